@@ -1,0 +1,40 @@
+# Front door: `make run` and `make test` set up a fresh Debian machine first.
+.PHONY: setup run test test-debug test-asan bench fuzz clean
+
+EXAMPLE ?= examples/weighted.grf
+FUZZ_SECONDS ?= 300
+
+setup:
+	@bash scripts/setup.sh
+
+build/release/build.ninja:
+	cmake --preset release >/dev/null
+
+run: setup build/release/build.ninja
+	cmake --build --preset release
+	./build/release/app/vorna --report --output=- --encoding=utf8 $(EXAMPLE)
+
+test: setup test-debug test-asan
+
+test-debug:
+	cmake --preset debug >/dev/null
+	cmake --build --preset debug
+	ctest --preset debug
+
+test-asan:
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan
+	ctest --preset asan
+
+bench: setup build/release/build.ninja
+	cmake --build --preset release
+	./build/release/bench/vorna_bench
+	bash bench/time_report.sh build/release/app/vorna
+
+fuzz: setup
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz
+	bash fuzz/run.sh build/fuzz/fuzz/fuzz_graph_file $(FUZZ_SECONDS)
+
+clean:
+	rm -rf build

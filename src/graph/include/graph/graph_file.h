@@ -1,0 +1,33 @@
+// The .GRF file: the input part of a graph as little-endian 16-bit words.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "graph/graph.h"
+
+constexpr int16_t GraphFileMagic = 1974;
+
+// Flag bits of the third word.
+enum : uint16_t {
+  GraphFlagDirected = 1,
+  GraphFlagAdjacency = 2,
+  GraphFlagNodeWeights = 4,
+  GraphFlagEdgeWeights = 8,
+  GraphFlagNodeX = 16,
+  GraphFlagNodeY = 32,
+};
+
+// The bytes of the file that stores the graph's input data.
+std::string EncodeGraphFile(const TGraph& graph);
+
+// Builds a graph from file bytes. Always hands back a new record: the graph
+// read on success, an empty default graph on failure (wrong magic, a node
+// count outside 0..26, or bytes missing before the last block).
+bool DecodeGraphFile(std::unique_ptr<TGraph>& graph, const std::string& bytes);
+
+// Writes the graph's input data; the previous file survives a failure.
+bool WriteGraphFile(const TGraph& graph, const std::string& fileName);
+
+// Reads a graph file; see DecodeGraphFile for what `graph` holds afterwards.
+bool ReadGraphFile(std::unique_ptr<TGraph>& graph, const std::string& fileName);

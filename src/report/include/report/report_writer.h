@@ -1,0 +1,25 @@
+// The plain-text graph report, in English or Hungarian, in code page 437.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "graph/graph.h"
+
+// Bits of the report's input-data selection.
+enum : uint16_t {
+  InputNodeWeights = 1 << 0,
+  InputEdgeWeights = 1 << 1,
+  InputAdjacency = 1 << 2,
+  InputAll = 7,
+};
+
+// The report's bytes: code page 437, every line ending in CR LF. Language 0
+// is English, any other value Hungarian. Reads the graph, changes nothing.
+std::string BuildReport(const TGraph& graph, uint16_t inputData, uint16_t analyses,
+                        uint16_t language);
+
+// Writes the report to a file, replacing an old one only when all of it was
+// written. True when creating, writing and closing succeeded.
+bool WriteReport(const TGraph& graph, const std::string& fileName, uint16_t inputData,
+                 uint16_t analyses, uint16_t language);
