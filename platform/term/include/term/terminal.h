@@ -1,0 +1,86 @@
+// The terminal as the text desktop sees it: a grid of code page 437 cells to
+// show, and decoded input events to read. A real implementation drives a
+// Linux terminal; an in-memory one serves the tests.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One character cell: a code page 437 byte and a PC text attribute
+// (low nibble foreground 0..15, bits 4..6 background 0..7, bit 7 blink).
+struct TCell {
+  uint8_t Char = ' ';
+  uint8_t Attr = 0x07;
+  bool operator==(const TCell&) const = default;
+};
+
+struct TTermSize {
+  int Columns = 80;
+  int Rows = 25;
+  bool operator==(const TTermSize&) const = default;
+};
+
+enum class TInputKind : uint8_t {
+  Key,         // KeyCode and ShiftState
+  MouseDown,   // Buttons, X, Y
+  MouseUp,
+  MouseMove,   // Buttons held while moving
+  MouseWheel,  // WheelDelta: -1 up, +1 down
+  Paste,       // Text, already in code page 437
+  Resize,      // the terminal has a new size: ask Size()
+  Redraw,      // the screen was lost (resumed after suspend): send a full frame
+};
+
+// Shift-state bits of a key event, as the PC keyboard reports them.
+enum : uint8_t {
+  ShiftRight = 0x01,
+  ShiftLeft = 0x02,
+  ShiftCtrl = 0x04,
+  ShiftAlt = 0x08,
+};
+
+// Mouse button bits.
+enum : uint8_t {
+  MouseButtonLeft = 0x01,
+  MouseButtonRight = 0x02,
+  MouseButtonMiddle = 0x04,
+};
+
+struct TInputEvent {
+  TInputKind Kind = TInputKind::Key;
+  uint16_t KeyCode = 0;    // PC key code: scan code << 8 | character (see term/keys.h)
+  uint8_t ShiftState = 0;
+  uint8_t Buttons = 0;
+  int X = 0;               // mouse cell, 0-based from the left
+  int Y = 0;               // mouse cell, 0-based from the top
+  int WheelDelta = 0;
+  std::string Text;        // pasted text
+};
+
+class TTerminal {
+ public:
+  virtual ~TTerminal() = default;
+
+  virtual TTermSize Size() const = 0;
+
+  // Shows a frame of Size().Columns x Size().Rows cells, row by row; only
+  // what differs from the last frame is sent. The cursor is shown at
+  // (cursorX, cursorY) when cursorVisible.
+  virtual void Present(const std::vector<TCell>& cells, int cursorX, int cursorY,
+                       bool cursorVisible) = 0;
+
+  // The next input event, waiting at most timeoutMs milliseconds (a negative
+  // value waits without limit). Nothing when the time ran out.
+  virtual std::optional<TInputEvent> ReadInput(int timeoutMs) = 0;
+
+  // Hands the screen back to the shell (the shell's own terminal state),
+  // and takes it again; used around running a command shell or graphics.
+  virtual void Suspend() = 0;
+  virtual void Resume() = 0;
+
+  // Sends bytes as they are (graphics protocols use this).
+  virtual void WriteRaw(std::string_view bytes) = 0;
+};
