@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "graph/graph_file.h"
+#include "graph/safe_file.h"
+#include "test_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  ::stat(path.c_str(), &info);
+  return info.st_mode & 07777;
+}
+
+size_t EntriesIn(const std::string& dir) {
+  return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+}
+
+// A small tmpfs mounted over a fresh directory; needs root (skips otherwise).
+class TSmallDisk {
+ public:
+  explicit TSmallDisk(const std::string& options) {
+    Mounted = ::mount("tmpfs", Dir.Path.c_str(), "tmpfs", 0, options.c_str()) == 0;
+  }
+  ~TSmallDisk() {
+    if (Mounted) ::umount2(Dir.Path.c_str(), MNT_DETACH);
+  }
+  bool MakeReadOnly() {
+    return ::mount("tmpfs", Dir.Path.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
+  TTempDir Dir;
+  bool Mounted = false;
+};
+
+TEST(SafeFile, CreatesANewFileWithTheUsualPermissions) {
+  TTempDir dir;
+  mode_t old = ::umask(022);
+  ASSERT_TRUE(WriteFileSafely(dir.File("new.txt"), "hello"));
+  ::umask(old);
+  EXPECT_EQ(Slurp(dir.File("new.txt")), "hello");
+  EXPECT_EQ(ModeOf(dir.File("new.txt")), 0644u);
+  EXPECT_EQ(EntriesIn(dir.Path), 1u);
+}
+
+TEST(SafeFile, ReplacesAFileKeepingItsPermissionsAndLeavingNoTemporary) {
+  TTempDir dir;
+  Spit(dir.File("old.txt"), "a much longer old content");
+  ::chmod(dir.File("old.txt").c_str(), 0640);
+  ASSERT_TRUE(WriteFileSafely(dir.File("old.txt"), "new"));
+  EXPECT_EQ(Slurp(dir.File("old.txt")), "new");
+  EXPECT_EQ(ModeOf(dir.File("old.txt")), 0640u);
+  EXPECT_EQ(EntriesIn(dir.Path), 1u);
+}
+
+TEST(SafeFile, ReplacesTheTargetOfASymbolicLink) {
+  TTempDir dir;
+  fs::create_directory(dir.File("real"));
+  Spit(dir.File("real/target.grf"), "old");
+  fs::create_symlink("real/target.grf", dir.File("link.grf"));
+  ASSERT_TRUE(WriteFileSafely(dir.File("link.grf"), "new"));
+  EXPECT_TRUE(fs::is_symlink(dir.File("link.grf")));
+  EXPECT_EQ(Slurp(dir.File("real/target.grf")), "new");
+  EXPECT_EQ(EntriesIn(dir.File("real")), 1u);
+}
+
+TEST(SafeFile, WritesDevicesAndPipesDirectly) {
+  EXPECT_TRUE(WriteFileSafely("/dev/null", "discarded"));
+  EXPECT_FALSE(WriteFileSafely("/dev/full", "no room"));
+
+  TTempDir dir;
+  std::string fifo = dir.File("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] { received = Slurp(fifo); });
+  EXPECT_TRUE(WriteFileSafely(fifo, "through the pipe"));
+  reader.join();
+  EXPECT_EQ(received, "through the pipe");
+  EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+TEST(SafeFile, RefusesDirectoriesAndMissingDirectories) {
+  TTempDir dir;
+  EXPECT_FALSE(WriteFileSafely(dir.Path, "x"));
+  EXPECT_FALSE(WriteFileSafely(dir.File("missing/report.txt"), "x"));
+  EXPECT_FALSE(WriteFileSafely("", "x"));
+  EXPECT_EQ(EntriesIn(dir.Path), 0u);
+}
+
+TEST(SafeFile, AFullDiskLeavesTheOldFileIntact) {
+  TSmallDisk disk("size=16k");
+  if (!disk.Mounted) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  std::string path = disk.Dir.File("graph.grf");
+  Spit(path, "the old graph");
+  EXPECT_FALSE(WriteFileSafely(path, std::string(64 * 1024, 'x')));
+  EXPECT_EQ(Slurp(path), "the old graph");
+  EXPECT_EQ(EntriesIn(disk.Dir.Path), 1u);
+}
+
+TEST(SafeFile, AReadOnlyDirectoryLeavesTheOldFileIntact) {
+  TSmallDisk disk("size=64k");
+  if (!disk.Mounted) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  std::string path = disk.Dir.File("graph.grf");
+  Spit(path, "the old graph");
+  ASSERT_TRUE(disk.MakeReadOnly());
+  auto g = CreateGraph();
+  EXPECT_FALSE(WriteGraphFile(*g, path));
+  EXPECT_EQ(Slurp(path), "the old graph");
+}
+
+// A file-size limit makes a write fail half-way, for any user.
+TEST(SafeFile, AWriteFailingHalfWayLeavesTheOldFileIntact) {
+  TTempDir dir;
+  std::string path = dir.File("graph.grf");
+  Spit(path, "the old graph");
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit {4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::_exit(WriteFileSafely(path, std::string(100000, 'x')) ? 0 : 3);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  EXPECT_EQ(Slurp(path), "the old graph");
+  EXPECT_EQ(EntriesIn(dir.Path), 1u);
+}
+
+}  // namespace
