@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -77,8 +78,12 @@ bool TOutStream::SaveToFile(const std::string& path) const {
 TInStream::TInStream(std::vector<uint8_t> bytes) : Data(std::move(bytes)), End(Data.size()) {}
 
 TInStream TInStream::FromFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  // Only regular files: reading a pipe or a device could block for ever.
+  std::error_code error;
+  bool regular = std::filesystem::is_regular_file(path, error);
+  std::ifstream file;
+  if (regular) file.open(path, std::ios::binary);
+  if (!regular || !file) {
     TInStream failed;
     failed.Fail();
     return failed;

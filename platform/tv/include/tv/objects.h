@@ -16,6 +16,11 @@
 // A derived type's stream constructor calls its base's stream constructor
 // first, and its Write calls the base's Write first, so the fields of every
 // level follow each other in class order.
+//
+// Type numbers, kept apart so that no two libraries pick the same one:
+//   1..49      collections, string list and the other persistence types
+//   50..999    the framework's views, menus, status line, dialogs, controls
+//   1000..     the program's own types (1001 THintStatusLine, ...)
 #pragma once
 
 #include <cstdint>
