@@ -1,0 +1,29 @@
+#include "report_output.h"
+
+#include "graph/graph.h"
+
+void TReportOutput::Text(int number) { Bytes += ReportText(Language, number); }
+
+void TReportOutput::Put(std::string_view bytes) { Bytes += bytes; }
+
+void TReportOutput::Blanks(int count) {
+  if (count > 0) Bytes.append(static_cast<size_t>(count), ' ');
+}
+
+void TReportOutput::Dashes(int count) {
+  if (count > 0) Bytes.append(static_cast<size_t>(count), '-');
+}
+
+void TReportOutput::Letter(int node) {
+  // Stored node numbers (orders, codes, the center) may come from a record
+  // built by hand; anything outside A..Z is shown as a question mark.
+  Bytes += (node >= 1 && node <= MaxNodes) ? NodeLetter(node) : '?';
+}
+
+void TReportOutput::Number(int value, int width) {
+  std::string digits = std::to_string(value);
+  Blanks(width - static_cast<int>(digits.size()));
+  Bytes += digits;
+}
+
+void TReportOutput::EndLine() { Bytes += "\r\n"; }

@@ -1,0 +1,68 @@
+#include "report/report_writer.h"
+
+#include <algorithm>
+
+#include "analysis/run_analyses.h"
+#include "graph/safe_file.h"
+#include "report_sections.h"
+
+namespace {
+
+// Blocks hold 26 nodes; a hand-built count outside 0..26 is read as its
+// nearest valid value so that no table reaches past its block.
+int ReportedNodeCount(const TGraph& graph) {
+  return std::clamp<int>(graph.NodeCount, 0, MaxNodes);
+}
+
+void WriteInputData(TReportOutput& out, const TGraph& graph, int n, uint16_t inputData) {
+  if (graph.NodeWeights && (inputData & InputNodeWeights)) {
+    WriteNodeWeights(out, *graph.NodeWeights, n);
+  }
+  if (graph.EdgeWeights && (inputData & InputEdgeWeights)) WriteEdgeWeights(out, graph, n);
+  if (graph.Adjacency && n > 0 && (inputData & InputAdjacency)) {
+    WriteAdjacency(out, *graph.Adjacency, n);
+  }
+}
+
+void WriteResults(TReportOutput& out, const TGraph& graph, int n, uint16_t analyses) {
+  if (graph.Incidence && (analyses & AnalysisIncidence)) WriteIncidence(out, graph, n);
+  if (graph.ComponentOf && graph.ComponentCount > 0 && (analyses & AnalysisComponents)) {
+    WriteGroups(out, TextComponents, graph.ComponentCount, *graph.ComponentOf, n);
+  }
+  if (graph.StrongOf && graph.StrongCount > 0 && (analyses & AnalysisStrongComponents)) {
+    WriteGroups(out, TextStrongComponents, graph.StrongCount, *graph.StrongOf, n);
+  }
+  if (graph.OutDegree && (analyses & AnalysisDegrees)) WriteNodeDegrees(out, graph, n);
+  if (graph.PruferCode && (analyses & AnalysisPrufer)) WritePruferCode(out, *graph.PruferCode, n);
+  if (graph.PathCost && graph.PathVia && (analyses & AnalysisPaths)) {
+    WritePathTable(out, graph, n);
+  }
+  if (graph.Center != -1 && (analyses & AnalysisEccentricities)) WriteCenter(out, graph.Center);
+  if (graph.Eccentricity && (analyses & AnalysisEccentricities)) {
+    WriteEccentricities(out, *graph.Eccentricity, n);
+  }
+  if (graph.SpanningTree && (analyses & AnalysisSpanningTree)) WriteSpanningTree(out, graph, n);
+  if (graph.FinishOrder && graph.IsDag == 1 && (analyses & AnalysisTopologicalOrder)) {
+    WriteTopologicalOrder(out, *graph.FinishOrder, n);
+  }
+}
+
+}  // namespace
+
+std::string BuildReport(const TGraph& graph, uint16_t inputData, uint16_t analyses,
+                        uint16_t language) {
+  TReportOutput out(ReportLanguageOf(language));
+  const int n = ReportedNodeCount(graph);
+  WriteHeading(out);
+  WriteGeneralFacts(out, graph, n);
+  WriteInputData(out, graph, n, inputData);
+  WriteResults(out, graph, n, analyses);
+  return out.Take();
+}
+
+// The whole report is built first and then replaces the old file in one step,
+// so a failed write never leaves a truncated or half-written report behind.
+bool WriteReport(const TGraph& graph, const std::string& fileName, uint16_t inputData,
+                 uint16_t analyses, uint16_t language) {
+  return WriteFileSafely(fileName, BuildReport(graph, inputData, analyses, language));
+}

@@ -1,0 +1,70 @@
+#include "report_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+std::unique_ptr<TGraph> MakeGraph(int n, bool directed) {
+  auto graph = CreateGraph();
+  graph->NodeCount = static_cast<int16_t>(n);
+  graph->Directed = directed ? 1 : 0;
+  return graph;
+}
+
+void AddEdge(TGraph& graph, int from, int to, int16_t weight) {
+  EnsureBlock(graph.Adjacency);
+  EnsureBlock(graph.EdgeWeights);
+  graph.Adjacency->At(from, to) = 1;
+  graph.EdgeWeights->At(from, to) = weight;
+  if (!graph.Directed) {
+    graph.Adjacency->At(to, from) = 1;
+    graph.EdgeWeights->At(to, from) = weight;
+  }
+}
+
+std::string ReadGolden(const std::string& name) {
+  std::ifstream file(std::string(VORNA_SOURCE_DIR) + "/tests/report/golden/" + name,
+                     std::ios::binary);
+  EXPECT_TRUE(file.good()) << "missing golden file " << name;
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+std::vector<std::string> SplitLines(const std::string& report) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < report.size()) {
+    size_t end = report.find('\n', start);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << "last line has no CR LF";
+      lines.push_back(report.substr(start));
+      break;
+    }
+    EXPECT_TRUE(end > start && report[end - 1] == '\r') << "bare LF after line " << lines.size();
+    size_t length = end > start && report[end - 1] == '\r' ? end - start - 1 : end - start;
+    lines.push_back(report.substr(start, length));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::vector<std::string> SectionLines(const std::string& report, const std::string& heading) {
+  std::vector<std::string> section;
+  bool inside = false;
+  for (const std::string& line : SplitLines(report)) {
+    if (!inside && line.rfind(heading, 0) == 0) inside = true;
+    if (!inside) continue;
+    if (line.empty()) break;
+    section.push_back(line);
+  }
+  return section;
+}
+
+bool HasLineStartingWith(const std::string& report, const std::string& prefix) {
+  for (const std::string& line : SplitLines(report)) {
+    if (line.rfind(prefix, 0) == 0) return true;
+  }
+  return false;
+}
