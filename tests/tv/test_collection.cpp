@@ -55,7 +55,7 @@ TEST(CollectionTest, RemoveHandsTheElementOver) {
 TEST(CollectionTest, HugeCountFailsWithoutReading) {
   RegisterPersistenceTypes();
   // a TCollection object of 4 bytes claiming four billion elements
-  TInStream in(std::vector<uint8_t>{1, 0, 4, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF});
+  TInStream in(std::vector<uint8_t>{0x84, 0x03, 4, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF});
   EXPECT_EQ(in.ReadObject(), nullptr);
   EXPECT_FALSE(in.Good());
 }

@@ -140,7 +140,8 @@ TEST_F(ResourceFileTest, RepeatedKeyIsInvalid) {
 TEST_F(ResourceFileTest, UnreadableObjectYieldsNull) {
   std::vector<uint8_t> bytes = SampleStore().Bytes();
   uint32_t offset = bytes[25] | (bytes[26] << 8);
-  bytes[offset] = 0x77;  // the "Other" object's type number becomes unknown
+  bytes[offset] = 0xFF;  // the "Other" object's type number becomes unknown
+  bytes[offset + 1] = 0xFF;
   TResourceFile store;
   ASSERT_TRUE(store.Load(bytes));
   EXPECT_EQ(store.Get("Other"), nullptr);

@@ -13,7 +13,7 @@
 
 class TCollection : public TStreamable {
 public:
-  static constexpr uint16_t StreamTypeNumber = 1;
+  static constexpr uint16_t StreamTypeNumber = 900;
   static constexpr const char* StreamTypeName = "TCollection";
 
   TCollection() = default;

@@ -18,8 +18,8 @@
 // level follow each other in class order.
 //
 // Type numbers, kept apart so that no two libraries pick the same one:
-//   1..49      collections, string list and the other persistence types
-//   50..999    the framework's views, menus, status line, dialogs, controls
+//   1..899     the framework's views, menus, status line, dialogs, controls
+//   900..999   collections, string list and the other persistence types
 //   1000..     the program's own types (1001 THintStatusLine, ...)
 #pragma once
 

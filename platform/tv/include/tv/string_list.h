@@ -15,7 +15,7 @@
 
 class TStringList : public TStreamable {
 public:
-  static constexpr uint16_t StreamTypeNumber = 2;
+  static constexpr uint16_t StreamTypeNumber = 901;
   static constexpr const char* StreamTypeName = "TStringList";
   static constexpr size_t MaxTextLength = 255;
 
