@@ -1,0 +1,89 @@
+// Decodes the bytes a terminal sends for keys, mouse and paste into input
+// events: xterm, VT220, rxvt and Linux-console sequences, the kitty keyboard
+// protocol, SGR mouse reports, bracketed paste and UTF-8 text. Fed byte by
+// byte or in chunks; it never waits itself: a lone Esc stays pending until
+// the caller reports that the short timeout has passed (Flush).
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "term/terminal.h"
+
+// Answers of the terminal to queries, kept apart from the user's input.
+struct TTerminalReplies {
+  std::optional<int> KittyKeyboardFlags;  // reply to CSI ? u
+  bool DeviceAttributes = false;          // reply to CSI c (primary device attributes)
+  std::string DeviceAttributeParams;      // e.g. "?62;22"
+};
+
+class TInputDecoder {
+ public:
+  // The wait after a lone Esc before it counts as the Esc key.
+  static constexpr int EscTimeoutMs = 40;
+  // The wait inside a paste whose end never comes.
+  static constexpr int PasteTimeoutMs = 500;
+
+  void Feed(std::string_view bytes);
+  void Feed(uint8_t byte);
+
+  // An incomplete sequence is waiting (a lone Esc, a sequence cut short).
+  bool HasPending() const;
+  // How long the caller waits for more bytes before calling Flush; -1 when
+  // nothing is pending.
+  int PendingTimeoutMs() const;
+  // The Esc timeout ran out: a pending Esc becomes the Esc key, a pending
+  // Esc + O or Esc + [ becomes Alt with that key, any other incomplete
+  // sequence is dropped. An unfinished paste is kept.
+  void Flush();
+
+  std::optional<TInputEvent> Next();
+  bool HasEvents() const { return !Events.empty(); }
+
+  const TTerminalReplies& Replies() const { return Replies_; }
+
+  // Plain xterm sends Alt+letter as the letter with bit 7 set (for Alt+x
+  // "ø"); on by default. Off, such characters are taken as typed text.
+  void SetHighBitMeta(bool on) { HighBitMeta = on; }
+
+ private:
+  enum class TState : uint8_t { Ground, Escape, Csi, Ss3, LinuxFn, LegacyMouse, Utf8, Paste };
+
+  void Ground(uint8_t byte);
+  void Escape(uint8_t byte);
+  void Csi(uint8_t byte);
+  void Utf8(uint8_t byte);
+  void PasteByte(uint8_t byte);
+  void FinishCsi(uint8_t final);
+  void FinishSs3(uint8_t final);
+  void FinishLegacyMouse();
+  void KittyKey(int code, int modifier, int eventType);
+  void NumberedKey(int number, uint8_t shift);
+  void Mouse(int button, int x, int y, bool release);
+  void StartUtf8(uint8_t byte);
+  void CodePoint(char32_t code, bool alt);
+  void HighBitByte(uint8_t byte);
+  void StartPaste();
+  void PasteText8(uint8_t byte);
+  void PastePush(uint8_t ch);
+  void EndPaste();
+  void Push(TInputEvent event);
+
+  TState State = TState::Ground;
+  bool EscAlt = false;     // an Esc came before this sequence: Alt is held
+  std::string Sequence;    // parameter and intermediate bytes of a CSI
+  char32_t Utf8Code = 0;
+  int Utf8Left = 0;
+  int Utf8Seen = 0;
+  uint8_t Utf8Lead = 0;
+  std::string PasteText;   // code page 437
+  std::string PasteTail;   // bytes that may be the start of the paste's end
+  std::string PasteUtf8;   // an unfinished UTF-8 character inside the paste
+  uint8_t MouseHeld = 0;
+  bool HighBitMeta = true;
+  TTerminalReplies Replies_;
+  std::deque<TInputEvent> Events;
+};

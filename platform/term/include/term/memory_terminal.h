@@ -1,0 +1,77 @@
+// A terminal in memory, for tests: a screen of a given size whose cells,
+// text and attributes can be read back, and scripted input (bytes run
+// through the real decoder, or ready events). Every frame also goes through
+// the real encoder, so the bytes a real terminal would have received can be
+// counted.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "term/input_decoder.h"
+#include "term/screen_encoder.h"
+#include "term/terminal.h"
+
+class TMemoryTerminal : public TTerminal {
+ public:
+  explicit TMemoryTerminal(TTermSize size = {}, TColourMode mode = TColourMode::Colour16);
+
+  // TTerminal
+  TTermSize Size() const override { return Size_; }
+  void Present(const std::vector<TCell>& cells, int cursorX, int cursorY,
+               bool cursorVisible) override;
+  // The next scripted event, or nothing at once when the script is done
+  // (a pending lone Esc counts as timed out then). The timeout is ignored.
+  std::optional<TInputEvent> ReadInput(int timeoutMs) override;
+  void Suspend() override;
+  void Resume() override;
+  void WriteRaw(std::string_view bytes) override;
+
+  // Scripted input, read in the order given.
+  void FeedBytes(std::string_view bytes);
+  void PushEvent(TInputEvent event);
+  void PushKey(uint16_t keyCode, uint8_t shiftState = 0);
+  bool InputEmpty() const;
+
+  // A new size: the screen is cleared to blanks, a Resize event is queued
+  // and the next frame counts as a full one.
+  void Resize(TTermSize size);
+
+  // The screen as last presented.
+  const std::vector<TCell>& Cells() const { return Screen; }
+  TCell CellAt(int x, int y) const;
+  uint8_t AttrAt(int x, int y) const { return CellAt(x, y).Attr; }
+  std::string Line(int y) const;      // UTF-8, code page 437 mapped to Unicode
+  std::string RawLine(int y) const;   // the code page 437 bytes
+  std::vector<std::string> Lines() const;
+  std::string Text() const;           // all lines, each ending in '\n'
+  int CursorX() const { return CursorX_; }
+  int CursorY() const { return CursorY_; }
+  bool CursorVisible() const { return CursorVisible_; }
+
+  // What a real terminal would have been sent by Present.
+  size_t BytesSent() const { return BytesSent_; }
+  size_t LastFrameBytes() const { return LastFrame.size(); }
+  const std::string& LastFrameOutput() const { return LastFrame; }
+  int FramesPresented() const { return Frames; }
+
+  // What went out through WriteRaw, and the Suspend/Resume state.
+  const std::string& RawOutput() const { return Raw; }
+  bool Suspended() const { return Suspended_; }
+
+ private:
+  TTermSize Size_;
+  std::vector<TCell> Screen;
+  int CursorX_ = 0;
+  int CursorY_ = 0;
+  bool CursorVisible_ = false;
+  TScreenEncoder Encoder;
+  TInputDecoder Decoder;
+  std::deque<TInputEvent> Script;
+  std::string LastFrame;
+  size_t BytesSent_ = 0;
+  int Frames = 0;
+  std::string Raw;
+  bool Suspended_ = false;
+};

@@ -1,0 +1,216 @@
+#include "term/screen_encoder.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "codepage/cp437.h"
+
+namespace {
+
+// UTF-8 of every code page 437 byte; byte 0 is shown as a blank.
+const std::array<std::string, 256>& GlyphBytes() {
+  static const auto table = [] {
+    std::array<std::string, 256> glyphs;
+    for (int b = 0; b < 256; ++b) AppendUtf8(glyphs[b], b == 0 ? U' ' : Cp437ToUnicode(b));
+    return glyphs;
+  }();
+  return table;
+}
+
+// PC colours are ordered blue, green, red by bit; ANSI red, green, blue.
+constexpr uint8_t AnsiColour(uint8_t pc) {
+  return static_cast<uint8_t>((pc & 2) | (pc & 1) << 2 | (pc & 4) >> 2);
+}
+
+// Light grey and cyan count as light backgrounds on a monochrome screen.
+constexpr bool IsLightBackground(uint8_t back) { return back == 7 || back == 3; }
+
+void AppendNumber(std::string& out, int value) { out += std::to_string(value); }
+
+void AppendCsi(std::string& out, int value, char final) {
+  out += "\x1b[";
+  if (value != 1) AppendNumber(out, value);
+  out.push_back(final);
+}
+
+std::string CursorPosition(int x, int y) {
+  std::string s = "\x1b[";
+  if (y > 0 || x > 0) AppendNumber(s, y + 1);
+  if (x > 0) {
+    s.push_back(';');
+    AppendNumber(s, x + 1);
+  }
+  s.push_back('H');
+  return s;
+}
+
+TCell CellAt(const std::vector<TCell>& cells, size_t index) {
+  return index < cells.size() ? cells[index] : TCell{};
+}
+
+}  // namespace
+
+TColourMode ColourModeFor(const char* noColor, const char* term) {
+  if (noColor != nullptr) return TColourMode::Monochrome;
+  if (term != nullptr && std::strcmp(term, "dumb") == 0) return TColourMode::Monochrome;
+  if (term != nullptr && std::strcmp(term, "linux") == 0) return TColourMode::Colour8Bold;
+  return TColourMode::Colour16;
+}
+
+TScreenEncoder::TScreenEncoder(TTermSize size, TColourMode mode) : Size_(size), Mode(mode) {
+  Resize(size);
+}
+
+void TScreenEncoder::Resize(TTermSize size) {
+  Size_ = {std::max(size.Columns, 0), std::max(size.Rows, 0)};
+  Shown.assign(static_cast<size_t>(Size_.Columns) * Size_.Rows, TCell{});
+  Invalidate();
+}
+
+void TScreenEncoder::Invalidate() {
+  ShownValid = false;
+  PenKnown = false;
+  CursorKnown = false;
+  CursorVisibility = -1;
+}
+
+void TScreenEncoder::SetColourMode(TColourMode mode) {
+  Mode = mode;
+  Invalidate();
+}
+
+TScreenEncoder::TPen TScreenEncoder::PenFor(uint8_t attr) const {
+  const uint8_t fore = attr & 0x0F;
+  const uint8_t back = (attr >> 4) & 0x07;
+  TPen pen;
+  switch (Mode) {
+    case TColourMode::Colour16:
+      pen.Fore = static_cast<uint8_t>((fore < 8 ? 30 : 90) + AnsiColour(fore & 7));
+      pen.Back = static_cast<uint8_t>(40 + AnsiColour(back));
+      break;
+    case TColourMode::Colour8Bold:
+      pen.Fore = static_cast<uint8_t>(30 + AnsiColour(fore & 7));
+      pen.Back = static_cast<uint8_t>(40 + AnsiColour(back));
+      pen.Bold = fore >= 8;
+      break;
+    case TColourMode::Monochrome:
+      pen.Bold = fore >= 8;
+      pen.Reverse = IsLightBackground(back);
+      break;
+  }
+  return pen;
+}
+
+// Sends the pen either as a change of the differing parts or as a reset
+// followed by the whole pen, whichever is shorter.
+void TScreenEncoder::SetPen(const TPen& pen, std::string& out) {
+  if (PenKnown && pen == Pen) return;
+  auto join = [](std::initializer_list<int> codes) {
+    std::string s;
+    for (int code : codes) {
+      if (code < 0) continue;
+      if (!s.empty()) s.push_back(';');
+      s += std::to_string(code);
+    }
+    return s;
+  };
+  const std::string full = join({0, pen.Fore ? pen.Fore : -1, pen.Back ? pen.Back : -1,
+                                 pen.Bold ? 1 : -1, pen.Reverse ? 7 : -1});
+  std::string params = full;
+  if (PenKnown) {
+    const std::string change =
+        join({pen.Fore != Pen.Fore ? (pen.Fore ? pen.Fore : 39) : -1,
+              pen.Back != Pen.Back ? (pen.Back ? pen.Back : 49) : -1,
+              pen.Bold != Pen.Bold ? (pen.Bold ? 1 : 22) : -1,
+              pen.Reverse != Pen.Reverse ? (pen.Reverse ? 7 : 27) : -1});
+    if (change.size() < full.size()) params = change;
+  }
+  if (params == "0") params.clear();
+  out += "\x1b[";
+  out += params;
+  out.push_back('m');
+  Pen = pen;
+  PenKnown = true;
+}
+
+// Moves the terminal's cursor by the shortest of: an absolute position, a
+// carriage return (and line feed), a relative move, or rewriting the
+// unchanged cells in between when they share the current pen.
+void TScreenEncoder::MoveTo(int x, int y, const std::vector<TCell>& cells, std::string& out) {
+  if (CursorKnown && CursorX == x && CursorY == y) return;
+  std::string best = CursorPosition(x, y);
+  auto consider = [&best](std::string candidate) {
+    if (candidate.size() < best.size()) best = std::move(candidate);
+  };
+  if (CursorKnown && CursorY == y) {
+    if (x == 0) consider("\r");
+    std::string relative;
+    AppendCsi(relative, std::abs(x - CursorX), x > CursorX ? 'C' : 'D');
+    consider(relative);
+    if (x > CursorX && PenKnown) {
+      std::string rewrite;
+      const size_t row = static_cast<size_t>(y) * Size_.Columns;
+      for (int i = CursorX; i < x && rewrite.size() < best.size(); ++i) {
+        const TCell cell = CellAt(cells, row + i);
+        if (!(PenFor(cell.Attr) == Pen)) {
+          rewrite = best;  // not usable
+          break;
+        }
+        rewrite += GlyphBytes()[cell.Char];
+      }
+      consider(rewrite);
+    }
+  } else if (CursorKnown && y == CursorY + 1 && x == 0) {
+    consider("\r\n");
+  }
+  out += best;
+  CursorX = x;
+  CursorY = y;
+  CursorKnown = true;
+}
+
+void TScreenEncoder::WriteCell(const TCell& cell, std::string& out) {
+  SetPen(PenFor(cell.Attr), out);
+  out += GlyphBytes()[cell.Char];
+  // At the last column the cursor's place depends on the terminal's wrap handling.
+  if (++CursorX >= Size_.Columns) CursorKnown = false;
+}
+
+void TScreenEncoder::ShowCursor(int x, int y, bool visible, const std::vector<TCell>& cells,
+                                std::string& out) {
+  if (visible && Size_.Columns > 0 && Size_.Rows > 0) {
+    MoveTo(std::clamp(x, 0, Size_.Columns - 1), std::clamp(y, 0, Size_.Rows - 1), cells, out);
+  }
+  const int wanted = visible ? 1 : 0;
+  if (CursorVisibility != wanted) out += visible ? "\x1b[?25h" : "\x1b[?25l";
+  CursorVisibility = wanted;
+}
+
+void TScreenEncoder::Encode(const std::vector<TCell>& cells, int cursorX, int cursorY,
+                            bool cursorVisible, std::string& out) {
+  const size_t start = out.size();
+  bool changed = false;
+  for (int y = 0; y < Size_.Rows; ++y) {
+    const size_t row = static_cast<size_t>(y) * Size_.Columns;
+    for (int x = 0; x < Size_.Columns; ++x) {
+      const TCell cell = CellAt(cells, row + x);
+      if (ShownValid && Shown[row + x] == cell) continue;
+      if (!changed) out += "\x1b[?2026h";
+      changed = true;
+      MoveTo(x, y, cells, out);
+      WriteCell(cell, out);
+      Shown[row + x] = cell;
+    }
+  }
+  ShownValid = true;
+  const size_t beforeCursor = out.size();
+  ShowCursor(cursorX, cursorY, cursorVisible, cells, out);
+  if (changed) {
+    out += "\x1b[?2026l";
+  } else if (out.size() == beforeCursor) {
+    out.resize(start);
+  }
+}
