@@ -1,0 +1,246 @@
+#include "analysis/paths.h"
+
+#include <gtest/gtest.h>
+
+#include "graph_builder.h"
+
+namespace {
+
+int16_t Cost(const TGraph& graph, char from, char to) {
+  return graph.PathCost->At(Node(from), Node(to));
+}
+
+std::string Chain(char first, char last, int weight) {
+  std::string edges;
+  for (char c = first; c < last; ++c)
+    edges += std::string{c, static_cast<char>(c + 1)} + std::to_string(weight) + " ";
+  return edges;
+}
+
+TEST(Paths, GraphWithoutEdgeWeightsGetsNoPathsAndNoCenter) {
+  auto graph = MakeGraph(3, TKind::Undirected, "AB BC", false);
+  MinCostPaths(*graph);
+  Eccentricities(*graph);
+  EXPECT_FALSE(graph->PathCost);
+  EXPECT_FALSE(graph->PathVia);
+  EXPECT_FALSE(graph->Eccentricity);
+  EXPECT_EQ(graph->Center, -1);
+}
+
+TEST(Paths, EmptyGraphGetsNoPathsButAnEmptyEccentricityAndNoCenter) {
+  auto graph = MakeGraph(0, TKind::Undirected, "");
+  Eccentricities(*graph);
+  EXPECT_FALSE(graph->PathCost);
+  EXPECT_TRUE(graph->Eccentricity);
+  EXPECT_EQ(graph->Center, -1);
+}
+
+TEST(Paths, OneNodeHasNoPathToItselfAndIsTheCenter) {
+  auto graph = MakeGraph(1, TKind::Undirected, "");
+  Eccentricities(*graph);
+  EXPECT_EQ(Cost(*graph, 'A', 'A'), 10000);
+  EXPECT_EQ((*graph->Eccentricity)[1], -10000);
+  EXPECT_EQ(graph->Center, 1);
+}
+
+TEST(Paths, UndirectedPathAddsUpAndCentersOnTheMiddle) {
+  auto graph = MakeGraph(3, TKind::Undirected, "AB1 BC2");
+  MinCostPaths(*graph);
+  Eccentricities(*graph);
+  EXPECT_EQ(Cost(*graph, 'A', 'B'), 1);
+  EXPECT_EQ(Cost(*graph, 'B', 'C'), 2);
+  EXPECT_EQ(Cost(*graph, 'A', 'C'), 3);
+  EXPECT_EQ(Cost(*graph, 'C', 'A'), 3);
+  EXPECT_EQ(FullPath(*graph, 'A', 'C'), "ABC");
+  EXPECT_EQ(FullPath(*graph, 'C', 'A'), "CBA");
+  EXPECT_EQ(FullPath(*graph, 'A', 'B'), "AB");
+  EXPECT_EQ(NumbersOf(*graph->Eccentricity, 3), "3 2 3");
+  EXPECT_EQ(graph->Center, Node('B'));
+}
+
+TEST(Paths, DirectedEdgeCostsOneWayOnly) {
+  auto graph = MakeGraph(2, TKind::Directed, "AB5");
+  Eccentricities(*graph);
+  EXPECT_EQ(Cost(*graph, 'A', 'B'), 5);
+  EXPECT_EQ(Cost(*graph, 'B', 'A'), 10000);
+  EXPECT_EQ(NumbersOf(*graph->Eccentricity, 2), "10000 5");
+  EXPECT_EQ(graph->Center, Node('B'));
+}
+
+TEST(Paths, TwoSeparateEdgesLeaveNoCenter) {
+  auto graph = MakeGraph(4, TKind::Undirected, "AB1 CD1");
+  Eccentricities(*graph);
+  EXPECT_EQ(NumbersOf(*graph->Eccentricity, 4), "10000 10000 10000 10000");
+  EXPECT_EQ(graph->Center, -1);
+}
+
+TEST(Paths, RouteCostingTheCapOrMoreIsNoPath) {
+  auto graph = MakeGraph(3, TKind::Undirected, "AB6000 BC6000");
+  MinCostPaths(*graph);
+  EXPECT_EQ(Cost(*graph, 'A', 'C'), 10000);
+  EXPECT_EQ(graph->PathVia->At(Node('A'), Node('C')), 0);
+  EXPECT_EQ(FullPath(*graph, 'A', 'C'), "AC");
+}
+
+TEST(Paths, RouteJustBelowTheCapIsAPath) {
+  auto graph = MakeGraph(3, TKind::Undirected, "AB5000 BC4999");
+  MinCostPaths(*graph);
+  EXPECT_EQ(Cost(*graph, 'A', 'C'), 9999);
+  EXPECT_EQ(FullPath(*graph, 'A', 'C'), "ABC");
+}
+
+TEST(Paths, DirectEdgeKeepsAgainstAnEquallyCheapDetour) {
+  auto graph = MakeGraph(3, TKind::Undirected, "AC2 AB1 BC1");
+  MinCostPaths(*graph);
+  EXPECT_EQ(Cost(*graph, 'A', 'C'), 2);
+  EXPECT_EQ(graph->PathVia->At(Node('A'), Node('C')), 0);
+  EXPECT_EQ(FullPath(*graph, 'A', 'C'), "AC");
+}
+
+TEST(Paths, EqualDetoursKeepTheOneFoundFirst) {
+  auto graph = MakeGraph(4, TKind::Undirected, "AB1 BC1 CD1 DA1");
+  MinCostPaths(*graph);
+  EXPECT_EQ(FullPath(*graph, 'A', 'C'), "ABC");
+  EXPECT_EQ(FullPath(*graph, 'B', 'D'), "BAD");
+}
+
+TEST(Paths, EqualEccentricitiesGiveTheLowerNodeTheCenter) {
+  auto graph = MakeGraph(2, TKind::Undirected, "AB4");
+  Eccentricities(*graph);
+  EXPECT_EQ(NumbersOf(*graph->Eccentricity, 2), "4 4");
+  EXPECT_EQ(graph->Center, Node('A'));
+}
+
+TEST(Paths, UnsetWeightIsFreeToUse) {
+  auto graph = MakeGraph(3, TKind::Undirected, "AB BC1 AC2");
+  MinCostPaths(*graph);
+  EXPECT_EQ(Cost(*graph, 'A', 'C'), 1);
+  EXPECT_EQ(FullPath(*graph, 'A', 'C'), "ABC");
+}
+
+TEST(Paths, LongestPathShowsAllTwentyFourInnerLetters) {
+  auto graph = MakeGraph(MaxNodes, TKind::Undirected, Chain('A', 'Z', 1));
+  MinCostPaths(*graph);
+  EXPECT_EQ(Cost(*graph, 'A', 'Z'), 25);
+  EXPECT_EQ(FullPath(*graph, 'A', 'Z'), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  EXPECT_EQ(FullPath(*graph, 'Z', 'A'), "ZYXWVUTSRQPONMLKJIHGFEDCBA");
+}
+
+TEST(Paths, EccentricitiesComputeMissingPathsThenReuseThePresentOnes) {
+  auto graph = MakeGraph(2, TKind::Undirected, "AB4");
+  Eccentricities(*graph);
+  ASSERT_TRUE(graph->PathCost);
+  graph->PathCost->At(1, 2) = 7;
+  Eccentricities(*graph);
+  EXPECT_EQ(NumbersOf(*graph->Eccentricity, 2), "4 7");
+  EXPECT_EQ(graph->Center, Node('A'));
+}
+
+TEST(Paths, RerunOverwritesEarlierResults) {
+  auto graph = MakeGraph(3, TKind::Undirected, "AB1 BC1");
+  MinCostPaths(*graph);
+  graph->Adjacency->At(1, 3) = graph->Adjacency->At(3, 1) = 1;
+  MinCostPaths(*graph);
+  EXPECT_EQ(Cost(*graph, 'A', 'C'), 0);
+  EXPECT_EQ(FullPath(*graph, 'A', 'C'), "AC");
+}
+
+// Graphs with negative or out-of-range weights, which must neither hang nor
+// produce a cost wrapped around the 16-bit range.
+struct TUnusualCase {
+  const char* Name;
+  int Nodes;
+  TKind Kind;
+  std::string Edges;
+  bool PathsKept;
+  char From, To;
+  int Cost;         // expected PathCost[From][To] when kept
+  const char* Path; // expected full path text when kept
+};
+
+class UnusualWeights : public testing::TestWithParam<TUnusualCase> {};
+
+TEST_P(UnusualWeights, KeepOnlyCostsThatAreTrue) {
+  const TUnusualCase& c = GetParam();
+  auto graph = MakeGraph(c.Nodes, c.Kind, c.Edges);
+  MinCostPaths(*graph);
+  Eccentricities(*graph);
+  if (!c.PathsKept) {
+    EXPECT_FALSE(graph->PathCost);
+    EXPECT_FALSE(graph->PathVia);
+    EXPECT_FALSE(graph->Eccentricity);
+    EXPECT_EQ(graph->Center, -1);
+    return;
+  }
+  ASSERT_TRUE(graph->PathCost);
+  EXPECT_EQ(Cost(*graph, c.From, c.To), c.Cost);
+  EXPECT_EQ(FullPath(*graph, c.From, c.To), c.Path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, UnusualWeights,
+    testing::Values(
+        TUnusualCase{"UndirectedNegativeEdgeIsANegativeCircle", 3, TKind::Undirected, "AB-1 BC2",
+                     false, 0, 0, 0, nullptr},
+        TUnusualCase{"DirectedNegativeCircle", 3, TKind::Directed, "AB1 BA-2 BC1", false, 0, 0, 0,
+                     nullptr},
+        TUnusualCase{"NegativeLoopFromAFile", 2, TKind::Directed, "AA-1 AB1", false, 0, 0, 0,
+                     nullptr},
+        TUnusualCase{"DirectedNegativeChainWithoutCircle", 3, TKind::Directed, "AB-5 BC-3 AC-7",
+                     true, 'A', 'C', -8, "ABC"},
+        TUnusualCase{"ZeroCircleIsKept", 3, TKind::Directed, "AB2 BA-2 BC1", true, 'A', 'C', 3,
+                     "ABC"},
+        TUnusualCase{"MissingPathPlusNegativeEdgeStaysMissing", 3, TKind::Directed, "BC-5", true,
+                     'A', 'C', 10000, "AC"},
+        TUnusualCase{"NegativeChainStillWithin16Bits", 4, TKind::Directed, Chain('A', 'D', -9999),
+                     true, 'A', 'D', -29997, "ABCD"},
+        TUnusualCase{"NegativeChainBelow16BitsKeepsNoPaths", MaxNodes, TKind::Directed,
+                     Chain('A', 'Z', -9999), false, 0, 0, 0, nullptr},
+        TUnusualCase{"FileWeightsSummingBelow16Bits", 3, TKind::Directed, "AB-20000 BC-20000",
+                     false, 0, 0, 0, nullptr},
+        TUnusualCase{"FileWeightAtTheCapIsNoEdge", 2, TKind::Directed, "AB15000", true, 'A', 'B',
+                     10000, "AB"},
+        TUnusualCase{"FileWeightAboveTheCapCannotBeCancelled", 3, TKind::Directed,
+                     "AB30000 BC-25000", true, 'A', 'C', 10000, "AC"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
+
+TEST(Paths, DenseNegativeGraphEndsWithoutOverflowAndKeepsNoPaths) {
+  // Every edge -9999 between all 26 nodes: each round of the search about
+  // doubles the costs, far beyond 32 bits unless the sums are held back.
+  auto graph = MakeGraph(MaxNodes, TKind::Undirected, "");
+  for (int i = 1; i <= MaxNodes; ++i) {
+    for (int j = 1; j <= MaxNodes; ++j) {
+      graph->Adjacency->At(i, j) = i == j ? 0 : 1;
+      graph->EdgeWeights->At(i, j) = -9999;
+    }
+  }
+  Eccentricities(*graph);
+  EXPECT_FALSE(graph->PathCost);
+  EXPECT_FALSE(graph->Eccentricity);
+  EXPECT_EQ(graph->Center, -1);
+}
+
+TEST(PathText, StaysBoundedWhenViaPointsInACircle) {
+  auto graph = MakeGraph(3, TKind::Directed, "");
+  graph->PathVia = std::make_unique<TNodeMatrix>();
+  graph->PathVia->Entries.fill(0);
+  graph->PathVia->At(1, 3) = 2;
+  graph->PathVia->At(1, 2) = 3;
+  graph->PathVia->At(3, 2) = 1;
+  graph->PathVia->At(2, 3) = 1;
+  const std::string text = PathString(*graph, 1, 3);
+  EXPECT_FALSE(text.empty());
+  EXPECT_LE(text.size(), 24u);
+}
+
+TEST(PathText, IgnoresNodesOutsideTheGraph) {
+  auto graph = MakeGraph(2, TKind::Directed, "AB1");
+  EXPECT_EQ(PathString(*graph, 1, 2), "");  // no PathVia yet
+  MinCostPaths(*graph);
+  graph->PathVia->At(1, 2) = 99;
+  EXPECT_EQ(PathString(*graph, 1, 2), "");
+  EXPECT_EQ(PathString(*graph, 0, 2), "");
+  EXPECT_EQ(PathString(*graph, 1, 27), "");
+}
+
+}  // namespace
