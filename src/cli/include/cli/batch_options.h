@@ -1,0 +1,38 @@
+// The batch command line read into plain values, without doing any work.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/run_analyses.h"
+#include "report/report_writer.h"
+
+enum class TBatchAction {
+  Report,      // write the report of the graph file
+  Help,        // print the usage text
+  Version,     // print the version line
+  UsageError,  // print `Error` and exit with status 2
+};
+
+enum class TReportEncoding { Cp437, Utf8 };
+
+struct TBatchOptions {
+  TBatchAction Action = TBatchAction::UsageError;
+  uint16_t Language = 0;  // 0 English, 1 Hungarian, as the report writer reads it
+  uint16_t Analyses = AnalysisAll;  // bits of RunSelectedAnalyses
+  uint16_t InputData = InputAll;    // bits of BuildReport
+  TReportEncoding Encoding = TReportEncoding::Cp437;
+  std::string GraphFile;
+  bool HasOutput = false;
+  std::string Output;  // "-" is standard output
+  std::string Error;   // the one-line usage hint, "vorna: ...; try 'vorna --help'"
+};
+
+// Reads argv[1..]. Options may come before or after the graph file; `--`
+// ends them. --help and --version answer as soon as they are met, an error
+// stops the reading at the first bad argument.
+TBatchOptions ParseBatchOptions(const std::vector<std::string>& arguments);
+
+// True when the desktop reads `name` (an option without its "=value").
+bool IsDesktopOption(const std::string& name);

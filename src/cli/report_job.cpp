@@ -1,0 +1,52 @@
+#include "cli/report_job.h"
+
+#include <memory>
+#include <string>
+
+#include "analysis/run_analyses.h"
+#include "codepage/cp437.h"
+#include "graph/graph_file.h"
+#include "graph/safe_file.h"
+#include "report/report_name.h"
+#include "report/report_writer.h"
+
+namespace {
+
+constexpr const char* StandardOutputName = "-";
+
+// The messages are the desktop's, followed by the file they are about.
+int ReportFailure(std::FILE* err, const char* message, const std::string& fileName) {
+  std::fprintf(err, "vorna: %s %s\n", message, fileName.c_str());
+  return 1;
+}
+
+bool WriteToStream(std::FILE* out, const std::string& text) {
+  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  return std::fflush(out) == 0 && written && !std::ferror(out);
+}
+
+std::string ReportTarget(const TBatchOptions& options) {
+  return options.HasOutput ? options.Output : ReportFileName(options.GraphFile);
+}
+
+}  // namespace
+
+int RunReportJob(const TBatchOptions& options, std::FILE* out, std::FILE* err) {
+  std::unique_ptr<TGraph> graph;
+  if (!ReadGraphFile(graph, options.GraphFile)) {
+    return ReportFailure(err, "Error reading file.", options.GraphFile);
+  }
+  ClearResults(*graph);
+  RunSelectedAnalyses(*graph, options.Analyses);
+  std::string text = BuildReport(*graph, options.InputData, options.Analyses, options.Language);
+  if (options.Encoding == TReportEncoding::Utf8) text = Cp437TextToUtf8(text);
+
+  const std::string target = ReportTarget(options);
+  const bool written = target == StandardOutputName ? WriteToStream(out, text)
+                                                    : WriteFileSafely(target, text);
+  if (!written) {
+    return ReportFailure(err, "Error writing file.",
+                         target == StandardOutputName ? "(standard output)" : target);
+  }
+  return 0;
+}

@@ -1,0 +1,212 @@
+#include "cli/batch_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/batch.h"
+
+namespace {
+
+using TArguments = std::vector<std::string>;
+
+template <class TCase>
+std::string CaseName(const testing::TestParamInfo<TCase>& param) {
+  return param.param.Name;
+}
+
+struct TValidCase {
+  const char* Name;
+  TArguments Arguments;
+  uint16_t Language;
+  uint16_t Analyses;
+  uint16_t InputData;
+  TReportEncoding Encoding;
+  const char* GraphFile;
+  const char* Output;  // null when no --output was given
+};
+
+constexpr auto Cp437 = TReportEncoding::Cp437;
+constexpr auto Utf8 = TReportEncoding::Utf8;
+
+const TValidCase ValidCases[] = {
+    {"Defaults", {"--report", "net.grf"}, 0, 0x1FF, 7, Cp437, "net.grf", nullptr},
+    {"FileBeforeOptions", {"net.grf", "--report"}, 0, 0x1FF, 7, Cp437, "net.grf", nullptr},
+    {"Hungarian", {"--report", "--lang=hu", "a.grf"}, 1, 0x1FF, 7, Cp437, "a.grf", nullptr},
+    {"LanguageAsNextArgument", {"--report", "--lang", "hu", "a.grf"}, 1, 0x1FF, 7, Cp437,
+     "a.grf", nullptr},
+    {"LastLanguageWins", {"--report", "--lang=hu", "--lang=en", "a"}, 0, 0x1FF, 7, Cp437, "a",
+     nullptr},
+    {"AnalysesList", {"--report", "--analyses=incidence,paths,strong", "a"}, 0, 0x111, 7, Cp437,
+     "a", nullptr},
+    {"EveryAnalysisName",
+     {"--report",
+      "--analyses=strong,topological,tree,eccentricities,paths,prufer,degrees,components,"
+      "incidence",
+      "a"},
+     0, 0x1FF, 7, Cp437, "a", nullptr},
+    {"AnalysesSeparateValue", {"--report", "--analyses", "components,degrees", "a"}, 0, 0x006,
+     7, Cp437, "a", nullptr},
+    {"AnalysesNone", {"--report", "--analyses=none", "a"}, 0, 0, 7, Cp437, "a", nullptr},
+    {"AnalysesAll", {"--report", "--analyses=none", "--analyses=all", "a"}, 0, 0x1FF, 7, Cp437,
+     "a", nullptr},
+    {"AnalysesNoneWithName", {"--report", "--analyses=none,prufer", "a"}, 0, 0x008, 7, Cp437,
+     "a", nullptr},
+    {"InputList", {"--report", "--input=adjacency,nodeweights", "a"}, 0, 0x1FF, 5, Cp437, "a",
+     nullptr},
+    {"InputEdgeWeights", {"--report", "--input", "edgeweights", "a"}, 0, 0x1FF, 2, Cp437, "a",
+     nullptr},
+    {"InputNone", {"--report", "--input=none", "a"}, 0, 0x1FF, 0, Cp437, "a", nullptr},
+    {"InputAll", {"--report", "--input=none", "--input=all", "a"}, 0, 0x1FF, 7, Cp437, "a",
+     nullptr},
+    {"Utf8", {"--report", "--encoding=utf8", "a"}, 0, 0x1FF, 7, Utf8, "a", nullptr},
+    {"Cp437SeparateValue", {"--report", "--encoding", "cp437", "a"}, 0, 0x1FF, 7, Cp437, "a",
+     nullptr},
+    {"OutputPath", {"--report", "--output=out/r.txt", "a"}, 0, 0x1FF, 7, Cp437, "a",
+     "out/r.txt"},
+    {"OutputStandardSeparate", {"--report", "--output", "-", "a"}, 0, 0x1FF, 7, Cp437, "a", "-"},
+    {"DashDashEndsOptions", {"--report", "--", "--lang=hu"}, 0, 0x1FF, 7, Cp437, "--lang=hu",
+     nullptr},
+    {"LoneDashIsAFile", {"--report", "-"}, 0, 0x1FF, 7, Cp437, "-", nullptr},
+    {"DesktopOptionIgnored", {"--presenter=sixel", "--report", "a"}, 0, 0x1FF, 7, Cp437, "a",
+     nullptr},
+};
+
+class ValidOptions : public testing::TestWithParam<TValidCase> {};
+
+TEST_P(ValidOptions, ReadIntoTheReportSettings) {
+  const TValidCase& c = GetParam();
+  const TBatchOptions options = ParseBatchOptions(c.Arguments);
+  ASSERT_EQ(options.Action, TBatchAction::Report) << options.Error;
+  EXPECT_EQ(options.Language, c.Language);
+  EXPECT_EQ(options.Analyses, c.Analyses);
+  EXPECT_EQ(options.InputData, c.InputData);
+  EXPECT_EQ(options.Encoding, c.Encoding);
+  EXPECT_EQ(options.GraphFile, c.GraphFile);
+  EXPECT_EQ(options.HasOutput, c.Output != nullptr);
+  if (c.Output) {
+    EXPECT_EQ(options.Output, c.Output);
+  }
+  EXPECT_TRUE(options.Error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ValidOptions, testing::ValuesIn(ValidCases),
+                         CaseName<TValidCase>);
+
+struct TErrorCase {
+  const char* Name;
+  TArguments Arguments;
+  const char* Error;
+};
+
+const TErrorCase ErrorCases[] = {
+    {"UnknownOption", {"--report", "--x", "a"}, "vorna: unknown option '--x'; try 'vorna --help'"},
+    {"UnknownShortOption", {"-q", "--report", "a"},
+     "vorna: unknown option '-q'; try 'vorna --help'"},
+    {"UnknownOptionWithValue", {"--colour=red"},
+     "vorna: unknown option '--colour'; try 'vorna --help'"},
+    {"UnknownAnalysis", {"--report", "--analyses=paths,cycles", "a"},
+     "vorna: unknown analysis 'cycles'; try 'vorna --help'"},
+    {"EmptyNameInList", {"--report", "--analyses=paths,", "a"},
+     "vorna: unknown analysis ''; try 'vorna --help'"},
+    {"NamesAreLowerCase", {"--report", "--analyses=Paths", "a"},
+     "vorna: unknown analysis 'Paths'; try 'vorna --help'"},
+    {"UnknownInput", {"--report", "--input=positions", "a"},
+     "vorna: unknown input data 'positions'; try 'vorna --help'"},
+    {"UnknownLanguage", {"--report", "--lang=de", "a"},
+     "vorna: unknown language 'de'; try 'vorna --help'"},
+    {"UnknownEncoding", {"--report", "--encoding=latin1", "a"},
+     "vorna: unknown encoding 'latin1'; try 'vorna --help'"},
+    {"MissingValueAtEnd", {"--report", "a", "--lang"},
+     "vorna: option '--lang' needs a value; try 'vorna --help'"},
+    {"EmptyValue", {"--report", "--output=", "a"},
+     "vorna: option '--output' needs a value; try 'vorna --help'"},
+    {"ValueTakesNextArgumentWhole", {"--report", "--lang", "--version", "a"},
+     "vorna: unknown language '--version'; try 'vorna --help'"},
+    {"FlagWithValue", {"--report=yes", "a"},
+     "vorna: option '--report' takes no value; try 'vorna --help'"},
+    {"MissingFile", {"--report", "--lang=hu"}, "vorna: no graph file given; try 'vorna --help'"},
+    {"MissingFileAfterDashDash", {"--report", "--"},
+     "vorna: no graph file given; try 'vorna --help'"},
+    {"SecondFile", {"--report", "a.grf", "b.grf"},
+     "vorna: more than one graph file ('a.grf' and 'b.grf'); try 'vorna --help'"},
+    {"SecondFileAfterDashDash", {"--report", "a.grf", "--", "-b"},
+     "vorna: more than one graph file ('a.grf' and '-b'); try 'vorna --help'"},
+    {"EmptyFileName", {"--report", ""},
+     "vorna: the graph file name is empty; try 'vorna --help'"},
+    {"ReportSettingWithoutReport", {"--lang=hu", "a"},
+     "vorna: option '--lang' needs --report; try 'vorna --help'"},
+    {"NoCommand", {"a"}, "vorna: no batch command given; try 'vorna --help'"},
+    {"RenderNotAvailable", {"--render", "a"},
+     "vorna: option '--render' is not available yet; try 'vorna --help'"},
+};
+
+class UsageErrors : public testing::TestWithParam<TErrorCase> {};
+
+TEST_P(UsageErrors, GiveAOneLineHint) {
+  const TErrorCase& c = GetParam();
+  const TBatchOptions options = ParseBatchOptions(c.Arguments);
+  EXPECT_EQ(options.Action, TBatchAction::UsageError);
+  EXPECT_EQ(options.Error, c.Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UsageErrors, testing::ValuesIn(ErrorCases),
+                         CaseName<TErrorCase>);
+
+struct TAnswerCase {
+  const char* Name;
+  TArguments Arguments;
+  TBatchAction Action;
+};
+
+const TAnswerCase AnswerCases[] = {
+    {"Help", {"--help"}, TBatchAction::Help},
+    {"Version", {"--version"}, TBatchAction::Version},
+    {"HelpBeforeAnError", {"--report", "--help", "--bogus"}, TBatchAction::Help},
+    {"ErrorBeforeHelp", {"--bogus", "--help"}, TBatchAction::UsageError},
+    {"VersionNeedsNoFile", {"--report", "--version"}, TBatchAction::Version},
+    {"HelpAfterDashDashIsAFile", {"--report", "--", "--help"}, TBatchAction::Report},
+};
+
+class Answers : public testing::TestWithParam<TAnswerCase> {};
+
+TEST_P(Answers, ComeAsSoonAsTheyAreMet) {
+  const TAnswerCase& c = GetParam();
+  EXPECT_EQ(ParseBatchOptions(c.Arguments).Action, c.Action);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Answers, testing::ValuesIn(AnswerCases),
+                         CaseName<TAnswerCase>);
+
+struct TBatchCase {
+  TArguments Arguments;
+  bool Batch;
+};
+
+TEST(IsBatchCommand, TellsBatchWorkFromTheDesktop) {
+  const TBatchCase cases[] = {
+      {{}, false},
+      {{"net.grf"}, false},
+      {{"net.grf", "extra"}, false},
+      {{"-"}, false},
+      {{"--presenter=blocks", "net.grf"}, false},
+      {{"--", "--report"}, false},
+      {{"--report", "net.grf"}, true},
+      {{"net.grf", "--report"}, true},
+      {{"--help"}, true},
+      {{"--version"}, true},
+      {{"--render", "net.grf"}, true},
+      {{"--bogus"}, true},
+      {{"-x", "net.grf"}, true},
+      {{"--lang=hu", "net.grf"}, true},
+      {{"--report", "--", "x"}, true},
+  };
+  for (const TBatchCase& c : cases) {
+    std::string joined;
+    for (const std::string& argument : c.Arguments) joined += argument + " ";
+    EXPECT_EQ(IsBatchCommand(c.Arguments), c.Batch) << joined;
+  }
+}
+
+}  // namespace

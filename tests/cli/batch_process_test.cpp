@@ -1,0 +1,187 @@
+// The batch command run as the real `vorna` program on real files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Banner = "V O R N A   v1.0a\r\n";
+
+TProcessResult RunVorna(const std::vector<std::string>& arguments, const fs::path& directory,
+                        const std::string& stdoutPath = "") {
+  return RunProcess(VORNA_PATH, arguments, directory, stdoutPath);
+}
+
+class BatchReport : public testing::Test {
+ protected:
+  // Copies an example into the test's own directory under a new name.
+  void CopyExample(const std::string& example, const std::string& name) {
+    fs::copy_file(ExamplePath(example), Dir.Path() / name);
+  }
+  TTempDir Dir;
+};
+
+TEST_F(BatchReport, WritesTheReportNextToTheGraphFile) {
+  CopyExample("weighted.grf", "net.grf");
+  const TProcessResult run = RunVorna({"--report", "net.grf"}, Dir.Path());
+  EXPECT_EQ(run.ExitStatus, 0);
+  EXPECT_EQ(run.Out, "");
+  EXPECT_EQ(run.Err, "");
+  const std::string report = ReadWholeFile(Dir.Path() / "net.txt");
+  EXPECT_EQ(report.substr(0, Banner.size()), Banner);
+  EXPECT_NE(report.find("Undirected.\r\nNumber of nodes: 7\r\n"), std::string::npos);
+}
+
+TEST_F(BatchReport, UpperCaseNameGivesUpperCaseReportName) {
+  fs::create_directory(Dir.Path() / "sub");
+  CopyExample("tree.grf", "sub/NET.GRF");
+  const TProcessResult run = RunVorna({"--report", "sub/NET.GRF"}, Dir.Path());
+  EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+  EXPECT_TRUE(fs::exists(Dir.Path() / "sub" / "NET.TXT"));
+  EXPECT_FALSE(fs::exists(Dir.Path() / "sub" / "NET.txt"));
+  EXPECT_FALSE(fs::exists(Dir.Path() / "sub" / "net.txt"));
+}
+
+TEST_F(BatchReport, ReplacesAnEarlierReport) {
+  CopyExample("tree.grf", "net.grf");
+  WriteWholeFile(Dir.Path() / "net.txt", "old report\r\n");
+  ASSERT_EQ(RunVorna({"--report", "net.grf"}, Dir.Path()).ExitStatus, 0);
+  EXPECT_EQ(ReadWholeFile(Dir.Path() / "net.txt").substr(0, Banner.size()), Banner);
+}
+
+TEST_F(BatchReport, OutputOptionChoosesTheFile) {
+  CopyExample("tree.grf", "net.grf");
+  const TProcessResult run = RunVorna({"--report", "--output", "other.txt", "net.grf"}, Dir.Path());
+  EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+  EXPECT_EQ(ReadWholeFile(Dir.Path() / "other.txt").substr(0, Banner.size()), Banner);
+  EXPECT_FALSE(fs::exists(Dir.Path() / "net.txt"));
+}
+
+TEST_F(BatchReport, DashOutputGoesToStandardOutputOnly) {
+  CopyExample("circle.grf", "net.grf");
+  const TProcessResult run = RunVorna({"--report", "--output=-", "net.grf"}, Dir.Path());
+  EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+  const TProcessResult toFile = RunVorna({"--report", "net.grf"}, Dir.Path());
+  ASSERT_EQ(toFile.ExitStatus, 0);
+  EXPECT_EQ(run.Out, ReadWholeFile(Dir.Path() / "net.txt"));
+  EXPECT_EQ(run.Out.substr(0, Banner.size()), Banner);
+}
+
+// Golden report of the circle example with a part of the sections, checked
+// by hand line by line.
+TEST_F(BatchReport, SelectedSectionsMatchTheCheckedReport) {
+  CopyExample("circle.grf", "circle.grf");
+  const TProcessResult run =
+      RunVorna({"--report", "--analyses=components,degrees,strong,topological",
+                "--input=adjacency,nodeweights", "--output=-", "circle.grf"},
+               Dir.Path());
+  EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+  EXPECT_EQ(run.Out, ReadWholeFile(fs::path(VORNA_SOURCE_DIR) / "tests/cli/golden/circle.txt"));
+}
+
+TEST_F(BatchReport, Utf8EncodingConvertsTheHungarianReport) {
+  CopyExample("dag.grf", "dag.grf");
+  const TProcessResult cp437 =
+      RunVorna({"--report", "--lang=hu", "--output=-", "dag.grf"}, Dir.Path());
+  const TProcessResult utf8 =
+      RunVorna({"--report", "--lang=hu", "--encoding=utf8", "--output=-", "dag.grf"}, Dir.Path());
+  ASSERT_EQ(cp437.ExitStatus, 0) << cp437.Err;
+  ASSERT_EQ(utf8.ExitStatus, 0) << utf8.Err;
+  EXPECT_NE(cp437.Out.find("Ir\xA0ny\xA1tott.\r\n"), std::string::npos);
+  EXPECT_NE(utf8.Out.find("Irányított.\r\n"), std::string::npos);
+  // Nodes that reach not every other node have an unbounded eccentricity.
+  EXPECT_NE(cp437.Out.find("    +\xEC"), std::string::npos);
+  EXPECT_NE(utf8.Out.find("    +∞"), std::string::npos);
+  EXPECT_EQ(utf8.Out.find('\xA0'), std::string::npos);
+}
+
+TEST_F(BatchReport, MissingGraphFileIsAReadError) {
+  const TProcessResult run = RunVorna({"--report", "net.grf"}, Dir.Path());
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_EQ(run.Err, "vorna: Error reading file. net.grf\n");
+  EXPECT_FALSE(fs::exists(Dir.Path() / "net.txt"));
+}
+
+TEST_F(BatchReport, BrokenGraphFilesAreReadErrors) {
+  const std::string broken[] = {
+      "",                                    // empty
+      "\xB6",                                // one byte
+      std::string("\xB7\x07\x00\x00\x00\x00", 6),  // wrong magic
+      std::string("\xB6\x07\x02\x00\x02\x00\x00\x00\x01", 9),  // cut inside the matrix
+  };
+  for (const std::string& bytes : broken) {
+    WriteWholeFile(Dir.Path() / "bad.grf", bytes);
+    const TProcessResult run = RunVorna({"--report", "bad.grf"}, Dir.Path());
+    EXPECT_EQ(run.ExitStatus, 1) << bytes.size();
+    EXPECT_EQ(run.Err, "vorna: Error reading file. bad.grf\n");
+    EXPECT_FALSE(fs::exists(Dir.Path() / "bad.txt"));
+  }
+}
+
+TEST_F(BatchReport, ReportInAMissingDirectoryIsAWriteError) {
+  CopyExample("tree.grf", "net.grf");
+  const TProcessResult run =
+      RunVorna({"--report", "--output=nowhere/net.txt", "net.grf"}, Dir.Path());
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_EQ(run.Err, "vorna: Error writing file. nowhere/net.txt\n");
+}
+
+TEST_F(BatchReport, FullStandardOutputIsAWriteError) {
+  CopyExample("tree.grf", "net.grf");
+  const TProcessResult run =
+      RunVorna({"--report", "--output=-", "net.grf"}, Dir.Path(), "/dev/full");
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_EQ(run.Err, "vorna: Error writing file. (standard output)\n");
+}
+
+struct TUsageCase {
+  std::vector<std::string> Arguments;
+  const char* Err;
+};
+
+TEST(BatchUsage, ErrorsExitWithTwoAndAOneLineHint) {
+  const TUsageCase cases[] = {
+      {{"--bogus"}, "vorna: unknown option '--bogus'; try 'vorna --help'\n"},
+      {{"--report"}, "vorna: no graph file given; try 'vorna --help'\n"},
+      {{"--report", "a.grf", "b.grf"},
+       "vorna: more than one graph file ('a.grf' and 'b.grf'); try 'vorna --help'\n"},
+      {{"--report", "--analyses=cycles", "a.grf"},
+       "vorna: unknown analysis 'cycles'; try 'vorna --help'\n"},
+      {{"--report", "a.grf", "--output"},
+       "vorna: option '--output' needs a value; try 'vorna --help'\n"},
+      {{"--render", "a.grf"}, "vorna: option '--render' is not available yet; try 'vorna --help'\n"},
+  };
+  TTempDir dir;
+  for (const TUsageCase& c : cases) {
+    const TProcessResult run = RunVorna(c.Arguments, dir.Path());
+    EXPECT_EQ(run.ExitStatus, 2) << c.Err;
+    EXPECT_EQ(run.Err, c.Err);
+    EXPECT_EQ(run.Out, "");
+  }
+  EXPECT_TRUE(fs::is_empty(dir.Path()));
+}
+
+TEST(BatchUsage, HelpPrintsTheUsageOnStandardOutput) {
+  TTempDir dir;
+  const TProcessResult run = RunVorna({"--help"}, dir.Path());
+  EXPECT_EQ(run.ExitStatus, 0);
+  EXPECT_EQ(run.Out.rfind("Usage: vorna [FILE.GRF]\n", 0), 0u);
+  EXPECT_NE(run.Out.find("--analyses=LIST"), std::string::npos);
+  EXPECT_EQ(run.Err, "");
+}
+
+TEST(BatchUsage, VersionPrintsOneLine) {
+  TTempDir dir;
+  const TProcessResult run = RunVorna({"--version"}, dir.Path());
+  EXPECT_EQ(run.ExitStatus, 0);
+  EXPECT_EQ(run.Out, "vorna 1.0a\n");
+  EXPECT_EQ(run.Err, "");
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "test_support.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs in the child between fork and exec: only plain system calls.
+[[noreturn]] void ExecChild(const std::vector<char*>& argv, const fs::path& directory,
+                            int outFd, int errFd) {
+  const int nullFd = open("/dev/null", O_RDONLY);
+  if (nullFd < 0 || dup2(nullFd, 0) < 0 || dup2(outFd, 1) < 0 || dup2(errFd, 2) < 0 ||
+      chdir(directory.c_str()) != 0) {
+    _exit(127);
+  }
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
+}  // namespace
+
+TProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                          const fs::path& directory, const std::string& stdoutPath) {
+  TTempDir capture;
+  const fs::path outPath = stdoutPath.empty() ? capture.Path() / "stdout" : fs::path(stdoutPath);
+  const fs::path errPath = capture.Path() / "stderr";
+  const int outFd = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const int errFd = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::vector<std::string> words = {program};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  TProcessResult result;
+  const pid_t child = fork();
+  if (child == 0) ExecChild(argv, directory, outFd, errFd);
+  close(outFd);
+  close(errFd);
+  int status = 0;
+  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
+    result.ExitStatus = WEXITSTATUS(status);
+  }
+  if (stdoutPath.empty()) result.Out = ReadWholeFile(outPath);
+  result.Err = ReadWholeFile(errPath);
+  return result;
+}
+
+TTempDir::TTempDir() {
+  std::string pattern = (fs::temp_directory_path() / "vorna-cli-XXXXXX").string();
+  if (mkdtemp(pattern.data()) != nullptr) Root = pattern;
+}
+
+TTempDir::~TTempDir() {
+  std::error_code ignored;
+  if (!Root.empty()) fs::remove_all(Root, ignored);
+}
+
+std::string ReadWholeFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteWholeFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+fs::path ExamplePath(const std::string& name) {
+  return fs::path(VORNA_SOURCE_DIR) / "examples" / name;
+}
