@@ -3,6 +3,9 @@
 
 #include <string>
 
-// The graph file's directory and base name with ".TXT" (".txt" when the name
-// is in lower case); "REPORT.TXT" for an untitled graph (empty name).
+// The graph file's directory and base name with the extension ".TXT" in
+// place of the name's last extension (a leading dot of a hidden name is not
+// one); "REPORT.TXT" for an untitled graph (empty name). The new extension is
+// ".txt" when the replaced extension, or the base name when there is none or
+// it holds no letters, has lower-case letters and no upper-case ones.
 std::string ReportFileName(const std::string& graphFileName);
