@@ -1,0 +1,87 @@
+// The program's command codes, broadcasts, help contexts, string ids, stream
+// type numbers and resource keys. The framework's standard codes (cmQuit,
+// cmNew, cmOpen, cmChangeDir, cmDosShell, cmTile, ...) come from tv/commands.h.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Commands of the menus, the status line and the shortcut keys.
+constexpr uint16_t cmPrint = 101;
+constexpr uint16_t cmOpenText = 1101;
+constexpr uint16_t cmViewGraph = 1201;
+constexpr uint16_t cmEditGraph = 1202;
+constexpr uint16_t cmReport = 1203;
+constexpr uint16_t cmShow = 1204;
+constexpr uint16_t cmMouse = 1301;
+constexpr uint16_t cmColors = 1302;
+constexpr uint16_t cmHelpContents = 1501;
+constexpr uint16_t cmHelpUsing = 1502;
+constexpr uint16_t cmAbout = 1503;
+// The command of the busy status line's only item; nothing handles it.
+constexpr uint16_t cmBusy = 1000;
+
+// Broadcasts of the program.
+constexpr uint16_t cmGraphNameChanged = 1601;
+constexpr uint16_t cmPrintViewer = 1602;
+
+// Help contexts. The framework's standard file and window entries use the
+// contexts 0xFF01..0xFF08 and 0xFF20..0xFF27.
+constexpr uint16_t hcTextWindow = 10;
+constexpr uint16_t hcBusy = 101;
+constexpr uint16_t hcContentsTopic = 1000;
+constexpr uint16_t hcUsingHelpTopic = 1001;
+constexpr uint16_t hcFileMenu = 1100;
+constexpr uint16_t hcOpenText = 1101;
+constexpr uint16_t hcPrint = 1102;
+constexpr uint16_t hcGraphMenu = 1200;
+constexpr uint16_t hcViewGraph = 1201;
+constexpr uint16_t hcEditGraph = 1202;
+constexpr uint16_t hcReport = 1203;
+constexpr uint16_t hcShow = 1204;
+constexpr uint16_t hcOptionsMenu = 1300;
+constexpr uint16_t hcMouse = 1301;
+constexpr uint16_t hcColors = 1302;
+constexpr uint16_t hcWindowMenu = 1400;
+constexpr uint16_t hcHelpMenu = 1500;
+constexpr uint16_t hcHelpContents = 1501;
+constexpr uint16_t hcHelpUsing = 1502;
+constexpr uint16_t hcAbout = 1503;
+constexpr uint16_t hcOpenDialog = 2000;
+constexpr uint16_t hcSaveAsDialog = 2001;
+constexpr uint16_t hcChDirDialog = 2002;
+constexpr uint16_t hcReportDialog = 2003;
+constexpr uint16_t hcShowDialog = 2004;
+constexpr uint16_t hcMouseDialog = 2005;
+constexpr uint16_t hcColorsDialog = 2006;
+constexpr uint16_t hcAboutDialog = 2007;
+
+// String-list ids of the messages and of the name indicator.
+constexpr uint16_t sidOutOfMemory = 3001;
+constexpr uint16_t sidReadError = 3002;
+constexpr uint16_t sidWriteError = 3003;
+constexpr uint16_t sidPrintError = 3004;
+constexpr uint16_t sidNoHelpFile = 3006;
+constexpr uint16_t sidNoGraphics = 3007;
+constexpr uint16_t sidCannotShow = 3008;
+constexpr uint16_t sidSaveGraph = 3101;
+constexpr uint16_t sidGraphPrefix = 3201;
+constexpr uint16_t sidUntitled = 3202;
+
+// Stream type numbers of the program's own view types.
+constexpr uint16_t stHintStatusLine = 1001;
+constexpr uint16_t stClickTestText = 1002;
+constexpr uint16_t stMouseOptionsDialog = 1003;
+
+// Keys of the resource store.
+constexpr std::string_view rkMenuBar = "MenuBar";
+constexpr std::string_view rkStatusLine = "StatusLine";
+constexpr std::string_view rkStrings = "Strings";
+constexpr std::string_view rkOpenDialog = "OpenDialog";
+constexpr std::string_view rkSaveAsDialog = "SaveAsDialog";
+constexpr std::string_view rkChDirDialog = "ChDirDialog";
+constexpr std::string_view rkReportDialog = "ReportDialog";
+constexpr std::string_view rkShowDialog = "ShowDialog";
+constexpr std::string_view rkMouseDialog = "MouseDialog";
+constexpr std::string_view rkColorSelectDialog = "ColorSelectDialog";
+constexpr std::string_view rkAboutDialog = "AboutDialog";

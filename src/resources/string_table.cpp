@@ -1,0 +1,65 @@
+#include "resources/string_table.h"
+
+#include <cstdint>
+
+namespace {
+
+struct TStringEntry {
+  uint16_t Key;
+  const char* Text;
+};
+
+// Keys are help contexts (hints shown in the status line) or string ids
+// (messages). Texts are code page 437: 0xB3 is the vertical box bar.
+constexpr TStringEntry ProgramStrings[] = {
+    {1100, "File management commands"},
+    {1101, "Locate and open a textfile in a View window"},
+    {1102, "Print the contents of the active View window"},
+    {0xFF06, "Choose a new default directory"},
+    {0xFF07, "Temporarily exit to DOS"},
+    {0xFF08, "Exit this program"},
+    {1200, "Graph management commands"},
+    {0xFF01, "Create a new, empty graph"},
+    {0xFF02, "Locate and open an existing graph"},
+    {0xFF03, "Save the current graph"},
+    {0xFF04, "Save the current graph under a different name, directory or drive"},
+    {1201, "View the current graph"},
+    {1202, "Edit the current graph"},
+    {1203, "Analyse current graph and create a reportfile"},
+    {1204, "Show analysis results on the graph"},
+    {1300, "Set defaults for environment"},
+    {1301, "Specify mouse settings"},
+    {1302, "Customize colors for windows, menus, etc."},
+    {1400, "Window manipulation commands"},
+    {0xFF20, "Arrange all windows on desktop without overlap"},
+    {0xFF21, "Arrange all windows on desktop by overlapping"},
+    {0xFF22, "Close all windows on the desktop"},
+    {0xFF23, "Change the size or position of the active window"},
+    {0xFF24, "Enlarge or restore the size of the active window"},
+    {0xFF25, "Make the next window active"},
+    {0xFF26, "Make the previous window active"},
+    {0xFF27, "Close the active window"},
+    {1500, "Get online help"},
+    {1501, "Show table of contents for online Help"},
+    {1502, "How to use online Help"},
+    {1503, "Show version and copyright information"},
+    {2007, "Welcome to VORNA. Press Enter to close this dialog box"},
+    {4000, "Accept the settings in this dialog box"},
+    {4001, "Close the dialog box without making any changes"},
+    {3001, "Not enough free memory to complete operation."},
+    {3002, "Error reading file."},
+    {3003, "Error writing file."},
+    {3004, "Error during printing."},
+    {3006, "Could not open help file."},
+    {3007, "Could not init VGA graphics."},
+    {3008, "Cannot show requested info."},
+    {3101, "Save current graph?"},
+    {3201, "\xB3 Graph: "},
+    {3202, "<untitled>"},
+};
+
+}  // namespace
+
+void PutProgramStrings(TStrListMaker& maker) {
+  for (const TStringEntry& entry : ProgramStrings) maker.Put(entry.Key, entry.Text);
+}
