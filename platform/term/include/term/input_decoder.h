@@ -46,7 +46,8 @@ class TInputDecoder {
   const TTerminalReplies& Replies() const { return Replies_; }
 
   // Plain xterm sends Alt+letter as the letter with bit 7 set (for Alt+x
-  // "ø"); on by default. Off, such characters are taken as typed text.
+  // "ø", as UTF-8 or as the raw byte). On, such characters are Alt+letter;
+  // off (the default), they are typed text such as "é".
   void SetHighBitMeta(bool on) { HighBitMeta = on; }
 
  private:
@@ -83,7 +84,7 @@ class TInputDecoder {
   std::string PasteTail;   // bytes that may be the start of the paste's end
   std::string PasteUtf8;   // an unfinished UTF-8 character inside the paste
   uint8_t MouseHeld = 0;
-  bool HighBitMeta = true;
+  bool HighBitMeta = false;
   TTerminalReplies Replies_;
   std::deque<TInputEvent> Events;
 };

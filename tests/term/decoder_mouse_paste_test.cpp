@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "term/input_decoder.h"
+#include "term/keys.h"
+
+namespace {
+
+std::vector<TInputEvent> Decode(TInputDecoder& decoder, std::string_view bytes) {
+  std::vector<TInputEvent> events;
+  for (char c : bytes) {
+    decoder.Feed(static_cast<uint8_t>(c));
+    while (auto event = decoder.Next()) events.push_back(*event);
+  }
+  return events;
+}
+
+struct TMouseRow {
+  const char* Bytes;
+  TInputKind Kind;
+  uint8_t Buttons;
+  int X, Y, Wheel;
+  uint8_t Shift;
+};
+
+// SGR reports are 1-based; events are 0-based cells.
+const TMouseRow MouseRows[] = {
+    {"\x1b[<0;11;6M", TInputKind::MouseDown, MouseButtonLeft, 10, 5, 0, 0},
+    {"\x1b[<1;1;1M", TInputKind::MouseDown, MouseButtonMiddle, 0, 0, 0, 0},
+    {"\x1b[<2;80;25M", TInputKind::MouseDown, MouseButtonRight, 79, 24, 0, 0},
+    {"\x1b[<0;3;4m", TInputKind::MouseUp, MouseButtonLeft, 2, 3, 0, 0},
+    {"\x1b[<32;12;6M", TInputKind::MouseMove, MouseButtonLeft, 11, 5, 0, 0},
+    {"\x1b[<34;2;2M", TInputKind::MouseMove, MouseButtonRight, 1, 1, 0, 0},
+    {"\x1b[<64;5;7M", TInputKind::MouseWheel, 0, 4, 6, -1, 0},
+    {"\x1b[<65;5;7M", TInputKind::MouseWheel, 0, 4, 6, 1, 0},
+    {"\x1b[<16;1;1M", TInputKind::MouseDown, MouseButtonLeft, 0, 0, 0, ShiftCtrl},
+    {"\x1b[<4;1;1M", TInputKind::MouseDown, MouseButtonLeft, 0, 0, 0, ShiftLeft},
+    {"\x1b[<8;1;1M", TInputKind::MouseDown, MouseButtonLeft, 0, 0, 0, ShiftAlt},
+    {"\x1b[<0;300;100M", TInputKind::MouseDown, MouseButtonLeft, 299, 99, 0, 0},
+    {"\x1b[<0;0;0M", TInputKind::MouseDown, MouseButtonLeft, 0, 0, 0, 0},
+    // The old encoding: CSI M and three bytes of 32 + value.
+    {"\x1b[M !!", TInputKind::MouseDown, MouseButtonLeft, 0, 0, 0, 0},
+    {"\x1b[M\"+&", TInputKind::MouseDown, MouseButtonRight, 10, 5, 0, 0},
+};
+
+class DecoderMouseTable : public testing::TestWithParam<TMouseRow> {};
+
+TEST_P(DecoderMouseTable, ReportGivesMouseEvent) {
+  const TMouseRow& row = GetParam();
+  TInputDecoder decoder;
+  const auto events = Decode(decoder, row.Bytes);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].Kind, row.Kind);
+  EXPECT_EQ(events[0].Buttons, row.Buttons);
+  EXPECT_EQ(events[0].X, row.X);
+  EXPECT_EQ(events[0].Y, row.Y);
+  EXPECT_EQ(events[0].WheelDelta, row.Wheel);
+  EXPECT_EQ(events[0].ShiftState, row.Shift);
+  EXPECT_FALSE(decoder.HasPending());
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, DecoderMouseTable, testing::ValuesIn(MouseRows));
+
+TEST(DecoderMouse, PressDragReleaseTracksHeldButtons) {
+  TInputDecoder decoder;
+  const auto events = Decode(decoder, "\x1b[<0;5;5M\x1b[<2;5;5M\x1b[<32;6;5M\x1b[<0;6;5m"
+                                      "\x1b[<34;7;5M\x1b[<2;7;5m");
+  ASSERT_EQ(events.size(), 6u);
+  EXPECT_EQ(events[1].Buttons, MouseButtonLeft | MouseButtonRight);
+  EXPECT_EQ(events[2].Buttons, MouseButtonLeft | MouseButtonRight);
+  EXPECT_EQ(events[3].Kind, TInputKind::MouseUp);
+  EXPECT_EQ(events[3].Buttons, MouseButtonLeft);
+  EXPECT_EQ(events[4].Buttons, MouseButtonRight);
+  EXPECT_EQ(events[5].Kind, TInputKind::MouseUp);
+  EXPECT_EQ(events[5].X, 6);
+}
+
+TEST(DecoderMouse, OldEncodingReleaseReleasesTheHeldButton) {
+  TInputDecoder decoder;
+  const auto events = Decode(decoder, "\x1b[M\"!!\x1b[M#!!");
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[1].Kind, TInputKind::MouseUp);
+  EXPECT_EQ(events[1].Buttons, MouseButtonRight);
+}
+
+TEST(DecoderMouse, SidewaysWheelAndExtraButtonsAreDropped) {
+  TInputDecoder decoder;
+  EXPECT_TRUE(Decode(decoder, "\x1b[<66;1;1M\x1b[<67;1;1M\x1b[<128;1;1M").empty());
+}
+
+TEST(DecoderPaste, BracketedPasteIsOneEventInCodePage437) {
+  TInputDecoder decoder;
+  // Box drawing, an e acute, a tab and CR LF stay; the euro sign, an emoji
+  // and stray control bytes have no glyph and go.
+  const auto events = Decode(decoder,
+                             "\x1b[200~\xe2\x94\x9c\xe2\x94\x80 caf\xc3\xa9\t1\r\n"
+                             "\xe2\x82\xac\xf0\x9f\x98\x80\x07\x1b" "x\x1b[201~q");
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].Kind, TInputKind::Paste);
+  EXPECT_EQ(events[0].Text, "\xc3\xc4 caf\x82\t1\r\nx");
+  EXPECT_EQ(events[1].KeyCode, 0x1071);
+}
+
+TEST(DecoderPaste, KeySequencesInsidePasteAreText) {
+  TInputDecoder decoder;
+  const auto events = Decode(decoder, "\x1b[200~\x1b[A\x1b[20\x1b[201~");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].Text, "[A[20");
+}
+
+TEST(DecoderPaste, PasteWithoutEndIsDeliveredAfterItsTimeout) {
+  TInputDecoder decoder;
+  EXPECT_TRUE(Decode(decoder, "\x1b[200~abc\x1b[20").empty());
+  EXPECT_EQ(decoder.PendingTimeoutMs(), TInputDecoder::PasteTimeoutMs);
+  decoder.Flush();
+  const auto paste = decoder.Next();
+  ASSERT_TRUE(paste);
+  EXPECT_EQ(paste->Text, "abc[20");
+  EXPECT_FALSE(decoder.HasPending());
+  EXPECT_EQ(Decode(decoder, "\x1b[B")[0].KeyCode, kbDown);
+}
+
+TEST(DecoderPaste, EmptyPasteIsAnEmptyEvent) {
+  TInputDecoder decoder;
+  const auto events = Decode(decoder, "\x1b[200~\x1b[201~");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].Kind, TInputKind::Paste);
+  EXPECT_TRUE(events[0].Text.empty());
+}
+
+TEST(DecoderPaste, HugePasteComesInPiecesWithNothingLost) {
+  TInputDecoder decoder;
+  const std::string body(200000, 'z');
+  const auto events = Decode(decoder, "\x1b[200~" + body + "\x1b[201~");
+  ASSERT_GE(events.size(), 2u);
+  std::string joined;
+  for (const auto& event : events) {
+    EXPECT_EQ(event.Kind, TInputKind::Paste);
+    joined += event.Text;
+  }
+  EXPECT_EQ(joined, body);
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+#include "term/screen_encoder.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "codepage/cp437.h"
+#include "frames.h"
+#include "vt_screen.h"
+
+namespace {
+
+// Encodes a frame and replays the bytes on the test screen.
+struct TEncoderFixture {
+  TScreenEncoder Encoder;
+  TVtScreen Screen;
+  std::string Last;
+
+  explicit TEncoderFixture(TColourMode mode = TColourMode::Colour16, int columns = 80, int rows = 25)
+      : Encoder({columns, rows}, mode), Screen(columns, rows) {}
+
+  size_t Show(const TFrame& frame, int cursorX = 0, int cursorY = 0, bool cursor = false) {
+    Last.clear();
+    Encoder.Encode(frame.Cells, cursorX, cursorY, cursor, Last);
+    Screen.ResetCounters();
+    Screen.Feed(Last);
+    return Last.size();
+  }
+
+  void ExpectScreenShows(const TFrame& frame) {
+    EXPECT_TRUE(Screen.Errors().empty()) << Screen.Errors().front();
+    for (int y = 0; y < frame.Rows; ++y)
+      for (int x = 0; x < frame.Columns; ++x) {
+        const uint8_t ch = frame.Cells[y * frame.Columns + x].Char;
+        ASSERT_EQ(Screen.At(x, y).Char, ch == 0 ? U' ' : Cp437ToUnicode(ch)) << x << "," << y;
+      }
+  }
+};
+
+struct TColourRow {
+  uint8_t Attr;
+  int Fore, Back;
+  bool Bold, Reverse;
+};
+
+void ExpectPens(TColourMode mode, std::initializer_list<TColourRow> rows) {
+  for (const TColourRow& row : rows) {
+    TEncoderFixture fixture(mode, 4, 1);
+    fixture.Show(TFrame(4, 1, {'x', row.Attr}));
+    const TVtCell& cell = fixture.Screen.At(2, 0);
+    SCOPED_TRACE(testing::Message() << "attribute 0x" << std::hex << int(row.Attr));
+    EXPECT_EQ(cell.Fore, row.Fore);
+    EXPECT_EQ(cell.Back, row.Back);
+    EXPECT_EQ(cell.Bold, row.Bold);
+    EXPECT_EQ(cell.Reverse, row.Reverse);
+    EXPECT_TRUE(fixture.Screen.Errors().empty());
+  }
+}
+
+TEST(ScreenEncoder, PcColoursBecomeTheirAnsiCodes) {
+  ExpectPens(TColourMode::Colour16, {
+      {0x00, 30, 40, false, false}, {0x01, 34, 40, false, false}, {0x02, 32, 40, false, false},
+      {0x03, 36, 40, false, false}, {0x04, 31, 40, false, false}, {0x05, 35, 40, false, false},
+      {0x06, 33, 40, false, false}, {0x07, 37, 40, false, false}, {0x08, 90, 40, false, false},
+      {0x09, 94, 40, false, false}, {0x0A, 92, 40, false, false}, {0x0B, 96, 40, false, false},
+      {0x0C, 91, 40, false, false}, {0x0D, 95, 40, false, false}, {0x0E, 93, 40, false, false},
+      {0x0F, 97, 40, false, false}, {0x10, 30, 44, false, false}, {0x20, 30, 42, false, false},
+      {0x30, 30, 46, false, false}, {0x40, 30, 41, false, false}, {0x50, 30, 45, false, false},
+      {0x60, 30, 43, false, false}, {0x70, 30, 47, false, false}, {0x9E, 93, 44, false, false},
+  });
+}
+
+TEST(ScreenEncoder, LinuxConsoleShowsBrightColoursAsBold) {
+  ExpectPens(TColourMode::Colour8Bold, {
+      {0x06, 33, 40, false, false}, {0x0E, 33, 40, true, false}, {0x1F, 37, 44, true, false},
+  });
+}
+
+TEST(ScreenEncoder, MonochromeUsesOnlyReverseAndBold) {
+  ExpectPens(TColourMode::Monochrome, {
+      {0x07, 39, 49, false, false}, {0x0F, 39, 49, true, false}, {0x70, 39, 49, false, true},
+      {0x7F, 39, 49, true, true}, {0x30, 39, 49, false, true}, {0x1F, 39, 49, true, false},
+      {0x20, 39, 49, false, false}, {0x74, 39, 49, false, true},
+  });
+}
+
+TEST(ScreenEncoder, ColourModeFollowsNoColorAndTerm) {
+  EXPECT_EQ(ColourModeFor(nullptr, "xterm-256color"), TColourMode::Colour16);
+  EXPECT_EQ(ColourModeFor(nullptr, nullptr), TColourMode::Colour16);
+  EXPECT_EQ(ColourModeFor("", "xterm"), TColourMode::Monochrome);
+  EXPECT_EQ(ColourModeFor("1", "xterm"), TColourMode::Monochrome);
+  EXPECT_EQ(ColourModeFor(nullptr, "dumb"), TColourMode::Monochrome);
+  EXPECT_EQ(ColourModeFor(nullptr, "linux"), TColourMode::Colour8Bold);
+}
+
+TEST(ScreenEncoder, FullDesktopFrameShowsEveryCellWellUnder8K) {
+  TEncoderFixture fixture;
+  const TFrame desktop = DesktopFrame();
+  const size_t bytes = fixture.Show(desktop);
+  fixture.ExpectScreenShows(desktop);
+  EXPECT_EQ(fixture.Screen.CellsWritten(), 80 * 25);
+  EXPECT_EQ(fixture.Screen.At(2, 0).Fore, 31);  // hot letter, red
+  EXPECT_EQ(fixture.Screen.At(40, 10).Back, 44);
+  EXPECT_FALSE(fixture.Screen.CursorVisible());
+  std::cout << "full 80x25 desktop frame: " << bytes << " bytes\n";
+  EXPECT_LT(bytes, 6000u);
+}
+
+TEST(ScreenEncoder, UnchangedFrameSendsNothing) {
+  TEncoderFixture fixture;
+  fixture.Show(DesktopFrame());
+  EXPECT_EQ(fixture.Show(DesktopFrame()), 0u);
+}
+
+TEST(ScreenEncoder, OneChangedCellCostsAFewDozenBytes) {
+  TEncoderFixture fixture;
+  TFrame frame = DesktopFrame();
+  fixture.Show(frame);
+  frame.At(30, 10) = {'#', 0x4F};
+  const size_t bytes = fixture.Show(frame);
+  fixture.ExpectScreenShows(frame);
+  EXPECT_EQ(fixture.Screen.CellsWritten(), 1);
+  EXPECT_EQ(fixture.Screen.At(30, 10).Fore, 97);
+  EXPECT_EQ(fixture.Screen.At(30, 10).Back, 41);
+  std::cout << "one-cell change: " << bytes << " bytes\n";
+  EXPECT_LE(bytes, 40u);
+}
+
+TEST(ScreenEncoder, HighlightMoveRewritesOnlyTheTwoRuns) {
+  TEncoderFixture fixture;
+  TFrame frame = DesktopFrame();
+  frame.Fill(10, 1, 12, 6, {' ', 0x70});
+  frame.Text(11, 2, "Open...", 0x70);
+  frame.Text(11, 3, "Save", 0x70);
+  frame.Fill(10, 2, 12, 1, {' ', 0x20});
+  frame.Text(11, 2, "Open...", 0x20);
+  fixture.Show(frame);
+  frame.Fill(10, 2, 12, 1, {' ', 0x70});
+  frame.Text(11, 2, "Open...", 0x70);
+  frame.Fill(10, 3, 12, 1, {' ', 0x20});
+  frame.Text(11, 3, "Save", 0x20);
+  const size_t bytes = fixture.Show(frame);
+  fixture.ExpectScreenShows(frame);
+  EXPECT_EQ(fixture.Screen.CellsWritten(), 24);
+  // The first run has the pen the status line left behind.
+  EXPECT_EQ(fixture.Screen.SgrCount(), 1);
+  std::cout << "highlight move (2 runs of 12 cells): " << bytes << " bytes\n";
+  EXPECT_LE(bytes, 80u);
+}
+
+TEST(ScreenEncoder, RunsOfOneColourNeedOneColourChange) {
+  TEncoderFixture fixture;
+  TFrame frame(80, 25, {'.', 0x1F});
+  frame.Fill(10, 5, 10, 1, {'#', 0x70});
+  fixture.Show(frame);
+  EXPECT_EQ(fixture.Screen.SgrCount(), 3);
+  // Only the part of the pen that differs is sent.
+  frame.At(40, 12).Attr = 0x1E;
+  fixture.Show(frame);
+  EXPECT_NE(fixture.Last.find("\x1b[93m"), std::string::npos) << fixture.Last;
+}
+
+TEST(ScreenEncoder, ChangedCellsFarApartAreWrittenAloneAndGapsNearbyRewritten) {
+  TEncoderFixture fixture;
+  TFrame frame = DesktopFrame();
+  fixture.Show(frame);
+  frame.At(1, 1).Char = 'a';
+  frame.At(70, 12).Char = 'b';
+  frame.At(40, 10).Char = 'c';
+  frame.At(42, 10).Char = 'd';  // one blank between: rewriting it is shortest
+  fixture.Show(frame);
+  fixture.ExpectScreenShows(frame);
+  EXPECT_EQ(fixture.Screen.CellsWritten(), 5);
+}
+
+TEST(ScreenEncoder, ResizeAndInvalidateSendTheWholeFrame) {
+  TEncoderFixture fixture;
+  const TFrame frame = DesktopFrame();
+  fixture.Show(frame);
+  fixture.Encoder.Resize({80, 25});
+  fixture.Show(frame);
+  EXPECT_EQ(fixture.Screen.CellsWritten(), 80 * 25);
+  fixture.Encoder.Invalidate();
+  fixture.Show(frame);
+  EXPECT_EQ(fixture.Screen.CellsWritten(), 80 * 25);
+}
+
+TEST(ScreenEncoder, CursorIsPlacedAndShownOnlyWhenAsked) {
+  TEncoderFixture fixture;
+  const TFrame frame = DesktopFrame();
+  fixture.Show(frame, 12, 7, true);
+  EXPECT_TRUE(fixture.Screen.CursorVisible());
+  EXPECT_EQ(fixture.Screen.CursorX(), 12);
+  EXPECT_EQ(fixture.Screen.CursorY(), 7);
+  fixture.Show(frame, 30, 8, true);
+  EXPECT_EQ(fixture.Screen.CursorX(), 30);
+  EXPECT_EQ(fixture.Screen.CursorY(), 8);
+  EXPECT_EQ(fixture.Last.find("?25"), std::string::npos);
+  fixture.Show(frame, 30, 8, false);
+  EXPECT_FALSE(fixture.Screen.CursorVisible());
+}
+
+TEST(ScreenEncoder, CodePageGlyphsGoOutAsUtf8AndNulAsBlank) {
+  TEncoderFixture fixture(TColourMode::Colour16, 4, 1);
+  TFrame frame(4, 1);
+  frame.At(0, 0).Char = 0xC9;
+  frame.At(1, 0).Char = 0x01;
+  frame.At(2, 0).Char = 0x00;
+  frame.At(3, 0).Char = 0xE1;
+  fixture.Show(frame);
+  EXPECT_NE(fixture.Last.find("\xe2\x95\x94\xe2\x98\xba \xc3\x9f"), std::string::npos);
+}
+
+TEST(ScreenEncoder, ShortOrLongCellVectorsAreSafe) {
+  TScreenEncoder encoder({10, 3});
+  std::string out;
+  encoder.Encode(std::vector<TCell>(5, TCell{'x', 0x07}), 99, -4, true, out);
+  encoder.Encode(std::vector<TCell>(500, TCell{'y', 0x07}), 0, 0, false, out);
+  TVtScreen screen(10, 3);
+  screen.Feed(out);
+  EXPECT_TRUE(screen.Errors().empty());
+  EXPECT_EQ(screen.At(9, 2).Char, U'y');
+}
+
+}  // namespace
