@@ -40,7 +40,12 @@ std::string UsageHint(const std::string& problem) {
   return "vorna: " + problem + "; try 'vorna --help'";
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted.append(1, '\'').append(text).append(1, '\'');
+  return quoted;
+}
 
 bool FindName(std::span<const TListName> names, std::string_view name, uint16_t& bit) {
   for (const TListName& entry : names) {
