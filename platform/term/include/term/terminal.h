@@ -26,7 +26,7 @@ struct TTermSize {
 enum class TInputKind : uint8_t {
   Key,         // KeyCode and ShiftState
   MouseDown,   // Buttons, X, Y
-  MouseUp,
+  MouseUp,     // Buttons: the button released
   MouseMove,   // Buttons held while moving
   MouseWheel,  // WheelDelta: -1 up, +1 down
   Paste,       // Text, already in code page 437
@@ -83,4 +83,14 @@ class TTerminal {
 
   // Sends bytes as they are (graphics protocols use this).
   virtual void WriteRaw(std::string_view bytes) = 0;
+
+  // File descriptors that become readable when input may be waiting, for a
+  // caller that waits on them together with other work; after one becomes
+  // readable, ReadInput(0) returns what arrived. None in memory.
+  virtual std::vector<int> InputFds() const { return {}; }
+
+  // Bytes sent before the terminal is handed back to the shell (on exit, on
+  // a signal, after a crash, on suspend), e.g. to delete images a graphics
+  // protocol left on the screen.
+  virtual void SetRestoreExtra(std::string_view /*bytes*/) {}
 };

@@ -1,0 +1,75 @@
+// The real terminal: a Linux tty in raw mode on the alternate screen, with
+// SGR mouse reporting, bracketed paste and, where the terminal offers it,
+// the kitty keyboard protocol. Everything is handed back to the shell on
+// exit, on the terminating signals, after a crash and while suspended.
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "term/input_decoder.h"
+#include "term/screen_encoder.h"
+#include "term/terminal.h"
+
+struct TLinuxTerminalOptions {
+  int InputFd = -1;   // -1: standard input when it is a terminal, else /dev/tty
+  int OutputFd = -1;  // -1: standard output when it is a terminal, else the input's tty
+  bool InstallSignalHandlers = true;
+  int ProbeTimeoutMs = 300;  // wait for the terminal's answer to the keyboard query; 0: no query
+  std::optional<TColourMode> ColourMode;  // default: from NO_COLOR and TERM
+};
+
+class TLinuxTerminal : public TTerminal {
+ public:
+  // Nothing when there is no terminal, or another TLinuxTerminal is open.
+  static std::unique_ptr<TLinuxTerminal> Open(const TLinuxTerminalOptions& options = {});
+  ~TLinuxTerminal() override;
+  TLinuxTerminal(const TLinuxTerminal&) = delete;
+  TLinuxTerminal& operator=(const TLinuxTerminal&) = delete;
+
+  TTermSize Size() const override { return Size_; }
+  void Present(const std::vector<TCell>& cells, int cursorX, int cursorY,
+               bool cursorVisible) override;
+  std::optional<TInputEvent> ReadInput(int timeoutMs) override;
+  void Suspend() override;
+  void Resume() override;
+  void WriteRaw(std::string_view bytes) override;
+  std::vector<int> InputFds() const override { return {InFd, WakeRead}; }
+  void SetRestoreExtra(std::string_view bytes) override;
+
+  bool KittyKeyboard() const { return Kitty; }
+  TColourMode ColourMode() const { return Encoder.ColourMode(); }
+  // write() calls made for frames so far: one per frame that changed anything.
+  int FrameWrites() const { return FrameWrites_; }
+
+ private:
+  TLinuxTerminal(int inFd, int outFd, bool ownsFds, TColourMode mode);
+  bool Start(const TLinuxTerminalOptions& options);
+  void ProbeKeyboard(int timeoutMs);
+  void UpdateSequences();
+  bool ReadTerminal();
+  void HandleWake();
+  TTermSize QuerySize() const;
+  void WriteOut(std::string_view bytes);
+
+  int InFd;
+  int OutFd;
+  bool OwnsFds;
+  int WakeRead = -1;
+  int WakeWrite = -1;
+  bool Claimed = false;
+  bool Handlers = false;
+  bool Kitty = false;
+  bool Closed = false;
+  std::string RestoreExtra;
+  TTermSize Size_;
+  TScreenEncoder Encoder;
+  TInputDecoder Decoder;
+  std::chrono::steady_clock::time_point LastByte;
+  std::string Frame;
+  std::deque<TInputEvent> Pending;  // resize and redraw reports
+  int FrameWrites_ = 0;
+};

@@ -1,0 +1,261 @@
+#include "term/linux_terminal.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "terminal_signals.h"
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+// Alternate screen, cursor hidden, no autowrap (the bottom-right cell must
+// not scroll), mouse press/release/drag in SGR form, bracketed paste.
+constexpr std::string_view SetupBase =
+    "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h";
+constexpr std::string_view ResetBase =
+    "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
+constexpr std::string_view KittyPush = "\x1b[>1u";
+constexpr std::string_view KittyPop = "\x1b[<u";
+constexpr std::string_view KeyboardQuery = "\x1b[?u\x1b[c";
+
+termios RawModes(const termios& saved) {
+  termios raw = saved;
+  raw.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  raw.c_oflag &= ~OPOST;
+  raw.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  raw.c_cflag &= ~(CSIZE | PARENB);
+  raw.c_cflag |= CS8;
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  return raw;
+}
+
+TInputEvent Report(TInputKind kind) {
+  TInputEvent event;
+  event.Kind = kind;
+  return event;
+}
+
+int MillisecondsUntil(TClock::time_point when) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(when - TClock::now());
+  return static_cast<int>(std::max<int64_t>(left.count(), 0));
+}
+
+}  // namespace
+
+std::unique_ptr<TLinuxTerminal> TLinuxTerminal::Open(const TLinuxTerminalOptions& options) {
+  int in = options.InputFd;
+  bool owns = false;
+  if (in < 0 && isatty(STDIN_FILENO)) in = STDIN_FILENO;
+  if (in < 0) {
+    in = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    owns = in >= 0;
+  }
+  if (in < 0 || !isatty(in)) {
+    if (owns) close(in);
+    return nullptr;
+  }
+  int out = options.OutputFd;
+  if (out < 0) out = isatty(STDOUT_FILENO) ? STDOUT_FILENO : in;
+  const TColourMode mode = options.ColourMode.value_or(
+      ColourModeFor(std::getenv("NO_COLOR"), std::getenv("TERM")));
+  std::unique_ptr<TLinuxTerminal> terminal(new TLinuxTerminal(in, out, owns, mode));
+  if (!terminal->Start(options)) return nullptr;
+  return terminal;
+}
+
+TLinuxTerminal::TLinuxTerminal(int inFd, int outFd, bool ownsFds, TColourMode mode)
+    : InFd(inFd), OutFd(outFd), OwnsFds(ownsFds), Encoder({80, 25}, mode) {}
+
+bool TLinuxTerminal::Start(const TLinuxTerminalOptions& options) {
+  termios saved{};
+  if (tcgetattr(OutFd, &saved) != 0) return false;
+  int wake[2];
+  if (pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0) return false;
+  WakeRead = wake[0];
+  WakeWrite = wake[1];
+  if (!terminal_signals::Claim(OutFd, saved, RawModes(saved), WakeWrite)) return false;
+  Claimed = true;
+  UpdateSequences();
+  if (options.InstallSignalHandlers) {
+    terminal_signals::InstallHandlers();
+    Handlers = true;
+  }
+  terminal_signals::Enter();
+  Size_ = QuerySize();
+  Encoder.Resize(Size_);
+  if (options.ProbeTimeoutMs > 0) ProbeKeyboard(options.ProbeTimeoutMs);
+  // Only xterm sends Alt+letter as an 8-bit character; elsewhere those are typed letters.
+  Decoder.SetHighBitMeta(!Kitty && std::getenv("XTERM_VERSION") != nullptr);
+  return true;
+}
+
+TLinuxTerminal::~TLinuxTerminal() {
+  if (Claimed) {
+    terminal_signals::Leave();
+    if (Handlers) terminal_signals::RemoveHandlers();
+    terminal_signals::Release();
+  }
+  if (WakeRead >= 0) close(WakeRead);
+  if (WakeWrite >= 0) close(WakeWrite);
+  if (OwnsFds) {
+    close(InFd);
+    if (OutFd != InFd) close(OutFd);
+  }
+}
+
+// Asks for the kitty keyboard flags, then for the device attributes that
+// every terminal answers: a flags reply before that answer means support.
+void TLinuxTerminal::ProbeKeyboard(int timeoutMs) {
+  WriteOut(KeyboardQuery);
+  const auto deadline = TClock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!Decoder.Replies().DeviceAttributes && TClock::now() < deadline) {
+    pollfd fd{InFd, POLLIN, 0};
+    if (poll(&fd, 1, MillisecondsUntil(deadline)) <= 0) continue;
+    if (!ReadTerminal()) break;
+  }
+  if (!Decoder.Replies().KittyKeyboardFlags) return;
+  Kitty = true;
+  UpdateSequences();
+  WriteOut(KittyPush);
+}
+
+void TLinuxTerminal::UpdateSequences() {
+  std::string setup(SetupBase);
+  if (Kitty) setup += KittyPush;
+  std::string reset = RestoreExtra;
+  if (Kitty) reset += KittyPop;
+  reset += ResetBase;
+  terminal_signals::SetSequences(setup, reset);
+}
+
+void TLinuxTerminal::SetRestoreExtra(std::string_view bytes) {
+  RestoreExtra = bytes;
+  UpdateSequences();
+}
+
+void TLinuxTerminal::Present(const std::vector<TCell>& cells, int cursorX, int cursorY,
+                             bool cursorVisible) {
+  if (!terminal_signals::Active()) return;  // handed back: Resume sends a full frame
+  Frame.clear();
+  Encoder.Encode(cells, cursorX, cursorY, cursorVisible, Frame);
+  if (Frame.empty()) return;
+  WriteOut(Frame);
+  ++FrameWrites_;
+}
+
+void TLinuxTerminal::WriteRaw(std::string_view bytes) { WriteOut(bytes); }
+
+void TLinuxTerminal::WriteOut(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(OutFd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno == EAGAIN) {
+      pollfd fd{OutFd, POLLOUT, 0};
+      poll(&fd, 1, 100);
+      continue;
+    }
+    if (written <= 0) return;  // the terminal is gone
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+}
+
+std::optional<TInputEvent> TLinuxTerminal::ReadInput(int timeoutMs) {
+  const bool forever = timeoutMs < 0;
+  const auto deadline = TClock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+  bool polled = false;  // even with no time to wait, what already arrived is read
+  for (;;) {
+    if (!Pending.empty()) {
+      TInputEvent event = std::move(Pending.front());
+      Pending.pop_front();
+      return event;
+    }
+    if (auto event = Decoder.Next()) return event;
+    // A lone Esc (or a cut sequence) whose wait is over.
+    const int pendingMs = Decoder.PendingTimeoutMs();
+    const int pendingLeft =
+        pendingMs < 0 ? -1 : MillisecondsUntil(LastByte + std::chrono::milliseconds(pendingMs));
+    if (pendingLeft == 0) {
+      Decoder.Flush();
+      continue;
+    }
+    if (!forever && polled && TClock::now() >= deadline) return std::nullopt;
+    int wait = forever ? -1 : MillisecondsUntil(deadline);
+    if (pendingLeft > 0) wait = wait < 0 ? pendingLeft : std::min(wait, pendingLeft);
+    pollfd fds[2] = {{Closed ? -1 : InFd, POLLIN, 0}, {WakeRead, POLLIN, 0}};
+    const int ready = poll(fds, 2, wait);
+    polled = true;
+    if (ready < 0 && errno != EINTR) return std::nullopt;
+    if (ready <= 0) continue;
+    if (fds[1].revents & POLLIN) HandleWake();
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadTerminal();
+  }
+}
+
+// Reads what the terminal sent; a terminal that is gone ends the program as
+// a hang-up would.
+bool TLinuxTerminal::ReadTerminal() {
+  char buffer[4096];
+  const ssize_t count = read(InFd, buffer, sizeof buffer);
+  if (count > 0) {
+    Decoder.Feed(std::string_view(buffer, static_cast<size_t>(count)));
+    LastByte = TClock::now();
+    return true;
+  }
+  if (count < 0 && (errno == EINTR || errno == EAGAIN)) return true;
+  Closed = true;
+  if (Handlers) raise(SIGHUP);
+  return false;
+}
+
+void TLinuxTerminal::HandleWake() {
+  char signals[64];
+  bool resized = false;
+  bool continued = false;
+  ssize_t count;
+  while ((count = read(WakeRead, signals, sizeof signals)) > 0) {
+    for (ssize_t i = 0; i < count; ++i) {
+      resized |= signals[i] == 'W';
+      continued |= signals[i] == 'C';
+    }
+  }
+  if (resized || continued) {
+    const TTermSize size = QuerySize();
+    if (size != Size_) {
+      Size_ = size;
+      Encoder.Resize(size);
+      Pending.push_back(Report(TInputKind::Resize));
+    }
+  }
+  if (continued) {
+    Encoder.Invalidate();
+    Pending.push_back(Report(TInputKind::Redraw));
+  }
+}
+
+TTermSize TLinuxTerminal::QuerySize() const {
+  winsize size{};
+  if (ioctl(OutFd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return {};
+  return {size.ws_col, size.ws_row};
+}
+
+void TLinuxTerminal::Suspend() { terminal_signals::Leave(); }
+
+void TLinuxTerminal::Resume() {
+  terminal_signals::Enter();
+  Encoder.Invalidate();
+  const TTermSize size = QuerySize();
+  if (size != Size_) {
+    Size_ = size;
+    Encoder.Resize(size);
+    Pending.push_back(Report(TInputKind::Resize));
+  }
+}

@@ -1,0 +1,236 @@
+#include "terminal_signals.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <unistd.h>
+
+namespace terminal_signals {
+namespace {
+
+constexpr size_t MaxSequence = 1024;
+
+// Everything a handler touches; plain data written before the handlers run
+// or with the signals blocked.
+struct TState {
+  bool Claimed = false;
+  int Fd = -1;
+  int WakeFd = -1;
+  termios Saved{};
+  termios Raw{};
+  char Setup[MaxSequence] = {};
+  size_t SetupLength = 0;
+  char Reset[MaxSequence] = {};
+  size_t ResetLength = 0;
+  volatile sig_atomic_t IsActive = 0;
+};
+
+TState State;
+
+constexpr int EndSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT,
+                              SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+constexpr int SignalCount = 11;  // the end signals, SIGWINCH, SIGCONT, SIGTSTP
+
+struct TSaved {
+  int Signal;
+  struct sigaction Action;
+  bool Installed;
+};
+TSaved Previous[SignalCount];
+
+void WriteAll(int fd, const char* data, size_t length) {
+  while (length > 0) {
+    const ssize_t written = write(fd, data, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    data += written;
+    length -= static_cast<size_t>(written);
+  }
+}
+
+void Wake(char what) {
+  if (State.WakeFd >= 0) {
+    const ssize_t ignored = write(State.WakeFd, &what, 1);
+    (void)ignored;
+  }
+}
+
+void DoLeave() {
+  if (!State.IsActive) return;
+  State.IsActive = 0;
+  WriteAll(State.Fd, State.Reset, State.ResetLength);
+  tcsetattr(State.Fd, TCSADRAIN, &State.Saved);
+}
+
+void DoEnter() {
+  if (State.IsActive) return;
+  tcsetattr(State.Fd, TCSANOW, &State.Raw);
+  WriteAll(State.Fd, State.Setup, State.SetupLength);
+  State.IsActive = 1;
+}
+
+void Unblock(int signal) {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signal);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+const struct sigaction* PreviousAction(int signal) {
+  for (const TSaved& saved : Previous)
+    if (saved.Installed && saved.Signal == signal) return &saved.Action;
+  return nullptr;
+}
+
+// Hands the terminal back, then lets the signal do what it did before we
+// came (the default action: end the process, with a core for crashes).
+void OnEndSignal(int signal) {
+  const int savedErrno = errno;
+  DoLeave();
+  struct sigaction action {};
+  const struct sigaction* previous = PreviousAction(signal);
+  if (previous != nullptr && previous->sa_handler != SIG_IGN)
+    action = *previous;
+  else
+    action.sa_handler = SIG_DFL;
+  sigaction(signal, &action, nullptr);
+  Unblock(signal);
+  raise(signal);
+  errno = savedErrno;
+}
+
+void OnWindowChange(int) {
+  const int savedErrno = errno;
+  Wake('W');
+  errno = savedErrno;
+}
+
+void OnContinue(int) {
+  const int savedErrno = errno;
+  if (State.Claimed) {
+    // Nothing to do while the program itself has handed the terminal back.
+    if (State.IsActive) {
+      State.IsActive = 0;
+      DoEnter();
+    }
+    Wake('C');
+  }
+  errno = savedErrno;
+}
+
+void OnStop(int);
+
+void InstallStop() {
+  struct sigaction action {};
+  action.sa_handler = OnStop;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTSTP, &action, nullptr);
+}
+
+// Hands the terminal back and stops; SIGCONT takes it again.
+void OnStop(int) {
+  const int savedErrno = errno;
+  const bool wasActive = State.IsActive != 0;
+  DoLeave();
+  // Keep the flag set so that the continue handler takes the terminal again.
+  if (wasActive) State.IsActive = 1;
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigaction(SIGTSTP, &action, nullptr);
+  Unblock(SIGTSTP);
+  raise(SIGTSTP);
+  InstallStop();
+  errno = savedErrno;
+}
+
+void Install(int signal, void (*handler)(int), size_t slot) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = signal == SIGWINCH || signal == SIGCONT ? SA_RESTART : 0;
+  Previous[slot].Signal = signal;
+  Previous[slot].Installed = false;
+  struct sigaction old {};
+  sigaction(signal, nullptr, &old);
+  // A terminating signal the program was told to ignore (nohup) stays ignored.
+  const bool ignored = old.sa_handler == SIG_IGN;
+  if (ignored && (signal == SIGHUP || signal == SIGINT || signal == SIGQUIT || signal == SIGTERM))
+    return;
+  sigaction(signal, &action, &Previous[slot].Action);
+  Previous[slot].Installed = true;
+}
+
+class TBlockedSignals {
+ public:
+  TBlockedSignals() {
+    sigset_t all;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &Old);
+  }
+  ~TBlockedSignals() { sigprocmask(SIG_SETMASK, &Old, nullptr); }
+
+ private:
+  sigset_t Old;
+};
+
+}  // namespace
+
+bool Claim(int fd, const termios& saved, const termios& raw, int wakeFd) {
+  TBlockedSignals blocked;
+  if (State.Claimed) return false;
+  State.Claimed = true;
+  State.Fd = fd;
+  State.WakeFd = wakeFd;
+  State.Saved = saved;
+  State.Raw = raw;
+  State.SetupLength = 0;
+  State.ResetLength = 0;
+  State.IsActive = 0;
+  return true;
+}
+
+void Release() {
+  TBlockedSignals blocked;
+  State.Claimed = false;
+  State.IsActive = 0;
+  State.Fd = -1;
+  State.WakeFd = -1;
+}
+
+void SetSequences(std::string_view setup, std::string_view reset) {
+  TBlockedSignals blocked;
+  State.SetupLength = std::min(setup.size(), MaxSequence);
+  std::memcpy(State.Setup, setup.data(), State.SetupLength);
+  State.ResetLength = std::min(reset.size(), MaxSequence);
+  std::memcpy(State.Reset, reset.data(), State.ResetLength);
+}
+
+void InstallHandlers() {
+  size_t slot = 0;
+  for (int signal : EndSignals) Install(signal, OnEndSignal, slot++);
+  Install(SIGWINCH, OnWindowChange, slot++);
+  Install(SIGCONT, OnContinue, slot++);
+  Install(SIGTSTP, OnStop, slot++);
+}
+
+void RemoveHandlers() {
+  for (TSaved& saved : Previous) {
+    if (saved.Installed) sigaction(saved.Signal, &saved.Action, nullptr);
+    saved.Installed = false;
+  }
+}
+
+void Enter() {
+  TBlockedSignals blocked;
+  DoEnter();
+}
+
+void Leave() {
+  TBlockedSignals blocked;
+  DoLeave();
+}
+
+bool Active() { return State.IsActive != 0; }
+
+}  // namespace terminal_signals

@@ -1,0 +1,160 @@
+#include "term/linux_terminal.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+
+#include "frames.h"
+#include "pty_pair.h"
+#include "term/keys.h"
+
+namespace {
+
+TLinuxTerminalOptions OnPty(const TPtyPair& pty, bool handlers = false, int probeMs = 0) {
+  TLinuxTerminalOptions options;
+  options.InputFd = pty.Slave;
+  options.OutputFd = pty.Slave;
+  options.InstallSignalHandlers = handlers;
+  options.ProbeTimeoutMs = probeMs;
+  options.ColourMode = TColourMode::Colour16;
+  return options;
+}
+
+TEST(LinuxTerminal, TakesTheTtyIntoRawModeAndGivesItBackAsItWas) {
+  TPtyPair pty(100, 30);
+  const termios before = pty.Modes();
+  {
+    auto terminal = TLinuxTerminal::Open(OnPty(pty));
+    ASSERT_TRUE(terminal);
+    const termios raw = pty.Modes();
+    EXPECT_EQ(raw.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0u);
+    EXPECT_EQ(raw.c_iflag & (ICRNL | IXON), 0u);
+    EXPECT_EQ(raw.c_oflag & OPOST, 0u);
+    EXPECT_EQ(terminal->Size(), (TTermSize{100, 30}));
+    for (const char* mode : {"\x1b[?1049h", "\x1b[?25l", "\x1b[?1002h", "\x1b[?1006h",
+                             "\x1b[?2004h"})
+      EXPECT_TRUE(pty.WaitFor(mode)) << mode + 1;
+    EXPECT_FALSE(TLinuxTerminal::Open(OnPty(pty))) << "a second terminal at the same time";
+  }
+  const size_t end = pty.Received.size();
+  for (const char* mode : {"\x1b[?1049l", "\x1b[?1000l", "\x1b[?1002l", "\x1b[?1006l",
+                           "\x1b[?2004l", "\x1b[?25h", "\x1b[0m"})
+    EXPECT_TRUE(pty.WaitFor(mode, end)) << mode + 1;
+  EXPECT_TRUE(SameModes(pty.Modes(), before));
+}
+
+TEST(LinuxTerminal, EachChangedFrameIsOneWrite) {
+  TPtyPair pty;
+  auto terminal = TLinuxTerminal::Open(OnPty(pty));
+  ASSERT_TRUE(terminal);
+  TFrame frame = DesktopFrame();
+  terminal->Present(frame.Cells, 0, 0, false);
+  EXPECT_EQ(terminal->FrameWrites(), 1);
+  EXPECT_TRUE(pty.WaitFor("REPORT.TXT"));
+  terminal->Present(frame.Cells, 0, 0, false);
+  EXPECT_EQ(terminal->FrameWrites(), 1);
+  frame.At(3, 3).Char = 'Q';
+  terminal->Present(frame.Cells, 0, 0, false);
+  EXPECT_EQ(terminal->FrameWrites(), 2);
+}
+
+TEST(LinuxTerminal, DecodesKeysAndTimesOutALoneEsc) {
+  TPtyPair pty;
+  auto terminal = TLinuxTerminal::Open(OnPty(pty));
+  ASSERT_TRUE(terminal);
+  pty.Send("\x1b[1;5C");
+  auto key = terminal->ReadInput(5000);
+  ASSERT_TRUE(key);
+  EXPECT_EQ(key->KeyCode, kbCtrlRight);
+  pty.Send("\x1b");
+  key = terminal->ReadInput(5000);
+  ASSERT_TRUE(key);
+  EXPECT_EQ(key->KeyCode, kbEsc);
+  EXPECT_FALSE(terminal->ReadInput(0));
+}
+
+TEST(LinuxTerminal, SuspendHandsTheTtyBackAndResumeTakesItAgain) {
+  TPtyPair pty;
+  const termios before = pty.Modes();
+  auto terminal = TLinuxTerminal::Open(OnPty(pty));
+  ASSERT_TRUE(terminal);
+  terminal->Suspend();
+  EXPECT_TRUE(SameModes(pty.Modes(), before));
+  EXPECT_TRUE(pty.WaitFor("\x1b[?1049l"));
+  const size_t mark = pty.Received.size();
+  terminal->Resume();
+  EXPECT_EQ(pty.Modes().c_lflag & ICANON, 0u);
+  EXPECT_TRUE(pty.WaitFor("\x1b[?1049h", mark));
+  terminal->Present(DesktopFrame().Cells, 0, 0, false);
+  EXPECT_TRUE(pty.WaitFor("REPORT.TXT", mark));
+}
+
+TEST(LinuxTerminal, KittyKeyboardIsPushedWhenTheTerminalAnswersTheQuery) {
+  TPtyPair pty;
+  std::thread answer([&pty] {
+    TPtyPair* p = &pty;
+    if (p->WaitFor("\x1b[?u\x1b[c")) p->Send("a\x1b[?0u\x1b[?62;22c");
+  });
+  auto terminal = TLinuxTerminal::Open(OnPty(pty, false, 5000));
+  answer.join();
+  ASSERT_TRUE(terminal);
+  EXPECT_TRUE(terminal->KittyKeyboard());
+  EXPECT_TRUE(pty.WaitFor("\x1b[>1u"));
+  auto typed = terminal->ReadInput(1000);  // typed while the query ran
+  ASSERT_TRUE(typed);
+  EXPECT_EQ(typed->KeyCode, 0x1E61);
+  const size_t mark = pty.Received.size();
+  terminal.reset();
+  ASSERT_TRUE(pty.WaitFor("\x1b[?1049l", mark));
+  const size_t pop = pty.Received.find("\x1b[<u", mark);
+  EXPECT_LT(pop, pty.Received.find("\x1b[?1049l", mark)) << "pop before leaving the screen";
+}
+
+TEST(LinuxTerminal, NoKittyKeyboardWhenOnlyDeviceAttributesAnswer) {
+  TPtyPair pty;
+  std::thread answer([&pty] {
+    TPtyPair* p = &pty;
+    if (p->WaitFor("\x1b[c")) p->Send("\x1b[?1;2c");
+  });
+  auto terminal = TLinuxTerminal::Open(OnPty(pty, false, 5000));
+  answer.join();
+  ASSERT_TRUE(terminal);
+  EXPECT_FALSE(terminal->KittyKeyboard());
+  terminal.reset();
+  EXPECT_EQ(pty.Received.find("\x1b[>1u"), std::string::npos);
+}
+
+TEST(LinuxTerminal, WindowChangeIsAResizeWithTheNewSize) {
+  TPtyPair pty;
+  auto terminal = TLinuxTerminal::Open(OnPty(pty, true));
+  ASSERT_TRUE(terminal);
+  winsize size{};
+  size.ws_col = 132;
+  size.ws_row = 43;
+  ioctl(pty.Master, TIOCSWINSZ, &size);
+  raise(SIGWINCH);
+  auto event = terminal->ReadInput(5000);
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->Kind, TInputKind::Resize);
+  EXPECT_EQ(terminal->Size(), (TTermSize{132, 43}));
+}
+
+TEST(LinuxTerminal, ContinueSetsTheTerminalUpAgainAndAsksForARedraw) {
+  TPtyPair pty;
+  auto terminal = TLinuxTerminal::Open(OnPty(pty, true));
+  ASSERT_TRUE(terminal);
+  terminal->Present(DesktopFrame().Cells, 0, 0, false);
+  ASSERT_TRUE(pty.WaitFor("REPORT.TXT"));
+  const size_t mark = pty.Received.size();
+  raise(SIGCONT);
+  auto event = terminal->ReadInput(5000);
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->Kind, TInputKind::Redraw);
+  EXPECT_TRUE(pty.WaitFor("\x1b[?1049h", mark));
+  terminal->Present(DesktopFrame().Cells, 0, 0, false);  // the same frame goes out in full
+  EXPECT_TRUE(pty.WaitFor("REPORT.TXT", mark));
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// The terminal is handed back when a signal ends or stops the program: each
+// case runs in a child process on a pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "pty_pair.h"
+#include "term/linux_terminal.h"
+
+namespace {
+
+TLinuxTerminalOptions OnPty(const TPtyPair& pty) {
+  TLinuxTerminalOptions options;
+  options.InputFd = pty.Slave;
+  options.OutputFd = pty.Slave;
+  options.ProbeTimeoutMs = 0;
+  return options;
+}
+
+void Crash(int signal) {
+  if (signal == SIGSEGV) *static_cast<volatile int*>(nullptr) = 1;
+  if (signal == SIGABRT) std::abort();
+  raise(signal);
+}
+
+class TerminalEndSignal : public testing::TestWithParam<int> {};
+
+TEST_P(TerminalEndSignal, RestoresTheTtyAndEndsByTheSignal) {
+  const int signal = GetParam();
+  TPtyPair pty;
+  const termios before = pty.Modes();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto terminal = TLinuxTerminal::Open(OnPty(pty));
+    if (!terminal) _exit(90);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    terminal->WriteRaw("READY");
+    Crash(signal);
+    _exit(91);
+  }
+  ASSERT_TRUE(pty.WaitFor("READY"));
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  // Sanitizers report a crash themselves and then exit with an error status.
+  EXPECT_TRUE((WIFSIGNALED(status) && WTERMSIG(status) == signal) ||
+              (WIFEXITED(status) && WEXITSTATUS(status) != 0 && WEXITSTATUS(status) < 90))
+      << "status " << status;
+  EXPECT_TRUE(pty.WaitFor("\x1b[?1049l"));
+  EXPECT_TRUE(pty.WaitFor("\x1b[?25h"));
+  EXPECT_TRUE(SameModes(pty.Modes(), before));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminalEndSignal,
+                         testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT,
+                                         SIGBUS, SIGFPE),
+                         [](const testing::TestParamInfo<int>& param) {
+                           return std::string(sigabbrev_np(param.param));
+                         });
+
+TEST(TerminalStopSignal, StopHandsBackAndContinueRedraws) {
+  TPtyPair pty;
+  const termios before = pty.Modes();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setpgid(0, 0);  // its own job, so that the stop is not discarded
+    auto terminal = TLinuxTerminal::Open(OnPty(pty));
+    if (!terminal) _exit(90);
+    terminal->WriteRaw("READY");
+    for (;;) {
+      auto event = terminal->ReadInput(-1);
+      if (event && event->Kind == TInputKind::Redraw) _exit(42);
+    }
+  }
+  ASSERT_TRUE(pty.WaitFor("READY"));
+  const size_t mark = pty.Received.size();
+  kill(child, SIGTSTP);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+  EXPECT_TRUE(WIFSTOPPED(status));
+  EXPECT_TRUE(pty.WaitFor("\x1b[?1049l", mark));
+  EXPECT_TRUE(SameModes(pty.Modes(), before));
+  const size_t stopped = pty.Received.size();
+  kill(child, SIGCONT);
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 42) << status;
+  EXPECT_TRUE(pty.WaitFor("\x1b[?1049h", stopped));
+}
+
+}  // namespace
