@@ -6,9 +6,16 @@
 
 namespace {
 
-void Print(std::FILE* stream, std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stream);
-  std::fflush(stream);
+bool Print(std::FILE* stream, std::string_view text) {
+  const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+  return std::fflush(stream) == 0 && written;
+}
+
+// --help and --version fail like any other output that cannot be written.
+int Answer(std::FILE* out, std::FILE* err, std::string_view text) {
+  if (Print(out, text)) return 0;
+  Print(err, "vorna: Error writing file. (standard output)\n");
+  return 1;
 }
 
 }  // namespace
@@ -28,11 +35,9 @@ int RunBatch(const std::vector<std::string>& arguments, std::FILE* out, std::FIL
   const TBatchOptions options = ParseBatchOptions(arguments);
   switch (options.Action) {
     case TBatchAction::Help:
-      Print(out, UsageText);
-      return 0;
+      return Answer(out, err, UsageText);
     case TBatchAction::Version:
-      Print(out, VersionText);
-      return 0;
+      return Answer(out, err, VersionText);
     case TBatchAction::Report:
       return RunReportJob(options, out, err);
     case TBatchAction::UsageError:

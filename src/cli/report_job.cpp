@@ -1,6 +1,8 @@
 #include "cli/report_job.h"
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <string>
 
 #include "analysis/run_analyses.h"
@@ -29,6 +31,13 @@ std::string ReportTarget(const TBatchOptions& options) {
   return options.HasOutput ? options.Output : ReportFileName(options.GraphFile);
 }
 
+// A graph file named like its report (net.txt gives net.txt) or an --output
+// naming the graph file would lose the graph to its own report.
+bool IsTheGraphFile(const std::string& target, const std::string& graphFile) {
+  std::error_code error;
+  return std::filesystem::equivalent(target, graphFile, error) && !error;
+}
+
 }  // namespace
 
 int RunReportJob(const TBatchOptions& options, std::FILE* out, std::FILE* err) {
@@ -42,6 +51,10 @@ int RunReportJob(const TBatchOptions& options, std::FILE* out, std::FILE* err) {
   if (options.Encoding == TReportEncoding::Utf8) text = Cp437TextToUtf8(text);
 
   const std::string target = ReportTarget(options);
+  if (target != StandardOutputName && IsTheGraphFile(target, options.GraphFile)) {
+    return ReportFailure(err, "Error writing file.",
+                         target + " (it is the graph file; choose another with --output)");
+  }
   const bool written = target == StandardOutputName ? WriteToStream(out, text)
                                                     : WriteFileSafely(target, text);
   if (!written) {

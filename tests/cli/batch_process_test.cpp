@@ -140,6 +140,29 @@ TEST_F(BatchReport, FullStandardOutputIsAWriteError) {
   EXPECT_EQ(run.Err, "vorna: Error writing file. (standard output)\n");
 }
 
+TEST_F(BatchReport, NeverReplacesTheGraphFileWithItsReport) {
+  CopyExample("tree.grf", "net.txt");
+  CopyExample("tree.grf", "net.grf");
+  const std::string graphBytes = ReadWholeFile(ExamplePath("tree.grf"));
+  const TProcessResult sameName = RunVorna({"--report", "net.txt"}, Dir.Path());
+  EXPECT_EQ(sameName.ExitStatus, 1);
+  EXPECT_EQ(sameName.Err,
+            "vorna: Error writing file. net.txt (it is the graph file; choose another with "
+            "--output)\n");
+  const TProcessResult sameOutput =
+      RunVorna({"--report", "--output=./net.grf", "net.grf"}, Dir.Path());
+  EXPECT_EQ(sameOutput.ExitStatus, 1);
+  EXPECT_EQ(ReadWholeFile(Dir.Path() / "net.txt"), graphBytes);
+  EXPECT_EQ(ReadWholeFile(Dir.Path() / "net.grf"), graphBytes);
+}
+
+TEST_F(BatchReport, DirectoryAsGraphFileIsAReadError) {
+  fs::create_directory(Dir.Path() / "net.grf");
+  const TProcessResult run = RunVorna({"--report", "net.grf"}, Dir.Path());
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_EQ(run.Err, "vorna: Error reading file. net.grf\n");
+}
+
 struct TUsageCase {
   std::vector<std::string> Arguments;
   const char* Err;
@@ -174,6 +197,13 @@ TEST(BatchUsage, HelpPrintsTheUsageOnStandardOutput) {
   EXPECT_EQ(run.Out.rfind("Usage: vorna [FILE.GRF]\n", 0), 0u);
   EXPECT_NE(run.Out.find("--analyses=LIST"), std::string::npos);
   EXPECT_EQ(run.Err, "");
+}
+
+TEST(BatchUsage, HelpIntoAFullOutputFails) {
+  TTempDir dir;
+  const TProcessResult run = RunVorna({"--help"}, dir.Path(), "/dev/full");
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_EQ(run.Err, "vorna: Error writing file. (standard output)\n");
 }
 
 TEST(BatchUsage, VersionPrintsOneLine) {
