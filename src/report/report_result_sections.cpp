@@ -91,12 +91,12 @@ void WriteEccentricities(TReportOutput& out, const TNodeArray& eccentricity, int
 void WriteSpanningTree(TReportOutput& out, const TGraph& graph, int n) {
   out.Text(TextSpanningTree);
   out.EndLine();
-  if (graph.TreeCost != -1) {
-    out.Text(TextTotalCost);
-    out.Number(graph.TreeCost);
-    out.Put(")");
-    out.EndLine();
-  }
+  // The tree and its cost are computed together, so the tree's presence says
+  // the cost is known: a real total of -1 must not read as "not computed".
+  out.Text(TextTotalCost);
+  out.Number(graph.TreeCost);
+  out.Put(")");
+  out.EndLine();
   WriteLetterHeader(out, 3, 2, n);
   WriteColumnRule(out, 3, 3, n);
   WriteMatrixRows(out, *graph.SpanningTree, n);

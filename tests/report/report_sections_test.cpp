@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "analysis/run_analyses.h"
+#include "analysis/spanning_tree.h"
 #include "report/report_writer.h"
 #include "report_test_support.h"
 
@@ -233,17 +234,22 @@ TEST(ReportSections, EccentricityFromTenThousandUpIsInfinite) {
             " " "    +\xEC" "  9999" "    +\xEC" "-10000");
 }
 
-TEST(ReportSections, SpanningTreeCostLineOnlyWhenComputed) {
+// The tree and its cost come together: a total of 0 or of -1 (which is also
+// the not-computed value) is still a total and gets its line.
+TEST(ReportSections, SpanningTreeCostLineStandsWithTheTree) {
   auto graph = MakeGraph(2, false);
-  EnsureBlock(graph->SpanningTree);
-  graph->TreeCost = 0;
-  EXPECT_EQ(SectionLines(BuildReport(*graph, 0, AnalysisSpanningTree, 0), "Minimal cost spanning")
-                .at(1),
-            "(Total cost: 0)");
-  graph->TreeCost = -1;
-  EXPECT_EQ(SectionLines(BuildReport(*graph, 0, AnalysisSpanningTree, 0), "Minimal cost spanning")
-                .at(1),
-            "     A  B");
+  EnsureBlock(graph->Adjacency);
+  EnsureBlock(graph->EdgeWeights);
+  graph->Adjacency->At(1, 2) = graph->Adjacency->At(2, 1) = 1;
+  for (int16_t weight : {int16_t{0}, int16_t{-1}}) {
+    graph->EdgeWeights->At(1, 2) = graph->EdgeWeights->At(2, 1) = weight;
+    ClearResults(*graph);
+    MinSpanningTree(*graph);
+    ASSERT_TRUE(graph->SpanningTree);
+    EXPECT_EQ(SectionLines(BuildReport(*graph, 0, AnalysisSpanningTree, 0), "Minimal cost spanning")
+                  .at(1),
+              "(Total cost: " + std::to_string(weight) + ")");
+  }
 }
 
 TEST(ReportSections, TopologicalOrderReadsTheFinishOrderBackwards) {
