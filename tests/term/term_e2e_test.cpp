@@ -1,0 +1,220 @@
+// The real terminal in a real terminal: the demo program runs in a tmux
+// pane, keys and mouse reports are sent with send-keys, and the screen is
+// read back with capture-pane. After the demo ends, by itself or by a
+// signal, the shell's terminal modes must be as before and its screen back.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string Quote(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string RunCommand(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
+    char buffer[4096];
+    size_t count;
+    while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, count);
+    pclose(pipe);
+  }
+  return output;
+}
+
+bool TmuxInstalled() { return std::system("tmux -V > /dev/null 2>&1") == 0; }
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// One tmux server on its own socket with one 80 x 25 pane running sh.
+class TTmuxPane {
+ public:
+  TTmuxPane() {
+    static int sessions = 0;
+    Socket = "vorna-term-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
+    char dir[] = "/tmp/vorna-term-e2e-XXXXXX";
+    Dir = mkdtemp(dir) ? dir : "/tmp";
+    Tmux("-f /dev/null new-session -d -s demo -x 80 -y 25 " +
+         Quote("env PS1='$ ' /bin/sh"));
+  }
+  ~TTmuxPane() {
+    Tmux("kill-server");
+    std::system(("rm -rf " + Quote(Dir)).c_str());
+  }
+
+  std::string Tmux(const std::string& arguments) const {
+    return RunCommand("tmux -L " + Socket + " " + arguments);
+  }
+  void Keys(const std::string& keys) const { Tmux("send-keys -t demo " + keys); }
+  void Type(const std::string& text) const { Tmux("send-keys -t demo -l " + Quote(text)); }
+  void Line(const std::string& text) const {
+    Type(text);
+    Keys("Enter");
+  }
+  void Hex(std::string_view bytes) const {
+    std::string hex;
+    char digits[4];
+    for (char c : bytes) {
+      std::snprintf(digits, sizeof digits, " %02x", static_cast<unsigned char>(c));
+      hex += digits;
+    }
+    Keys("-H" + hex);
+  }
+  std::string Capture() const { return Tmux("capture-pane -p -t demo"); }
+
+  // Polls the screen until it holds text, for at most a generous deadline.
+  bool WaitFor(const std::string& text) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (Capture().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    ADD_FAILURE() << "screen never showed \"" << text << "\":\n" << Capture();
+    return false;
+  }
+
+  bool WaitGone(const std::string& text) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (Capture().find(text) == std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    ADD_FAILURE() << "screen still shows \"" << text << "\":\n" << Capture();
+    return false;
+  }
+
+  // Records the shell's `stty -a` in a file; "MARK" is echoed split so that
+  // the command line itself does not match.
+  std::string Stty(const std::string& name) {
+    Line("stty -a > " + Dir + "/" + name + "; echo MA''RK-" + name);
+    WaitFor("\nMARK-" + name);
+    return ReadFile(Dir + "/" + name);
+  }
+
+  void StartDemo() {
+    Line(std::string(TERM_DEMO) + " --pid-file " + Dir + "/pid; echo EX''IT=$?");
+    WaitFor("term_demo ready");
+  }
+  pid_t DemoPid() const { return static_cast<pid_t>(std::stoi(ReadFile(Dir + "/pid"))); }
+
+  std::string Dir;
+
+ private:
+  std::string Socket;
+};
+
+class TermEndToEnd : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+    Pane = std::make_unique<TTmuxPane>();
+    ASSERT_TRUE(Pane->WaitFor("$"));  // the prompt (capture drops trailing blanks)
+    Before = Pane->Stty("before");
+    ASSERT_NE(Before.find("icanon"), std::string::npos);
+  }
+
+  // The demo is gone: the shell's screen and modes are back.
+  void ExpectShellRestored(const std::string& exitLine) {
+    ASSERT_TRUE(Pane->WaitFor(exitLine));
+    ASSERT_TRUE(Pane->WaitGone("term_demo ready"));
+    const std::string screen = Pane->Capture();
+    EXPECT_NE(screen.find("MARK-before"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("term_demo ready"), std::string::npos) << screen;
+    EXPECT_EQ(Pane->Stty("after"), Before);
+  }
+
+  std::unique_ptr<TTmuxPane> Pane;
+  std::string Before;
+};
+
+TEST_F(TermEndToEnd, KeysMouseAndPasteAreDecodedAndQuitRestoresTheShell) {
+  Pane->StartDemo();
+  EXPECT_TRUE(Pane->WaitFor("\xe2\x95\x94\xe2\x95\x90\xe2\x95\x90"));  // box corner in UTF-8
+  struct TStep {
+    std::string Send;  // tmux key names, or raw bytes when Raw
+    bool Raw;
+    std::string Expect;
+  };
+  const TStep steps[] = {
+      {"F1", false, "#1 key 3B00 shift 00"},
+      {"C-Right", false, "#2 key 7400 shift 04"},
+      {"M-x", false, "#3 key 2D00 shift 08"},
+      {"S-F6", false, "#4 key 5900 shift 02"},
+      {"C-F5", false, "#5 key 6200 shift 04"},
+      {"M-F3", false, "#6 key 6A00 shift 08"},
+      {"Escape", false, "#7 key 011B shift 00"},
+      {"\x1b[[A", true, "#8 key 3B00 shift 00"},
+      {"\x1b[120;3u", true, "#9 key 2D00 shift 08"},
+      {"\xc3\xa9", true, "#10 key 0082 shift 00"},
+      {"\x1b[<0;11;6M", true, "#11 mouse down 1 at 10,5"},
+      {"\x1b[<32;13;6M", true, "#12 mouse move 1 at 12,5"},
+      {"\x1b[<0;13;6m", true, "#13 mouse up 1 at 12,5"},
+      {"\x1b[<65;2;3M", true, "#14 wheel 1 at 1,2"},
+      {"\x1b[200~hi there\x1b[201~", true, "#15 paste [hi there]"},
+  };
+  for (const TStep& step : steps) {
+    if (step.Raw)
+      Pane->Hex(step.Send);
+    else
+      Pane->Keys(step.Send);
+    ASSERT_TRUE(Pane->WaitFor(step.Expect));
+  }
+  // tmux pastes in brackets only because the demo asked for bracketed paste.
+  Pane->Tmux("set-buffer -b clip " + Quote("from tmux"));
+  Pane->Tmux("paste-buffer -p -b clip -t demo");
+  EXPECT_TRUE(Pane->WaitFor("#16 paste [from tmux]"));
+  Pane->Tmux("resize-window -t demo -x 100 -y 30");
+  EXPECT_TRUE(Pane->WaitFor("#17 resize 100x30"));
+  EXPECT_TRUE(Pane->WaitFor("size 100x30"));
+  Pane->Tmux("resize-window -t demo -x 80 -y 25");
+  EXPECT_TRUE(Pane->WaitFor("#18 resize 80x25"));
+  Pane->Type("q");
+  ExpectShellRestored("\nEXIT=0");
+}
+
+TEST_F(TermEndToEnd, TermSignalRestoresTheShell) {
+  Pane->StartDemo();
+  kill(Pane->DemoPid(), SIGTERM);
+  ExpectShellRestored("\nEXIT=143");
+}
+
+TEST_F(TermEndToEnd, CrashRestoresTheShell) {
+  Pane->StartDemo();
+  Pane->Type("!");  // the demo aborts
+  ExpectShellRestored("\nEXIT=134");
+}
+
+TEST_F(TermEndToEnd, StopGivesTheShellItsTerminalAndContinueRedraws) {
+  Pane->StartDemo();
+  Pane->Keys("F2");
+  ASSERT_TRUE(Pane->WaitFor("#1 key 3C00"));
+  kill(Pane->DemoPid(), SIGTSTP);
+  ASSERT_TRUE(Pane->WaitFor("Stopped"));
+  EXPECT_EQ(Pane->Stty("stopped"), Before);
+  Pane->Line("fg");
+  EXPECT_TRUE(Pane->WaitFor("#2 redraw"));
+  EXPECT_TRUE(Pane->WaitFor("#1 key 3C00"));
+  Pane->Keys("F3");
+  EXPECT_TRUE(Pane->WaitFor("#3 key 3D00"));
+  Pane->Type("q");
+  // The shell reported the stop as the command's end already.
+  ExpectShellRestored("\nEXIT=148");
+}
+
+}  // namespace
