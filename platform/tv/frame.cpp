@@ -44,14 +44,17 @@ void TFrame::Draw() {
   if (window) {
     int room = w - 10;
     std::string title = window->GetTitle(room - 2);
+    int titleEnd = 5;
     if (!title.empty()) {
       int len = static_cast<int>(title.size()) + 2;
       int x = (w - len) / 2;
       top.MoveStr(x, " " + title + " ", titleAttr);
+      titleEnd = x + len;
     }
-    int numberAt = w - 3 - ((flags & wfZoom) ? 5 : 0) + 1;
-    if (window->Number > 0 && window->Number < 10 && numberAt > 5)
-      top.MoveChar(numberAt - 1, static_cast<uint8_t>('0' + window->Number), frameAttr, 1);
+    // The number stands just left of the zoom icon, where the title leaves room.
+    int numberAt = w - ((flags & wfZoom) ? 7 : 3);
+    if (window->Number > 0 && window->Number < 10 && numberAt > titleEnd)
+      top.MoveChar(numberAt, static_cast<uint8_t>('0' + window->Number), frameAttr, 1);
   }
   if (active && (flags & wfClose) && w >= 8) {
     top.MoveStr(2, "[ ]", frameAttr);

@@ -218,7 +218,6 @@ void TView::MakeFirst() { PutInFrontOf(Owner ? Owner->First() : nullptr); }
 void TView::PutInFrontOf(TView* target) {
   if (!Owner || target == this) return;
   Owner->MoveInFrontOf(this, target);
-  if (Options & ofSelectable) Owner->SetCurrent(this, TGroup::NormalSelect);
   Owner->DrawView();
 }
 

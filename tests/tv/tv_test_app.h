@@ -50,7 +50,7 @@ public:
         r, NewMenu({
                NewSubMenu("~F~ile", 1100,
                           {NewItem("~O~pen...", "F3", kbF3, cmOpen, 1101),
-                           NewItem("~P~rint", "", 0, cmTestPrint, 1102), NewLine(),
+                           NewItem("~P~rint", "F9", kbF9, cmTestPrint, 1102), NewLine(),
                            NewItem("E~x~it", "Alt+X", kbAltX, cmQuit, 0xFF08)}),
                NewSubMenu("~W~indow", 1400,
                           {NewItem("~T~ile", "", 0, cmTile, 0xFF20),

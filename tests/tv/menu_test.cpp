@@ -1,0 +1,126 @@
+// The menu bar and its boxes driven by keys and mouse, with the status
+// line showing the hint of the highlighted entry.
+#include "tv/message_box.h"
+#include "tv_test_app.h"
+
+namespace {
+
+constexpr uint8_t MenuNormal = 0x70, MenuDisabled = 0x78, MenuHot = 0x74, MenuSelected = 0x20,
+                  MenuSelectedDisabled = 0x28;
+
+const char* const FileBoxOpen =
+    "  File  Window      \n"
+    "▒┌───────────────┐▒▒\n"
+    "▒│ Open...    F3 │▒▒\n"
+    "▒│ Print      F9 │▒▒\n"
+    "▒├───────────────┤▒▒\n"
+    "▒│ Exit    Alt+X │▒▒\n"
+    "▒└───────────────┘▒▒\n";
+
+class MenuTest : public ::testing::Test {
+protected:
+  TMemoryTerminal Term;
+  TTestApp App{Term};
+  std::string Status() { return Term.Line(24); }
+};
+
+TEST_F(MenuTest, F10HighlightsTheFirstMenuAndShowsItsHint) {
+  App.Script({[&] { App.Key(kbF10); },
+              [&] {
+                EXPECT_EQ(App.Region(0, 0, 20, 2), "  File  Window      \n"
+                                                   "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒\n");
+                EXPECT_EQ(Term.AttrAt(1, 0), MenuSelected);
+                EXPECT_EQ(Term.AttrAt(2, 0), 0x24);  // the hot letter of the highlight
+                EXPECT_EQ(Term.AttrAt(8, 0), MenuHot);
+                EXPECT_EQ(Term.AttrAt(9, 0), MenuNormal);
+                EXPECT_EQ(App.Region(0, 24, 36, 1), " F1 Help │ File management commands \n");
+                App.Key(kbDown);
+              },
+              [&] {
+                EXPECT_EQ(App.Region(0, 0, 20, 7), FileBoxOpen);
+                App.Key(kbEsc);
+                App.Key(kbEsc);
+              },
+              [&] { EXPECT_EQ(App.Region(0, 24, 18, 1), " F1 Help  F3 Open \n"); }});
+  EXPECT_TRUE(App.Commands.empty());
+}
+
+TEST_F(MenuTest, AltLetterOpensTheMenuAndArrowsMoveTheHighlight) {
+  App.Script({[&] { App.Key(kbAltF); },
+              [&] {
+                EXPECT_EQ(App.Region(0, 0, 20, 7), FileBoxOpen);
+                EXPECT_EQ(Term.AttrAt(5, 2), MenuSelected);
+                EXPECT_NE(Status().find("│ Open a file"), std::string::npos);
+                App.Key(kbDown);
+              },
+              [&] {
+                EXPECT_EQ(Term.AttrAt(5, 3), MenuSelected);
+                EXPECT_EQ(Term.AttrAt(5, 2), MenuNormal);
+                EXPECT_NE(Status().find("│ Print the file"), std::string::npos);
+                App.Key(kbDown);  // over the separator
+              },
+              [&] {
+                EXPECT_EQ(Term.AttrAt(5, 5), MenuSelected);
+                EXPECT_NE(Status().find("│ Exit this program"), std::string::npos);
+                App.Key(kbRight);  // the next menu drops down in its place
+              },
+              [&] {
+                EXPECT_EQ(App.Region(7, 1, 24, 1), "┌──────────────────────┐\n");
+                EXPECT_EQ(App.Region(7, 2, 24, 1), "│ Tile                 │\n");
+                EXPECT_NE(Status().find("│ Tile the windows"), std::string::npos);
+                App.Key(kbEsc);
+                App.Key(kbEsc);
+              }});
+}
+
+TEST_F(MenuTest, EnterAndHotLettersSelectEntries) {
+  App.Script({[&] { App.Key(kbAltF); App.Key(kbEnter); },
+              [&] { App.Key(kbAltF); App.Key('p'); }});
+  EXPECT_EQ(App.Commands, (std::vector<uint16_t>{cmOpen, cmTestPrint}));
+}
+
+TEST_F(MenuTest, DisabledEntryIsGreyedAndCannotBeChosen) {
+  TView::DisableCommand(cmTestPrint);
+  App.Script({[&] { App.Key(kbAltF); },
+              [&] {
+                EXPECT_EQ(Term.AttrAt(5, 3), MenuDisabled);
+                App.Key(kbDown);
+              },
+              [&] {
+                EXPECT_EQ(Term.AttrAt(5, 3), MenuSelectedDisabled);
+                App.Key(kbEnter);
+                App.Key('p');
+              },
+              [&] {
+                EXPECT_EQ(App.Region(0, 0, 20, 7), FileBoxOpen);
+                App.Key(kbEsc);
+                App.Key(kbEsc);
+                App.Key(kbF9);  // its shortcut is dead too
+              }});
+  EXPECT_TRUE(App.Commands.empty());
+}
+
+TEST_F(MenuTest, ShortcutKeyWorksWithTheMenuClosedButNotInsideAModalDialog) {
+  App.RunMessage = [] { return MessageBox("Busy", nullptr, mfError | mfOKButton); };
+  App.Script({[&] { App.Key(kbF9); },
+              [&] { TEvent e = TEvent::Command(evCommand, cmTestMessage); App.PutEvent(e); },
+              [&] { App.Key(kbF9); },
+              [&] { App.Key(kbEsc); }});
+  EXPECT_EQ(App.Commands, (std::vector<uint16_t>{cmTestPrint, cmTestMessage}));
+  EXPECT_EQ(App.LastMessageResult, cmCancel);
+}
+
+TEST_F(MenuTest, MouseClicksAndDragsChooseEntries) {
+  App.Script({[&] { App.Click(3, 0); },
+              [&] {
+                EXPECT_EQ(App.Region(0, 0, 20, 7), FileBoxOpen);
+                App.Click(4, 2);
+              },
+              [&] { App.Drag(3, 0, 5, 3); },
+              [&] { App.Click(9, 0); },
+              [&] { App.Click(60, 15); },
+              [&] { EXPECT_EQ(App.Region(0, 1, 20, 1), "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒\n"); }});
+  EXPECT_EQ(App.Commands, (std::vector<uint16_t>{cmOpen, cmTestPrint}));
+}
+
+}  // namespace
