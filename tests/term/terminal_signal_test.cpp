@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -19,8 +20,12 @@ TLinuxTerminalOptions OnPty(const TPtyPair& pty) {
   return options;
 }
 
+// A real fault for SIGSEGV: a write to a page that may not be written.
 void Crash(int signal) {
-  if (signal == SIGSEGV) *static_cast<volatile int*>(nullptr) = 1;
+  if (signal == SIGSEGV) {
+    void* page = mmap(nullptr, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    *static_cast<volatile int*>(page) = 1;
+  }
   if (signal == SIGABRT) std::abort();
   raise(signal);
 }
