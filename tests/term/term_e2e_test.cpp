@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -31,6 +32,23 @@ std::string RunCommand(const std::string& command) {
     pclose(pipe);
   }
   return output;
+}
+
+// Every SGR parameter in a capture made with escape sequences (-e).
+std::set<int> SgrCodes(const std::string& screen) {
+  std::set<int> codes;
+  for (size_t at = screen.find("\x1b["); at != std::string::npos; at = screen.find("\x1b[", at + 1)) {
+    const size_t end = screen.find_first_not_of("0123456789;", at + 2);
+    if (end == std::string::npos || screen[end] != 'm') continue;
+    std::stringstream params(screen.substr(at + 2, end - at - 2));
+    std::string code;
+    while (std::getline(params, code, ';')) codes.insert(code.empty() ? 0 : std::stoi(code));
+  }
+  return codes;
+}
+
+bool IsColourCode(int code) {
+  return (code >= 30 && code <= 37) || (code >= 40 && code <= 47) || (code >= 90 && code <= 97);
 }
 
 bool TmuxInstalled() { return std::system("tmux -V > /dev/null 2>&1") == 0; }
@@ -107,8 +125,8 @@ class TTmuxPane {
     return ReadFile(Dir + "/" + name);
   }
 
-  void StartDemo() {
-    Line(std::string(TERM_DEMO) + " --pid-file " + Dir + "/pid; echo EX''IT=$?");
+  void StartDemo(const std::string& environment = "") {
+    Line(environment + std::string(TERM_DEMO) + " --pid-file " + Dir + "/pid; echo EX''IT=$?");
     WaitFor("term_demo ready");
   }
   pid_t DemoPid() const { return static_cast<pid_t>(std::stoi(ReadFile(Dir + "/pid"))); }
@@ -184,6 +202,25 @@ TEST_F(TermEndToEnd, KeysMouseAndPasteAreDecodedAndQuitRestoresTheShell) {
   EXPECT_TRUE(Pane->WaitFor("size 100x30"));
   Pane->Tmux("resize-window -t demo -x 80 -y 25");
   EXPECT_TRUE(Pane->WaitFor("#18 resize 80x25"));
+  Pane->Type("q");
+  ExpectShellRestored("\nEXIT=0");
+}
+
+TEST_F(TermEndToEnd, PcColoursShowAsAnsiColours) {
+  Pane->StartDemo("env -u NO_COLOR ");
+  const std::set<int> codes = SgrCodes(Pane->Tmux("capture-pane -e -p -t demo"));
+  // Title bright white on blue, box yellow on blue, background blue on light grey.
+  for (int code : {97, 44, 93, 34, 47}) EXPECT_TRUE(codes.count(code)) << code;
+  Pane->Type("q");
+  ExpectShellRestored("\nEXIT=0");
+}
+
+TEST_F(TermEndToEnd, NoColorShowsOnlyBoldAndReverse) {
+  Pane->StartDemo("NO_COLOR= ");
+  const std::set<int> codes = SgrCodes(Pane->Tmux("capture-pane -e -p -t demo"));
+  EXPECT_TRUE(codes.count(1));  // bright text
+  EXPECT_TRUE(codes.count(7));  // light background
+  for (int code : codes) EXPECT_FALSE(IsColourCode(code)) << code;
   Pane->Type("q");
   ExpectShellRestored("\nEXIT=0");
 }
