@@ -1,13 +1,30 @@
 #include "resources/build_resources.h"
 
+#include "resources/dialogs.h"
+#include "resources/menu_objects.h"
 #include "resources/program_codes.h"
 #include "resources/string_table.h"
+#include "tv/button.h"
+#include "tv/frame.h"
+#include "tv/static_text.h"
 #include "tv/stream_types.h"
 
 bool BuildResources(TResourceFile& store) {
   TStrListMaker strings;
   PutProgramStrings(strings);
-  return store.Put(strings, rkStrings);
+  bool stored = store.Put(strings, rkStrings);
+  stored = store.Put(*MakeMenuBar(), rkMenuBar) && stored;
+  stored = store.Put(*MakeStatusLine(), rkStatusLine) && stored;
+  stored = store.Put(*MakeAboutDialog(), rkAboutDialog) && stored;
+  return stored;
 }
 
-void RegisterResourceTypes() { RegisterPersistenceTypes(); }
+void RegisterResourceTypes() {
+  RegisterPersistenceTypes();
+  RegisterStreamable<TMenuBar>();
+  RegisterStreamable<TFrame>();
+  RegisterStreamable<TDialog>();
+  RegisterStreamable<TStaticText>();
+  RegisterStreamable<TButton>();
+  RegisterStreamable<THintStatusLine>();
+}

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "tv/commands.h"
+
 // Commands of the menus, the status line and the shortcut keys.
 constexpr uint16_t cmPrint = 101;
 constexpr uint16_t cmOpenText = 1101;

@@ -1,0 +1,10 @@
+// The program's dialogs as framework objects, built once by the resource
+// compiler; the program loads them from the store for each use.
+#pragma once
+
+#include <memory>
+
+#include "tv/dialog.h"
+
+// "About Vorna": the program's name and version, and an "O~k~" button.
+std::unique_ptr<TDialog> MakeAboutDialog();
