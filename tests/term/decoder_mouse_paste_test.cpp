@@ -29,7 +29,7 @@ const TMouseRow MouseRows[] = {
     {"\x1b[<0;11;6M", TInputKind::MouseDown, MouseButtonLeft, 10, 5, 0, 0},
     {"\x1b[<1;1;1M", TInputKind::MouseDown, MouseButtonMiddle, 0, 0, 0, 0},
     {"\x1b[<2;80;25M", TInputKind::MouseDown, MouseButtonRight, 79, 24, 0, 0},
-    {"\x1b[<0;3;4m", TInputKind::MouseUp, MouseButtonLeft, 2, 3, 0, 0},
+    {"\x1b[<0;3;4m", TInputKind::MouseUp, 0, 2, 3, 0, 0},
     {"\x1b[<32;12;6M", TInputKind::MouseMove, MouseButtonLeft, 11, 5, 0, 0},
     {"\x1b[<34;2;2M", TInputKind::MouseMove, MouseButtonRight, 1, 1, 0, 0},
     {"\x1b[<64;5;7M", TInputKind::MouseWheel, 0, 4, 6, -1, 0},
@@ -70,18 +70,21 @@ TEST(DecoderMouse, PressDragReleaseTracksHeldButtons) {
   EXPECT_EQ(events[1].Buttons, MouseButtonLeft | MouseButtonRight);
   EXPECT_EQ(events[2].Buttons, MouseButtonLeft | MouseButtonRight);
   EXPECT_EQ(events[3].Kind, TInputKind::MouseUp);
-  EXPECT_EQ(events[3].Buttons, MouseButtonLeft);
+  EXPECT_EQ(events[3].Buttons, MouseButtonRight);  // still held
   EXPECT_EQ(events[4].Buttons, MouseButtonRight);
   EXPECT_EQ(events[5].Kind, TInputKind::MouseUp);
+  EXPECT_EQ(events[5].Buttons, 0);
   EXPECT_EQ(events[5].X, 6);
 }
 
-TEST(DecoderMouse, OldEncodingReleaseReleasesTheHeldButton) {
+TEST(DecoderMouse, OldEncodingReleaseReleasesEveryHeldButton) {
   TInputDecoder decoder;
-  const auto events = Decode(decoder, "\x1b[M\"!!\x1b[M#!!");
-  ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[1].Kind, TInputKind::MouseUp);
-  EXPECT_EQ(events[1].Buttons, MouseButtonRight);
+  const auto events = Decode(decoder, "\x1b[M\"!!\x1b[M !!\x1b[M#!!\x1b[M !!");
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_EQ(events[1].Buttons, MouseButtonLeft | MouseButtonRight);
+  EXPECT_EQ(events[2].Kind, TInputKind::MouseUp);
+  EXPECT_EQ(events[2].Buttons, 0);
+  EXPECT_EQ(events[3].Buttons, MouseButtonLeft);
 }
 
 TEST(DecoderMouse, SidewaysWheelAndExtraButtonsAreDropped) {

@@ -182,7 +182,7 @@ TEST_F(TermEndToEnd, KeysMouseAndPasteAreDecodedAndQuitRestoresTheShell) {
       {"\xc3\xa9", true, "#10 key 0082 shift 00"},
       {"\x1b[<0;11;6M", true, "#11 mouse down 1 at 10,5"},
       {"\x1b[<32;13;6M", true, "#12 mouse move 1 at 12,5"},
-      {"\x1b[<0;13;6m", true, "#13 mouse up 1 at 12,5"},
+      {"\x1b[<0;13;6m", true, "#13 mouse up 0 at 12,5"},
       {"\x1b[<65;2;3M", true, "#14 wheel 1 at 1,2"},
       {"\x1b[200~hi there\x1b[201~", true, "#15 paste [hi there]"},
   };

@@ -216,9 +216,10 @@ void TInputDecoder::Mouse(int button, int x, int y, bool release) {
     event.Kind = TInputKind::MouseMove;
     event.Buttons = static_cast<uint8_t>(MouseHeld | bit);
   } else if (release || bit == 0) {
+    // The old encoding does not say which button went up: all of them.
     event.Kind = TInputKind::MouseUp;
-    event.Buttons = bit ? bit : MouseHeld;  // the old encoding does not say which
-    MouseHeld = static_cast<uint8_t>(MouseHeld & ~event.Buttons);
+    MouseHeld = bit ? static_cast<uint8_t>(MouseHeld & ~bit) : 0;
+    event.Buttons = MouseHeld;
   } else {
     MouseHeld |= bit;
     event.Kind = TInputKind::MouseDown;

@@ -153,9 +153,11 @@ void Install(int signal, void (*handler)(int), size_t slot) {
   Previous[slot].Installed = false;
   struct sigaction old {};
   sigaction(signal, nullptr, &old);
-  // A terminating signal the program was told to ignore (nohup) stays ignored.
+  // A terminating or stop signal the program was told to ignore (nohup, a
+  // shell without job control) stays ignored.
   const bool ignored = old.sa_handler == SIG_IGN;
-  if (ignored && (signal == SIGHUP || signal == SIGINT || signal == SIGQUIT || signal == SIGTERM))
+  if (ignored && (signal == SIGHUP || signal == SIGINT || signal == SIGQUIT ||
+                  signal == SIGTERM || signal == SIGTSTP))
     return;
   sigaction(signal, &action, &Previous[slot].Action);
   Previous[slot].Installed = true;

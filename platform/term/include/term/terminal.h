@@ -26,7 +26,7 @@ struct TTermSize {
 enum class TInputKind : uint8_t {
   Key,         // KeyCode and ShiftState
   MouseDown,   // Buttons, X, Y
-  MouseUp,     // Buttons: the button released
+  MouseUp,     // Buttons still held after the release (0 when none)
   MouseMove,   // Buttons held while moving
   MouseWheel,  // WheelDelta: -1 up, +1 down
   Paste,       // Text, already in code page 437
