@@ -54,7 +54,8 @@ void CheckReportLines(std::string_view report) {
 
 void CheckGraphFileBytes(const uint8_t* data, size_t size) {
   std::unique_ptr<TGraph> graph;
-  const bool loaded = DecodeGraphFile(graph, std::string(reinterpret_cast<const char*>(data), size));
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const bool loaded = DecodeGraphFile(graph, bytes);
   if (!graph) Broken("decoding handed back no graph");
   if (!loaded && !IsEmptyDefaultGraph(*graph)) Broken("a failed load left data behind");
   if (loaded) CheckRoundTrip(*graph);

@@ -89,76 +89,108 @@ class TOptionParser {
   TBatchOptions Parse();
 
  private:
+  using THandler = void (TOptionParser::*)(const std::string& value);
+  struct TOptionSpec {
+    std::string_view Name;
+    bool TakesValue;
+    THandler Apply;
+  };
+  static const TOptionSpec Options[];
+
   bool Failed() const { return !Result.Error.empty(); }
   void Fail(const std::string& problem) { Result.Error = UsageHint(problem); }
-  // Reads one option; false when the reading ends here (an answer or an error).
-  bool ReadOption(const std::string& argument);
+  void ReadOption(const std::string& argument);
   bool TakeValue(const std::string& name, bool hasValue, std::string& value);
-  void ApplyValue(const std::string& name, const std::string& value);
-  void ApplyChoice(std::span<const TListName> names, const std::string& what,
-                   const std::string& value, uint16_t& field);
-  void ApplyList(std::span<const TListName> names, uint16_t all, const std::string& what,
-                 const std::string& value, uint16_t& field);
   void ReadGraphFile(const std::string& argument);
   void Finish();
+
+  void Help(const std::string&) { Result.Action = TBatchAction::Help; }
+  void Version(const std::string&) { Result.Action = TBatchAction::Version; }
+  void Report(const std::string&) { SeenReport = true; }
+  void Render(const std::string&) { SeenRender = true; }
+  void DesktopSetting(const std::string&) {}
+  void Language(const std::string& value) {
+    Choose(LanguageNames, "language", value, Result.Language);
+  }
+  void Analyses(const std::string& value) {
+    List(AnalysisNames, AnalysisAll, "analysis", value, Result.Analyses);
+  }
+  void Input(const std::string& value) {
+    List(InputNames, InputAll, "input data", value, Result.InputData);
+  }
+  void Encoding(const std::string& value);
+  void Output(const std::string& value) {
+    Result.HasOutput = true;
+    Result.Output = value;
+  }
+  void Choose(std::span<const TListName> names, const std::string& what, const std::string& value,
+              uint16_t& field);
+  void List(std::span<const TListName> names, uint16_t all, const std::string& what,
+            const std::string& value, uint16_t& field);
 
   const std::vector<std::string>& Arguments;
   size_t Next = 0;
   TBatchOptions Result;
+  bool Answered = false;  // --help or --version: nothing after it is read
   bool SeenReport = false;
   bool SeenRender = false;
-  std::string FirstReportOption;  // a report setting met without --report
+  std::string FirstReportSetting;  // to name it when --report is missing
+};
+
+// Every option the command line knows, the desktop's own included.
+const TOptionParser::TOptionSpec TOptionParser::Options[] = {
+    {"--help", false, &TOptionParser::Help},
+    {"--version", false, &TOptionParser::Version},
+    {"--report", false, &TOptionParser::Report},
+    {"--render", false, &TOptionParser::Render},
+    {"--lang", true, &TOptionParser::Language},
+    {"--analyses", true, &TOptionParser::Analyses},
+    {"--input", true, &TOptionParser::Input},
+    {"--output", true, &TOptionParser::Output},
+    {"--encoding", true, &TOptionParser::Encoding},
+    {"--presenter", true, &TOptionParser::DesktopSetting},
 };
 
 TBatchOptions TOptionParser::Parse() {
   bool optionsEnded = false;
-  while (Next < Arguments.size()) {
+  while (Next < Arguments.size() && !Failed() && !Answered) {
     const std::string& argument = Arguments[Next++];
     if (!optionsEnded && argument == "--") {
       optionsEnded = true;
     } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
-      if (!ReadOption(argument)) return Result;
+      ReadOption(argument);
     } else {
       ReadGraphFile(argument);
-      if (Failed()) return Result;
     }
   }
-  Finish();
+  if (!Failed() && !Answered) Finish();
   return Result;
 }
 
-bool TOptionParser::ReadOption(const std::string& argument) {
+void TOptionParser::ReadOption(const std::string& argument) {
   const size_t equals = argument.find('=');
   const std::string name = argument.substr(0, equals);
   const bool hasValue = equals != std::string::npos;
   std::string value = hasValue ? argument.substr(equals + 1) : std::string();
-  if (name == "--help" || name == "--version" || name == "--report" || name == "--render") {
-    if (hasValue) {
+  for (const TOptionSpec& option : Options) {
+    if (option.Name != name) continue;
+    if (!option.TakesValue && hasValue) {
       Fail("option " + Quoted(name) + " takes no value");
-      return false;
+    } else if (!option.TakesValue || TakeValue(name, hasValue, value)) {
+      if (option.TakesValue && !IsDesktopOption(name) && FirstReportSetting.empty()) {
+        FirstReportSetting = name;
+      }
+      (this->*option.Apply)(value);
+      Answered = Result.Action == TBatchAction::Help || Result.Action == TBatchAction::Version;
     }
-    if (name == "--help") Result.Action = TBatchAction::Help;
-    if (name == "--version") Result.Action = TBatchAction::Version;
-    SeenReport = SeenReport || name == "--report";
-    SeenRender = SeenRender || name == "--render";
-    return name == "--report" || name == "--render";
+    return;
   }
-  if (!TakeValue(name, hasValue, value)) return false;
-  ApplyValue(name, value);
-  return !Failed();
+  Fail("unknown option " + Quoted(name));
 }
 
 // The value of an option that needs one: after "=" or, as getopt_long
 // reads it, the whole next argument.
 bool TOptionParser::TakeValue(const std::string& name, bool hasValue, std::string& value) {
-  static constexpr std::string_view valued[] = {"--lang",   "--analyses", "--input",
-                                                "--output", "--encoding", "--presenter"};
-  bool known = false;
-  for (std::string_view option : valued) known = known || option == name;
-  if (!known) {
-    Fail("unknown option " + Quoted(name));
-    return false;
-  }
   if (!hasValue && Next < Arguments.size()) {
     value = Arguments[Next++];
     hasValue = true;
@@ -170,33 +202,19 @@ bool TOptionParser::TakeValue(const std::string& name, bool hasValue, std::strin
   return true;
 }
 
-void TOptionParser::ApplyValue(const std::string& name, const std::string& value) {
-  if (IsDesktopOption(name)) return;
-  if (FirstReportOption.empty()) FirstReportOption = name;
-  if (name == "--lang") {
-    ApplyChoice(LanguageNames, "language", value, Result.Language);
-  } else if (name == "--analyses") {
-    ApplyList(AnalysisNames, AnalysisAll, "analysis", value, Result.Analyses);
-  } else if (name == "--input") {
-    ApplyList(InputNames, InputAll, "input data", value, Result.InputData);
-  } else if (name == "--encoding") {
-    uint16_t encoding = 0;
-    ApplyChoice(EncodingNames, "encoding", value, encoding);
-    Result.Encoding = static_cast<TReportEncoding>(encoding);
-  } else {
-    Result.HasOutput = true;
-    Result.Output = value;
-  }
+void TOptionParser::Encoding(const std::string& value) {
+  uint16_t encoding = 0;
+  Choose(EncodingNames, "encoding", value, encoding);
+  Result.Encoding = static_cast<TReportEncoding>(encoding);
 }
 
-void TOptionParser::ApplyChoice(std::span<const TListName> names, const std::string& what,
-                                const std::string& value, uint16_t& field) {
+void TOptionParser::Choose(std::span<const TListName> names, const std::string& what,
+                           const std::string& value, uint16_t& field) {
   if (!FindName(names, value, field)) Fail("unknown " + what + " " + Quoted(value));
 }
 
-void TOptionParser::ApplyList(std::span<const TListName> names, uint16_t all,
-                              const std::string& what, const std::string& value,
-                              uint16_t& field) {
+void TOptionParser::List(std::span<const TListName> names, uint16_t all, const std::string& what,
+                         const std::string& value, uint16_t& field) {
   std::string badName;
   if (!ParseNameList(value, names, all, field, badName)) {
     Fail("unknown " + what + " " + Quoted(badName));
@@ -207,21 +225,19 @@ void TOptionParser::ReadGraphFile(const std::string& argument) {
   if (!Result.GraphFile.empty()) {
     Fail("more than one graph file (" + Quoted(Result.GraphFile) + " and " + Quoted(argument) +
          ")");
-    return;
-  }
-  if (argument.empty()) {
+  } else if (argument.empty()) {
     Fail("the graph file name is empty");
-    return;
+  } else {
+    Result.GraphFile = argument;
   }
-  Result.GraphFile = argument;
 }
 
 void TOptionParser::Finish() {
   if (SeenRender) {
     Fail("option '--render' is not available yet");
   } else if (!SeenReport) {
-    Fail(FirstReportOption.empty() ? std::string("no batch command given")
-                                   : "option " + Quoted(FirstReportOption) + " needs --report");
+    Fail(FirstReportSetting.empty() ? std::string("no batch command given")
+                                    : "option " + Quoted(FirstReportSetting) + " needs --report");
   } else if (Result.GraphFile.empty()) {
     Fail("no graph file given");
   } else {
