@@ -1,0 +1,100 @@
+// Scroll bars and a scroller in a window: keys, arrow clicks, held buttons,
+// the thumb and the wheel move the view over its area.
+#include "tv/scroll_bar.h"
+#include "tv/scroller.h"
+#include "tv/window.h"
+#include "tv_test_app.h"
+
+namespace {
+
+class ScrollerTest : public ::testing::Test {
+protected:
+  ScrollerTest() {
+    // Screen rows 2..11, columns 0..29; the interior is 28 x 8 and the
+    // vertical bar stands in column 29, rows 3..10.
+    Window = new TWindow(TRect(0, 1, 30, 11), "S", 1);
+    auto* h = Window->StandardScrollBar(sbHorizontal | sbHandleKeyboard);
+    auto* v = Window->StandardScrollBar(sbVertical | sbHandleKeyboard);
+    TRect inner = Window->GetExtent();
+    inner.Grow(-1, -1);
+    Scroller = new TScroller(inner, h, v);
+    Window->Insert(Scroller);
+    DeskTop->Insert(Window);
+    Scroller->SetLimit(100, 50);
+  }
+
+  TMemoryTerminal Term;
+  TTestApp App{Term};
+  TWindow* Window = nullptr;
+  TScroller* Scroller = nullptr;
+};
+
+TEST_F(ScrollerTest, LimitGivesTheBarsTheirRanges) {
+  EXPECT_EQ(Scroller->VScrollBar->Max, 50 - 8);
+  EXPECT_EQ(Scroller->VScrollBar->PgStep, 7);
+  EXPECT_EQ(Scroller->HScrollBar->Max, 100 - 28);
+  EXPECT_EQ(Scroller->HScrollBar->PgStep, 27);
+}
+
+TEST_F(ScrollerTest, KeysScrollThroughTheBars) {
+  struct Case {
+    uint16_t Key;
+    TPoint Delta;
+  };
+  const std::vector<Case> cases = {{kbDown, {0, 1}},      {kbPgDn, {0, 8}},
+                                   {kbCtrlPgDn, {0, 42}}, {kbUp, {0, 41}},
+                                   {kbRight, {1, 41}},    {kbEnd, {72, 41}},
+                                   {kbHome, {0, 41}},     {kbCtrlPgUp, {0, 0}}};
+  std::vector<TPoint> seen;
+  std::vector<std::function<void()>> steps;
+  for (const Case& c : cases) {
+    steps.push_back([&, c] { App.Key(c.Key); });
+    steps.push_back([&] { seen.push_back(Scroller->Delta); });
+  }
+  App.Script(steps);
+  ASSERT_EQ(seen.size(), cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(seen[i], cases[i].Delta) << i;
+}
+
+TEST_F(ScrollerTest, MouseMovesTheView) {
+  App.Script({[&] { App.Click(29, 10); },  // the down arrow
+              [&] {
+                EXPECT_EQ(Scroller->Delta, (TPoint{0, 1}));
+                App.Click(29, 9);  // the page below the thumb
+              },
+              [&] {
+                EXPECT_EQ(Scroller->Delta, (TPoint{0, 8}));
+                TInputEvent wheel;
+                wheel.Kind = TInputKind::MouseWheel;
+                wheel.X = 10;
+                wheel.Y = 5;
+                wheel.WheelDelta = 1;
+                Term.PushEvent(wheel);
+              },
+              [&] {
+                EXPECT_EQ(Scroller->Delta, (TPoint{0, 11}));
+                // Held on the down arrow: one step now, one per repeat.
+                App.Mouse(TInputKind::MouseDown, 29, 10, mbLeftButton);
+              },
+              [&] {
+                EXPECT_EQ(Scroller->Delta, (TPoint{0, 12}));
+                App.NowMs += RepeatDelay * TickMs;
+              },
+              [&] {
+                EXPECT_EQ(Scroller->Delta, (TPoint{0, 13}));
+                App.Mouse(TInputKind::MouseUp, 29, 10, 0);
+                // Drag the thumb to the bottom of the track.
+                App.Drag(29, 6, 29, 9);  // the thumb stands at row 6 for 13 of 42
+              },
+              [&] { EXPECT_EQ(Scroller->Delta, (TPoint{0, 42})); }});
+}
+
+TEST_F(ScrollerTest, VerticalBarIsDrawnAlongTheRightEdge) {
+  App.Script({[&] {
+    std::string column;
+    for (int y = 3; y <= 10; ++y) column += TTestApp::Utf8Slice(Term.Line(y), 29, 1);
+    EXPECT_EQ(column, "▲■▒▒▒▒▒▼");
+  }});
+}
+
+}  // namespace
