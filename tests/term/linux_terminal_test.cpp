@@ -157,4 +157,14 @@ TEST(LinuxTerminal, ContinueSetsTheTerminalUpAgainAndAsksForARedraw) {
   EXPECT_TRUE(pty.WaitFor("REPORT.TXT", mark));
 }
 
+TEST(LinuxTerminal, ClosedTerminalEndsTheWaitInsteadOfHanging) {
+  TPtyPair pty;
+  auto terminal = TLinuxTerminal::Open(OnPty(pty));
+  ASSERT_TRUE(terminal);
+  close(pty.Master);
+  pty.Master = -1;
+  EXPECT_FALSE(terminal->ReadInput(-1));
+  EXPECT_FALSE(terminal->ReadInput(-1));
+}
+
 }  // namespace

@@ -188,6 +188,7 @@ std::optional<TInputEvent> TLinuxTerminal::ReadInput(int timeoutMs) {
       continue;
     }
     if (!forever && polled && TClock::now() >= deadline) return std::nullopt;
+    if (Closed) return std::nullopt;  // nothing more will come
     int wait = forever ? -1 : MillisecondsUntil(deadline);
     if (pendingLeft > 0) wait = wait < 0 ? pendingLeft : std::min(wait, pendingLeft);
     pollfd fds[2] = {{Closed ? -1 : InFd, POLLIN, 0}, {WakeRead, POLLIN, 0}};
