@@ -68,8 +68,9 @@ class TTmuxPane {
     Socket = "vorna-term-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
     char dir[] = "/tmp/vorna-term-e2e-XXXXXX";
     Dir = mkdtemp(dir) ? dir : "/tmp";
+    // The variables that change what the demo does are the tests' to set.
     Tmux("-f /dev/null new-session -d -s demo -x 80 -y 25 " +
-         Quote("env PS1='$ ' /bin/sh"));
+         Quote("env -u XTERM_VERSION -u NO_COLOR PS1='$ ' /bin/sh"));
   }
   ~TTmuxPane() {
     Tmux("kill-server");
@@ -206,8 +207,16 @@ TEST_F(TermEndToEnd, KeysMouseAndPasteAreDecodedAndQuitRestoresTheShell) {
   ExpectShellRestored("\nEXIT=0");
 }
 
+TEST_F(TermEndToEnd, UnderXtermEightBitCharactersAreAltLetters) {
+  Pane->StartDemo("XTERM_VERSION='XTerm(379)' ");
+  Pane->Hex("\xc3\xb8");  // "ø", what plain xterm sends for Alt+x
+  EXPECT_TRUE(Pane->WaitFor("#1 key 2D00 shift 08"));
+  Pane->Type("q");
+  ExpectShellRestored("\nEXIT=0");
+}
+
 TEST_F(TermEndToEnd, PcColoursShowAsAnsiColours) {
-  Pane->StartDemo("env -u NO_COLOR ");
+  Pane->StartDemo();
   const std::set<int> codes = SgrCodes(Pane->Tmux("capture-pane -e -p -t demo"));
   // Title bright white on blue, box yellow on blue, background blue on light grey.
   for (int code : {97, 44, 93, 34, 47}) EXPECT_TRUE(codes.count(code)) << code;

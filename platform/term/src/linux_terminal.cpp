@@ -20,8 +20,10 @@ using TClock = std::chrono::steady_clock;
 // not scroll), mouse press/release/drag in SGR form, bracketed paste.
 constexpr std::string_view SetupBase =
     "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h";
+// Hands everything back, focus reports too in case another layer turned them on.
 constexpr std::string_view ResetBase =
-    "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
+    "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1004l\x1b[0m\x1b[?7h\x1b[?25h"
+    "\x1b[?1049l";
 constexpr std::string_view KittyPush = "\x1b[>1u";
 constexpr std::string_view KittyPop = "\x1b[<u";
 constexpr std::string_view KeyboardQuery = "\x1b[?u\x1b[c";
