@@ -3,6 +3,7 @@
 #include "resources/dialogs.h"
 #include "resources/menu_objects.h"
 #include "resources/program_codes.h"
+#include "resources/program_types.h"
 #include "resources/string_table.h"
 #include "tv/button.h"
 #include "tv/frame.h"
@@ -26,5 +27,5 @@ void RegisterResourceTypes() {
   RegisterStreamable<TDialog>();
   RegisterStreamable<TStaticText>();
   RegisterStreamable<TButton>();
-  RegisterStreamable<THintStatusLine>();
+  RegisterProgramTypes();
 }

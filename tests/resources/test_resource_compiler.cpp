@@ -28,9 +28,9 @@ protected:
   }
   void TearDown() override { fs::remove_all(Dir); }
 
-  int RunCompiler() {
+  int RunCompiler(const char* redirect = "") {
     std::string command = std::string(VORNA_RESCOMP) + " '" + (Dir / "VORNA.TVR").string() + "' '" +
-                          Exe.string() + "'";
+                          Exe.string() + "'" + redirect;
     return std::system(command.c_str());
   }
 
@@ -57,7 +57,7 @@ TEST_F(ResourceCompilerTest, WritesTheStoreFileAndAppendsTheSameStoreOnce) {
 
 TEST_F(ResourceCompilerTest, FailsOnAnExecutableThatIsNotThere) {
   fs::remove(Exe);
-  EXPECT_NE(RunCompiler(), 0);
+  EXPECT_NE(RunCompiler(" 2>/dev/null"), 0);
 }
 
 }  // namespace
