@@ -1,0 +1,34 @@
+#include "tv/view_types.h"
+
+#include "tv/button.h"
+#include "tv/desktop.h"
+#include "tv/dialog.h"
+#include "tv/frame.h"
+#include "tv/menu_bar.h"
+#include "tv/scroll_bar.h"
+#include "tv/scroller.h"
+#include "tv/static_text.h"
+#include "tv/status_line.h"
+#include "tv/stream.h"
+#include "tv/window.h"
+
+void RegisterViewTypes() {
+  RegisterStreamable<TView>();
+  RegisterStreamable<TGroup>();
+  RegisterStreamable<TFrame>();
+  RegisterStreamable<TScrollBar>();
+  RegisterStreamable<TScroller>();
+  RegisterStreamable<TWindow>();
+  RegisterStreamable<TBackground>();
+}
+
+void RegisterMenuTypes() {
+  RegisterStreamable<TMenuBar>();
+  RegisterStreamable<TStatusLine>();
+}
+
+void RegisterDialogTypes() {
+  RegisterStreamable<TDialog>();
+  RegisterStreamable<TButton>();
+  RegisterStreamable<TStaticText>();
+}
