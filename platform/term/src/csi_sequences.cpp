@@ -125,10 +125,10 @@ void TInputDecoder::FinishCsi(uint8_t final) {
     return;
   }
   if (params.Marker == '?') {
-    if (final == 'u') Replies_.KittyKeyboardFlags = params.Get(0, 0, 0);
+    if (final == 'u') Answers.KittyKeyboardFlags = params.Get(0, 0, 0);
     if (final == 'c') {
-      Replies_.DeviceAttributes = true;
-      Replies_.DeviceAttributeParams = Sequence;
+      Answers.DeviceAttributes = true;
+      Answers.DeviceAttributeParams = Sequence;
     }
     return;
   }

@@ -92,8 +92,8 @@ bool TLinuxTerminal::Start(const TLinuxTerminalOptions& options) {
     Handlers = true;
   }
   terminal_signals::Enter();
-  Size_ = QuerySize();
-  Encoder.Resize(Size_);
+  ScreenSize = QuerySize();
+  Encoder.Resize(ScreenSize);
   if (options.ProbeTimeoutMs > 0) ProbeKeyboard(options.ProbeTimeoutMs);
   // Only xterm sends Alt+letter as an 8-bit character; elsewhere those are typed letters.
   Decoder.SetHighBitMeta(!Kitty && std::getenv("XTERM_VERSION") != nullptr);
@@ -151,7 +151,7 @@ void TLinuxTerminal::Present(const std::vector<TCell>& cells, int cursorX, int c
   Encoder.Encode(cells, cursorX, cursorY, cursorVisible, Frame);
   if (Frame.empty()) return;
   WriteOut(Frame);
-  ++FrameWrites_;
+  ++FrameWriteCount;
 }
 
 void TLinuxTerminal::WriteRaw(std::string_view bytes) { WriteOut(bytes); }
@@ -232,8 +232,8 @@ void TLinuxTerminal::HandleWake() {
   }
   if (resized || continued) {
     const TTermSize size = QuerySize();
-    if (size != Size_) {
-      Size_ = size;
+    if (size != ScreenSize) {
+      ScreenSize = size;
       Encoder.Resize(size);
       Pending.push_back(Report(TInputKind::Resize));
     }
@@ -256,8 +256,8 @@ void TLinuxTerminal::Resume() {
   terminal_signals::Enter();
   Encoder.Invalidate();
   const TTermSize size = QuerySize();
-  if (size != Size_) {
-    Size_ = size;
+  if (size != ScreenSize) {
+    ScreenSize = size;
     Encoder.Resize(size);
     Pending.push_back(Report(TInputKind::Resize));
   }

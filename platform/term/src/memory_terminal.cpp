@@ -3,19 +3,19 @@
 #include "codepage/cp437.h"
 
 TMemoryTerminal::TMemoryTerminal(TTermSize size, TColourMode mode)
-    : Size_(size), Encoder(size, mode) {
+    : ScreenSize(size), Encoder(size, mode) {
   Screen.assign(static_cast<size_t>(std::max(size.Columns, 0)) * std::max(size.Rows, 0), TCell{});
 }
 
 void TMemoryTerminal::Present(const std::vector<TCell>& cells, int cursorX, int cursorY,
                               bool cursorVisible) {
   for (size_t i = 0; i < Screen.size(); ++i) Screen[i] = i < cells.size() ? cells[i] : TCell{};
-  CursorX_ = cursorX;
-  CursorY_ = cursorY;
-  CursorVisible_ = cursorVisible;
+  CursorColumn = cursorX;
+  CursorRow = cursorY;
+  CursorShown = cursorVisible;
   LastFrame.clear();
   Encoder.Encode(cells, cursorX, cursorY, cursorVisible, LastFrame);
-  BytesSent_ += LastFrame.size();
+  SentBytes += LastFrame.size();
   ++Frames;
 }
 
@@ -30,16 +30,16 @@ std::optional<TInputEvent> TMemoryTerminal::ReadInput(int /*timeoutMs*/) {
   return event;
 }
 
-void TMemoryTerminal::Suspend() { Suspended_ = true; }
+void TMemoryTerminal::Suspend() { IsSuspended = true; }
 
 void TMemoryTerminal::Resume() {
-  Suspended_ = false;
+  IsSuspended = false;
   Encoder.Invalidate();
 }
 
 void TMemoryTerminal::WriteRaw(std::string_view bytes) {
   Raw.append(bytes);
-  BytesSent_ += bytes.size();
+  SentBytes += bytes.size();
 }
 
 void TMemoryTerminal::FeedBytes(std::string_view bytes) {
@@ -67,28 +67,28 @@ void TMemoryTerminal::PushKey(uint16_t keyCode, uint8_t shiftState) {
 bool TMemoryTerminal::InputEmpty() const { return Script.empty() && !Decoder.HasPending(); }
 
 void TMemoryTerminal::Resize(TTermSize size) {
-  Size_ = {std::max(size.Columns, 0), std::max(size.Rows, 0)};
-  Screen.assign(static_cast<size_t>(Size_.Columns) * Size_.Rows, TCell{});
-  Encoder.Resize(Size_);
+  ScreenSize = {std::max(size.Columns, 0), std::max(size.Rows, 0)};
+  Screen.assign(static_cast<size_t>(ScreenSize.Columns) * ScreenSize.Rows, TCell{});
+  Encoder.Resize(ScreenSize);
   TInputEvent event;
   event.Kind = TInputKind::Resize;
   PushEvent(std::move(event));
 }
 
 TCell TMemoryTerminal::CellAt(int x, int y) const {
-  if (x < 0 || y < 0 || x >= Size_.Columns || y >= Size_.Rows) return TCell{};
-  return Screen[static_cast<size_t>(y) * Size_.Columns + x];
+  if (x < 0 || y < 0 || x >= ScreenSize.Columns || y >= ScreenSize.Rows) return TCell{};
+  return Screen[static_cast<size_t>(y) * ScreenSize.Columns + x];
 }
 
 std::string TMemoryTerminal::RawLine(int y) const {
   std::string line;
-  for (int x = 0; x < Size_.Columns; ++x) line.push_back(static_cast<char>(CellAt(x, y).Char));
+  for (int x = 0; x < ScreenSize.Columns; ++x) line.push_back(static_cast<char>(CellAt(x, y).Char));
   return line;
 }
 
 std::string TMemoryTerminal::Line(int y) const {
   std::string line;
-  for (int x = 0; x < Size_.Columns; ++x) {
+  for (int x = 0; x < ScreenSize.Columns; ++x) {
     const uint8_t ch = CellAt(x, y).Char;
     AppendUtf8(line, ch == 0 ? U' ' : Cp437ToUnicode(ch));
   }
@@ -97,12 +97,12 @@ std::string TMemoryTerminal::Line(int y) const {
 
 std::vector<std::string> TMemoryTerminal::Lines() const {
   std::vector<std::string> lines;
-  for (int y = 0; y < Size_.Rows; ++y) lines.push_back(Line(y));
+  for (int y = 0; y < ScreenSize.Rows; ++y) lines.push_back(Line(y));
   return lines;
 }
 
 std::string TMemoryTerminal::Text() const {
   std::string text;
-  for (int y = 0; y < Size_.Rows; ++y) text += Line(y) + '\n';
+  for (int y = 0; y < ScreenSize.Rows; ++y) text += Line(y) + '\n';
   return text;
 }

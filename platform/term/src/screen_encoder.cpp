@@ -60,13 +60,13 @@ TColourMode ColourModeFor(const char* noColor, const char* term) {
   return TColourMode::Colour16;
 }
 
-TScreenEncoder::TScreenEncoder(TTermSize size, TColourMode mode) : Size_(size), Mode(mode) {
+TScreenEncoder::TScreenEncoder(TTermSize size, TColourMode mode) : ScreenSize(size), Mode(mode) {
   Resize(size);
 }
 
 void TScreenEncoder::Resize(TTermSize size) {
-  Size_ = {std::max(size.Columns, 0), std::max(size.Rows, 0)};
-  Shown.assign(static_cast<size_t>(Size_.Columns) * Size_.Rows, TCell{});
+  ScreenSize = {std::max(size.Columns, 0), std::max(size.Rows, 0)};
+  Shown.assign(static_cast<size_t>(ScreenSize.Columns) * ScreenSize.Rows, TCell{});
   Invalidate();
 }
 
@@ -152,7 +152,7 @@ void TScreenEncoder::MoveTo(int x, int y, const std::vector<TCell>& cells, std::
     consider(relative);
     if (x > CursorX && PenKnown) {
       std::string rewrite;
-      const size_t row = static_cast<size_t>(y) * Size_.Columns;
+      const size_t row = static_cast<size_t>(y) * ScreenSize.Columns;
       for (int i = CursorX; i < x && rewrite.size() < best.size(); ++i) {
         const TCell cell = CellAt(cells, row + i);
         if (!(PenFor(cell.Attr) == Pen)) {
@@ -176,13 +176,13 @@ void TScreenEncoder::WriteCell(const TCell& cell, std::string& out) {
   SetPen(PenFor(cell.Attr), out);
   out += GlyphBytes()[cell.Char];
   // At the last column the cursor's place depends on the terminal's wrap handling.
-  if (++CursorX >= Size_.Columns) CursorKnown = false;
+  if (++CursorX >= ScreenSize.Columns) CursorKnown = false;
 }
 
 void TScreenEncoder::ShowCursor(int x, int y, bool visible, const std::vector<TCell>& cells,
                                 std::string& out) {
-  if (visible && Size_.Columns > 0 && Size_.Rows > 0) {
-    MoveTo(std::clamp(x, 0, Size_.Columns - 1), std::clamp(y, 0, Size_.Rows - 1), cells, out);
+  if (visible && ScreenSize.Columns > 0 && ScreenSize.Rows > 0) {
+    MoveTo(std::clamp(x, 0, ScreenSize.Columns - 1), std::clamp(y, 0, ScreenSize.Rows - 1), cells, out);
   }
   const int wanted = visible ? 1 : 0;
   if (CursorVisibility != wanted) out += visible ? "\x1b[?25h" : "\x1b[?25l";
@@ -193,9 +193,9 @@ void TScreenEncoder::Encode(const std::vector<TCell>& cells, int cursorX, int cu
                             bool cursorVisible, std::string& out) {
   const size_t start = out.size();
   bool changed = false;
-  for (int y = 0; y < Size_.Rows; ++y) {
-    const size_t row = static_cast<size_t>(y) * Size_.Columns;
-    for (int x = 0; x < Size_.Columns; ++x) {
+  for (int y = 0; y < ScreenSize.Rows; ++y) {
+    const size_t row = static_cast<size_t>(y) * ScreenSize.Columns;
+    for (int x = 0; x < ScreenSize.Columns; ++x) {
       const TCell cell = CellAt(cells, row + x);
       if (ShownValid && Shown[row + x] == cell) continue;
       if (!changed) out += "\x1b[?2026h";

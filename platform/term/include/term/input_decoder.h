@@ -43,7 +43,7 @@ class TInputDecoder {
   std::optional<TInputEvent> Next();
   bool HasEvents() const { return !Events.empty(); }
 
-  const TTerminalReplies& Replies() const { return Replies_; }
+  const TTerminalReplies& Replies() const { return Answers; }
 
   // Plain xterm sends Alt+letter as the letter with bit 7 set (for Alt+x
   // "ø", as UTF-8 or as the raw byte). On, such characters are Alt+letter;
@@ -85,6 +85,6 @@ class TInputDecoder {
   std::string PasteUtf8;   // an unfinished UTF-8 character inside the paste
   uint8_t MouseHeld = 0;
   bool HighBitMeta = false;
-  TTerminalReplies Replies_;
+  TTerminalReplies Answers;
   std::deque<TInputEvent> Events;
 };

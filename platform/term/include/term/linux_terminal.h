@@ -30,7 +30,7 @@ class TLinuxTerminal : public TTerminal {
   TLinuxTerminal(const TLinuxTerminal&) = delete;
   TLinuxTerminal& operator=(const TLinuxTerminal&) = delete;
 
-  TTermSize Size() const override { return Size_; }
+  TTermSize Size() const override { return ScreenSize; }
   void Present(const std::vector<TCell>& cells, int cursorX, int cursorY,
                bool cursorVisible) override;
   std::optional<TInputEvent> ReadInput(int timeoutMs) override;
@@ -43,7 +43,7 @@ class TLinuxTerminal : public TTerminal {
   bool KittyKeyboard() const { return Kitty; }
   TColourMode ColourMode() const { return Encoder.ColourMode(); }
   // write() calls made for frames so far: one per frame that changed anything.
-  int FrameWrites() const { return FrameWrites_; }
+  int FrameWrites() const { return FrameWriteCount; }
 
  private:
   TLinuxTerminal(int inFd, int outFd, bool ownsFds, TColourMode mode);
@@ -65,11 +65,11 @@ class TLinuxTerminal : public TTerminal {
   bool Kitty = false;
   bool Closed = false;
   std::string RestoreExtra;
-  TTermSize Size_;
+  TTermSize ScreenSize;
   TScreenEncoder Encoder;
   TInputDecoder Decoder;
   std::chrono::steady_clock::time_point LastByte;
   std::string Frame;
   std::deque<TInputEvent> Pending;  // resize and redraw reports
-  int FrameWrites_ = 0;
+  int FrameWriteCount = 0;
 };

@@ -18,7 +18,7 @@ class TMemoryTerminal : public TTerminal {
   explicit TMemoryTerminal(TTermSize size = {}, TColourMode mode = TColourMode::Colour16);
 
   // TTerminal
-  TTermSize Size() const override { return Size_; }
+  TTermSize Size() const override { return ScreenSize; }
   void Present(const std::vector<TCell>& cells, int cursorX, int cursorY,
                bool cursorVisible) override;
   // The next scripted event, or nothing at once when the script is done
@@ -46,32 +46,32 @@ class TMemoryTerminal : public TTerminal {
   std::string RawLine(int y) const;   // the code page 437 bytes
   std::vector<std::string> Lines() const;
   std::string Text() const;           // all lines, each ending in '\n'
-  int CursorX() const { return CursorX_; }
-  int CursorY() const { return CursorY_; }
-  bool CursorVisible() const { return CursorVisible_; }
+  int CursorX() const { return CursorColumn; }
+  int CursorY() const { return CursorRow; }
+  bool CursorVisible() const { return CursorShown; }
 
   // What a real terminal would have been sent by Present.
-  size_t BytesSent() const { return BytesSent_; }
+  size_t BytesSent() const { return SentBytes; }
   size_t LastFrameBytes() const { return LastFrame.size(); }
   const std::string& LastFrameOutput() const { return LastFrame; }
   int FramesPresented() const { return Frames; }
 
   // What went out through WriteRaw, and the Suspend/Resume state.
   const std::string& RawOutput() const { return Raw; }
-  bool Suspended() const { return Suspended_; }
+  bool Suspended() const { return IsSuspended; }
 
  private:
-  TTermSize Size_;
+  TTermSize ScreenSize;
   std::vector<TCell> Screen;
-  int CursorX_ = 0;
-  int CursorY_ = 0;
-  bool CursorVisible_ = false;
+  int CursorColumn = 0;
+  int CursorRow = 0;
+  bool CursorShown = false;
   TScreenEncoder Encoder;
   TInputDecoder Decoder;
   std::deque<TInputEvent> Script;
   std::string LastFrame;
-  size_t BytesSent_ = 0;
+  size_t SentBytes = 0;
   int Frames = 0;
   std::string Raw;
-  bool Suspended_ = false;
+  bool IsSuspended = false;
 };

@@ -25,7 +25,7 @@ class TScreenEncoder {
  public:
   explicit TScreenEncoder(TTermSize size, TColourMode mode = TColourMode::Colour16);
 
-  TTermSize Size() const { return Size_; }
+  TTermSize Size() const { return ScreenSize; }
   TColourMode ColourMode() const { return Mode; }
 
   // A new size: the next frame is sent in full.
@@ -54,7 +54,7 @@ class TScreenEncoder {
   void WriteCell(const TCell& cell, std::string& out);
   void ShowCursor(int x, int y, bool visible, const std::vector<TCell>& cells, std::string& out);
 
-  TTermSize Size_;
+  TTermSize ScreenSize;
   TColourMode Mode;
   std::vector<TCell> Shown;  // what the terminal shows now
   bool ShownValid = false;
