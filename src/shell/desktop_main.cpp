@@ -1,0 +1,47 @@
+#include "shell/desktop_main.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "shell/desktop_arguments.h"
+#include "shell/graph_app.h"
+#include "shell/program_start.h"
+#include "term/linux_terminal.h"
+#include "tv/globals.h"
+
+namespace {
+
+constexpr const char* NoTerminalText =
+    "vorna: the desktop needs a terminal; for batch work see 'vorna --help'\n";
+
+int NoTerminal() {
+  std::fputs(NoTerminalText, stderr);
+  return 2;
+}
+
+}  // namespace
+
+int RunDesktop(int argc, char** argv) {
+  if (!PrepareProgram(ExpandExeName(argc > 0 ? argv[0] : nullptr))) {
+    std::fputs(ResourceErrorText, stdout);
+    std::fflush(stdout);
+    return 1;
+  }
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return NoTerminal();
+  std::unique_ptr<TLinuxTerminal> terminal = TLinuxTerminal::Open();
+  if (!terminal) return NoTerminal();
+  if (terminal->ColourMode() == TColourMode::Monochrome) AppPalette = apMonochrome;
+
+  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  {
+    TGraphApp app(*terminal, DesktopArguments(arguments));
+    app.Init();
+    app.Run();
+    app.Done();
+  }
+  terminal.reset();
+  return 0;
+}

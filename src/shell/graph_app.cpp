@@ -1,0 +1,122 @@
+#include "shell/graph_app.h"
+
+#include <cstdio>
+
+#include "resources/hint_status_line.h"
+#include "resources/program_codes.h"
+#include "shell/app_palettes.h"
+#include "shell/graph_name_view.h"
+#include "shell/messages.h"
+#include "shell/shell_globals.h"
+#include "tv/desktop.h"
+#include "tv/dialog.h"
+#include "tv/globals.h"
+#include "tv/menu_bar.h"
+
+namespace {
+
+// Usable only while a text window is on the desktop.
+const TCommandSet& WindowListCommands() {
+  static const TCommandSet commands{cmTile, cmCascade, cmCloseAll, cmPrint};
+  return commands;
+}
+
+bool IsVisibleTileable(const TView* view) {
+  return (view->Options & ofTileable) && (view->State & sfVisible);
+}
+
+}  // namespace
+
+uint16_t ExecuteResourceDialog(std::string_view key, void* data) {
+  std::unique_ptr<TDialog> dialog = ResFile.GetAs<TDialog>(key);
+  if (!dialog || !Application) return cmCancel;
+  return Application->ExecuteDialog(dialog.release(), data);
+}
+
+TGraphApp::TGraphApp(TTerminal& terminal, std::vector<std::string> arguments,
+                     TEventSource::TClock clock)
+    : TApplication(terminal, std::move(clock)), Arguments(std::move(arguments)) {}
+
+TGraphApp::~TGraphApp() { TGraphApp::Done(); }
+
+void TGraphApp::Init() {
+  TApplication::Init();
+  Graph = CreateGraph();
+  FileName.reset();
+  Modified = false;
+  ExecuteResourceDialog(rkAboutDialog, nullptr);
+  // The graphics driver is registered here once the graphics layer exists.
+  if (!Arguments.empty()) OpenGraph(Arguments.front());
+  InsertNameView();
+}
+
+void TGraphApp::InsertNameView() {
+  NameView = new TGraphNameView(GraphNameBounds(GetExtent()));
+  Insert(NameView);
+  Message(NameView, evBroadcast, cmGraphNameChanged, FileName.get());
+}
+
+void TGraphApp::Done() {
+  if (Finished) return;
+  // Graphics mode is closed here once the graphics layer exists.
+  if (Graph) DisposeGraph(Graph);
+  FileName.reset();
+  ResFile = TResourceFile();
+  NameView = nullptr;
+  TApplication::Done();
+}
+
+void TGraphApp::InitMenuBar() {
+  MenuBar = ResFile.GetAs<TMenuBar>(rkMenuBar).release();
+  // The stored bar is 80 columns wide; a wider terminal gets the full row.
+  if (MenuBar && MenuBar->Size.X < Size.X) MenuBar->GrowTo(Size.X, MenuBar->Size.Y);
+}
+
+void TGraphApp::InitStatusLine() {
+  StatusLine = ResFile.GetAs<TStatusLine>(rkStatusLine).release();
+  if (!StatusLine) return;
+  if (auto* hints = dynamic_cast<THintStatusLine*>(StatusLine)) hints->SetHintStrings(AppStrings.get());
+  TRect r = GetExtent();
+  r.A.Y = r.B.Y - 1;
+  StatusLine->Locate(r);
+}
+
+TPalette TGraphApp::GetPalette() const { return GraphAppPalette(AppPalette); }
+
+void TGraphApp::Idle() {
+  TApplication::Idle();
+  UpdateWindowCommands();
+  // The framework tells the views about a changed command set in its idle
+  // work; a change made just now is told at once, before the program waits.
+  if (CommandSetChanged) TApplication::Idle();
+}
+
+void TGraphApp::UpdateWindowCommands() {
+  bool textWindow = DeskTop && DeskTop->FirstThat(IsVisibleTileable) != nullptr;
+  if (textWindow) EnableCommands(WindowListCommands());
+  else DisableCommands(WindowListCommands());
+}
+
+void TGraphApp::GetEvent(TEvent& event) {
+  TApplication::GetEvent(event);
+  if (event.What == evCommand) {
+    bool done = false;
+    switch (event.Message.Command) {
+      case cmHelp: done = ShowHelp(GetHelpCtx()); break;
+      case cmHelpContents: done = ShowHelp(hcContentsTopic); break;
+      case cmHelpUsing: done = ShowHelp(hcUsingHelpTopic); break;
+      default: break;
+    }
+    if (done) ClearEvent(event);
+  } else if (event.What == evMouseDown && event.Mouse.Buttons != mbLeftButton) {
+    // Only the left button does anything, anywhere.
+    event.What = evNothing;
+  }
+}
+
+void TGraphApp::OutOfMemory() { MessageById(sidOutOfMemory, nullptr, ErrorBoxFlags); }
+
+void TGraphApp::WriteShellMsg() {
+  std::fputs("Type EXIT to return to VORNA...\r\n", stdout);
+  std::fflush(stdout);
+}

@@ -1,0 +1,80 @@
+// The application's event handler and the graph document: its file name,
+// the question before a modified graph is dropped, and opening a graph file.
+#include "graph/graph_file.h"
+#include "resources/program_codes.h"
+#include "shell/graph_app.h"
+#include "shell/graph_name_view.h"
+#include "shell/messages.h"
+#include "tv/desktop.h"
+#include "tv/globals.h"
+
+void TGraphApp::HandleEvent(TEvent& event) {
+  if (event.What == evCommand && event.Message.Command == cmQuit && !ConfirmDiscard())
+    ClearEvent(event);
+  TApplication::HandleEvent(event);
+  if (event.What == evCommand && DoCommand(event.Message.Command)) ClearEvent(event);
+}
+
+bool TGraphApp::DoCommand(uint16_t command) {
+  switch (command) {
+    case cmTile: Tile(); return true;
+    case cmCascade: Cascade(); return true;
+    case cmCloseAll: CloseAll(); return true;
+    case cmPrint: {
+      TEvent print = TEvent::Command(evBroadcast, cmPrintViewer);
+      PutEvent(print);
+      return true;
+    }
+    case cmAbout: ExecuteResourceDialog(rkAboutDialog, nullptr); return true;
+    // The graph, text window and option commands, still to come.
+    case cmNew:
+    case cmOpen:
+    case cmSave:
+    case cmSaveAs:
+    case cmChangeDir:
+    case cmOpenText:
+    case cmViewGraph:
+    case cmEditGraph:
+    case cmReport:
+    case cmShow:
+    case cmMouse:
+    case cmColors:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TGraphApp::ConfirmDiscard() {
+  if (!Modified) return true;
+  switch (MessageById(sidSaveGraph, nullptr, SaveQuestionFlags)) {
+    case cmYes:
+      // Saving comes with the file dialogs; the graph is dropped all the same.
+      return true;
+    case cmNo: return true;
+    default: return false;
+  }
+}
+
+void TGraphApp::SetFileName(const std::string& name) {
+  FileName.reset();
+  if (!name.empty()) FileName = std::make_unique<std::string>(name);
+  if (NameView) Message(NameView, evBroadcast, cmGraphNameChanged, FileName.get());
+}
+
+void TGraphApp::OpenGraph(const std::string& name) {
+  if (!ConfirmDiscard()) return;
+  DisposeGraph(Graph);
+  SetFileName("");
+  Modified = false;
+  bool loaded = ReadGraphFile(Graph, name);
+  if (!Graph) Graph = CreateGraph();
+  if (loaded) SetFileName(name);
+  else MessageById(sidReadError, nullptr, ErrorBoxFlags);
+}
+
+void TGraphApp::CloseAll() {
+  if (!DeskTop || !DeskTop->Valid(cmClose)) return;
+  for (TView* view : std::vector<TView*>(DeskTop->Views()))
+    Message(view, evCommand, cmClose, nullptr);
+}

@@ -1,0 +1,69 @@
+// TGraphApp: the application object. It builds the desktop from the
+// resource store, owns the current graph document (the graph, its file name
+// and the modified flag), filters the events every view reads, enables the
+// window commands while a text window exists and dispatches the program's
+// commands.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "graph/graph.h"
+#include "tv/program.h"
+
+class TGraphNameView;
+
+class TGraphApp : public TApplication {
+public:
+  // arguments are the command-line arguments after the program's name; the
+  // first one, when present, names a graph file to open at start.
+  // PrepareProgram (shell/program_start.h) must have succeeded before.
+  TGraphApp(TTerminal& terminal, std::vector<std::string> arguments,
+            TEventSource::TClock clock = TEventSource::MonotonicMs);
+  ~TGraphApp() override;
+
+  // The framework's initialisation with the stored menu bar and status
+  // line, then the empty document, the About box, the command line's graph
+  // and the name indicator.
+  void Init();
+  void Done() override;
+  void GetEvent(TEvent& event) override;
+  TPalette GetPalette() const override;
+  void HandleEvent(TEvent& event) override;
+  void Idle() override;
+  void InitMenuBar() override;
+  void InitStatusLine() override;
+  void OutOfMemory() override;
+  void WriteShellMsg() override;
+
+  // Opens help at a help context; true when the event that asked for it is
+  // done with.
+  bool ShowHelp(uint16_t helpCtx);
+
+  // The graph document.
+  bool ConfirmDiscard();
+  void SetFileName(const std::string& name);
+  void OpenGraph(const std::string& name);
+  void CloseAll();
+
+  std::unique_ptr<TGraph> Graph;
+  std::unique_ptr<std::string> FileName;
+  bool Modified = false;
+  TGraphNameView* NameView = nullptr;
+
+private:
+  void InsertNameView();
+  void UpdateWindowCommands();
+  // Carries out one of the program's commands; false for any other code.
+  bool DoCommand(uint16_t command);
+
+  std::vector<std::string> Arguments;
+};
+
+// Loads a dialog from the resource store, runs it modally with a data
+// record (may be null) and destroys it. cmCancel when the key is missing or
+// the dialog cannot be read.
+uint16_t ExecuteResourceDialog(std::string_view key, void* data);

@@ -1,0 +1,15 @@
+// The one way the shell reports errors and asks questions: a message box
+// whose text is a string-list entry.
+#pragma once
+
+#include <cstdint>
+
+// The flags the shell uses: an error box with an OK button, and the
+// information box with Yes, No and Cancel of "Save current graph?".
+inline constexpr uint16_t ErrorBoxFlags = 0x0401;
+inline constexpr uint16_t SaveQuestionFlags = 0x0B02;
+
+// Shows the string-list entry Id (empty when missing) in the framework's
+// message box; returns the command of the button that closed it (cmCancel
+// for Esc).
+uint16_t MessageById(uint16_t id, const void* params, uint16_t flags);

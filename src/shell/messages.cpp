@@ -1,0 +1,9 @@
+#include "shell/messages.h"
+
+#include "shell/shell_globals.h"
+#include "tv/message_box.h"
+
+uint16_t MessageById(uint16_t id, const void* params, uint16_t flags) {
+  std::string text = AppStrings ? AppStrings->Get(id) : std::string();
+  return MessageBox(text, params, flags);
+}

@@ -1,0 +1,50 @@
+// The application under test: a TGraphApp over an in-memory terminal, with
+// the program's compiled resources, a clock the test moves, and a script of
+// steps run whenever the program waits for input with none left.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/graph_app.h"
+#include "term/keys.h"
+#include "term/memory_terminal.h"
+
+class TShellTestApp : public TGraphApp {
+public:
+  explicit TShellTestApp(TMemoryTerminal& terminal, std::vector<std::string> arguments = {})
+      : TGraphApp(terminal, std::move(arguments), [this] { return NowMs; }), Term(terminal) {}
+
+  // Runs the steps from the start of Init to the end of Run. When they are
+  // done, a modal view still open is a failure and is cancelled; then the
+  // program quits.
+  void Script(std::vector<std::function<void()>> steps);
+
+  void Idle() override;
+
+  void Key(uint16_t keyCode, uint8_t shift = 0) { Term.PushKey(keyCode, shift); }
+  void Mouse(TInputKind kind, int x, int y, uint8_t buttons);
+  void Click(int x, int y, uint8_t buttons = MouseButtonLeft);
+
+  TMemoryTerminal& Term;
+  uint64_t NowMs = 1000;
+
+private:
+  std::deque<std::function<void()>> Steps;
+  bool LeftOpen = false;
+};
+
+// Opens the program's resources as the program does at start; every test of
+// the application calls it first.
+void PrepareTestProgram();
+
+// Rows of the presented screen (UTF-8), joined with newlines.
+std::string ScreenRows(const TMemoryTerminal& terminal, int first, int count);
+// A screen line without its trailing blanks.
+std::string TrimRight(std::string line);
+// The columns [x, x + w) of a UTF-8 screen line.
+std::string LineSlice(const std::string& line, int x, int w);
