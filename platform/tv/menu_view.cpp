@@ -201,6 +201,11 @@ uint16_t TMenuView::Execute() {
       step = StepMouse(event, open, result);
     else if (event.What == evKeyDown)
       step = StepKey(event, open, result);
+    else if (event.What == evCommand && event.Message.Command == cmMenu) {
+      // F10 again, as the status line turned it into the menu command.
+      Reason = TCloseReason::Abort;
+      return 0;
+    }
     if (step == TStep::Close) return result;
   }
 }

@@ -20,6 +20,8 @@ TView::TView(const TRect& bounds) {
 }
 
 TView::~TView() {
+  // A view deleted while still inserted leaves its owner first.
+  if (Owner) Owner->Remove(this);
   if (TheTopView == this) TheTopView = nullptr;
 }
 

@@ -73,6 +73,15 @@ TEST_F(MenuTest, AltLetterOpensTheMenuAndArrowsMoveTheHighlight) {
               }});
 }
 
+TEST_F(MenuTest, F10AgainClosesTheMenu) {
+  bool open = false;
+  App.Script({[&] { App.Key(kbAltF); },
+              [&] { App.Key(kbF10); },
+              [&] { open = TheTopView != nullptr; App.Key(kbF3); }});
+  EXPECT_FALSE(open);
+  EXPECT_EQ(App.Commands, (std::vector<uint16_t>{cmOpen}));
+}
+
 TEST_F(MenuTest, EnterAndHotLettersSelectEntries) {
   App.Script({[&] { App.Key(kbAltF); App.Key(kbEnter); },
               [&] { App.Key(kbAltF); App.Key('p'); }});

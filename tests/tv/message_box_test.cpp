@@ -1,5 +1,6 @@
 // Message boxes: their four titles, their buttons, centred on the desktop,
 // and the command that closes them.
+#include "tv/dialog.h"
 #include "tv/message_box.h"
 #include "tv_test_app.h"
 
@@ -92,6 +93,41 @@ TEST_F(MessageBoxTest, ReturnsTheCommandOfTheButtonThatClosedIt) {
                            [&] { c.Press(App); });
     EXPECT_EQ(result, c.Result) << c.Name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MessageBoxLayout, LongTextWrapsAndOddTextsNeverBreakTheBox) {
+  std::string longText(150, 'x');
+  for (size_t i = 9; i < longText.size(); i += 10) longText[i] = ' ';
+  struct Case {
+    std::string Text;
+    int Lines;
+  };
+  for (const Case& c : {Case{"", 1}, Case{longText, 3}, Case{"a\nb\nc", 3}}) {
+    std::unique_ptr<TDialog> box(MakeMessageBox(c.Text, mfError | mfOKButton, 80, 23));
+    EXPECT_EQ(box->Size.Y, c.Lines + 6) << c.Text;
+    EXPECT_LE(box->Size.X, 62);
+  }
+}
+
+TEST(MessageBoxLayout, ScreenSmallerThanTheBoxIsClippedAndStillAnswers) {
+  TMemoryTerminal term({30, 8});
+  TTestApp app(term);
+  app.RunMessage = [] {
+    return MessageBox(std::string(300, 'w') + "\n\n\n\n\n\nend", nullptr, 0x0B02);
+  };
+  app.Script({[&] {
+                TEvent e = TEvent::Command(evCommand, cmTestMessage);
+                app.PutEvent(e);
+              },
+              [&] {
+                EXPECT_NE(term.Line(1).find("wwwwwwwwww"), std::string::npos) << term.Text();
+                app.Key(kbEsc);
+              }});
+  EXPECT_EQ(app.LastMessageResult, cmCancel);
 }
 
 }  // namespace

@@ -125,6 +125,17 @@ TEST(GroupTest, TabOrderIsInsertionOrderAndSkipsDisabledViews) {
   EXPECT_FALSE(a->GetState(sfSelected));
 }
 
+TEST(GroupTest, DeletedChildLeavesItsGroup) {
+  TGroup group(TRect(0, 0, 20, 5));
+  auto* v = new TView(TRect(0, 0, 1, 1));
+  v->Options |= ofSelectable;
+  group.Insert(v);
+  EXPECT_EQ(group.Current, v);
+  delete v;
+  EXPECT_TRUE(group.Views().empty());
+  EXPECT_EQ(group.Current, nullptr);
+}
+
 TEST(GroupTest, DrawsIntoItsOwnBufferClippedToEachOwner) {
   TScreenBuffer screen(12, 3);
   TGroup root(TRect(0, 0, 12, 3));
