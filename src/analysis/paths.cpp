@@ -1,5 +1,6 @@
 #include "analysis/paths.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -9,7 +10,7 @@ namespace {
 // Working costs are 32-bit so that no sum wraps; a cost at or above the cap
 // is a missing path and never takes part in a sum.
 using TCostTable = std::array<std::array<int32_t, MaxNodes + 1>, MaxNodes + 1>;
-using TViaTable = std::array<std::array<int16_t, MaxNodes + 1>, MaxNodes + 1>;
+using TViaTable = std::array<std::array<int32_t, MaxNodes + 1>, MaxNodes + 1>;
 
 // Sums are held above this floor so that adding two working costs can never
 // overflow 32 bits, however often a negative circle is walked.
@@ -36,19 +37,22 @@ void InitialCosts(const TGraph& graph, TCostTable& cost, TViaTable& via) {
 }
 
 // Floyd-Warshall with strict improvement, so ties keep what was found first.
-// O(n^3).
+// O(n^3). The inner loop is branch-free so that it vectorises. Row k itself
+// is skipped: with k as the inner node it can only improve when node k
+// already reaches itself below 0, and such a graph keeps no paths anyway.
 void RelaxAllPairs(int n, TCostTable& cost, TViaTable& via) {
   for (int k = 1; k <= n; ++k) {
+    const int32_t* costFromK = cost[k].data();
     for (int i = 1; i <= n; ++i) {
-      if (cost[i][k] >= CostInfinity) continue;
+      const int32_t toK = cost[i][k];
+      if (i == k || toK >= CostInfinity) continue;
+      int32_t* costFromI = cost[i].data();
+      int32_t* viaFromI = via[i].data();
       for (int j = 1; j <= n; ++j) {
-        if (cost[k][j] >= CostInfinity) continue;
-        int32_t sum = cost[i][k] + cost[k][j];
-        if (sum < CostFloor) sum = CostFloor;
-        if (cost[i][j] > sum) {
-          cost[i][j] = sum;
-          via[i][j] = static_cast<int16_t>(k);
-        }
+        const int32_t sum = std::max(toK + costFromK[j], CostFloor);
+        const bool better = (costFromK[j] < CostInfinity) & (sum < costFromI[j]);
+        costFromI[j] = better ? sum : costFromI[j];
+        viaFromI[j] = better ? k : viaFromI[j];
       }
     }
   }
@@ -72,7 +76,7 @@ void StoreResults(TGraph& graph, const TCostTable& cost, const TViaTable& via) {
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
       graph.PathCost->At(i, j) = i == j ? CostInfinity : static_cast<int16_t>(cost[i][j]);
-      graph.PathVia->At(i, j) = via[i][j];
+      graph.PathVia->At(i, j) = static_cast<int16_t>(via[i][j]);
     }
   }
 }
