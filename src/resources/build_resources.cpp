@@ -5,10 +5,8 @@
 #include "resources/program_codes.h"
 #include "resources/program_types.h"
 #include "resources/string_table.h"
-#include "tv/button.h"
-#include "tv/frame.h"
-#include "tv/static_text.h"
 #include "tv/stream_types.h"
+#include "tv/view_types.h"
 
 bool BuildResources(TResourceFile& store) {
   TStrListMaker strings;
@@ -22,10 +20,8 @@ bool BuildResources(TResourceFile& store) {
 
 void RegisterResourceTypes() {
   RegisterPersistenceTypes();
-  RegisterStreamable<TMenuBar>();
-  RegisterStreamable<TFrame>();
-  RegisterStreamable<TDialog>();
-  RegisterStreamable<TStaticText>();
-  RegisterStreamable<TButton>();
+  RegisterViewTypes();
+  RegisterMenuTypes();
+  RegisterDialogTypes();
   RegisterProgramTypes();
 }
