@@ -26,6 +26,7 @@ void TGroup::ReadChildren(TInStream& in) {
   }
   uint16_t current = in.ReadU16();
   std::vector<TView*> order = TabOrder();
+  for (TView* v : order) v->ResolvePeers(order);
   if (current > 0 && current <= order.size()) SetCurrent(order[current - 1], NormalSelect);
 }
 

@@ -297,6 +297,8 @@ void TView::SetCursor(int x, int y) {
 void TView::ShowCursor() { SetState(sfCursorVis, true); }
 void TView::HideCursor() { SetState(sfCursorVis, false); }
 
+void TView::ResolvePeers(const std::vector<TView*>&) {}
+
 size_t TView::DataSize() { return 0; }
 void TView::GetData(void*) {}
 void TView::SetData(const void*) {}

@@ -1,9 +1,12 @@
 #include "tv/view_types.h"
 
 #include "tv/button.h"
+#include "tv/cluster.h"
 #include "tv/desktop.h"
 #include "tv/dialog.h"
 #include "tv/frame.h"
+#include "tv/input_line.h"
+#include "tv/label.h"
 #include "tv/menu_bar.h"
 #include "tv/scroll_bar.h"
 #include "tv/scroller.h"
@@ -31,4 +34,8 @@ void RegisterDialogTypes() {
   RegisterStreamable<TDialog>();
   RegisterStreamable<TButton>();
   RegisterStreamable<TStaticText>();
+  RegisterStreamable<TLabel>();
+  RegisterStreamable<TInputLine>();
+  RegisterStreamable<TCheckBoxes>();
+  RegisterStreamable<TRadioButtons>();
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "term/terminal.h"
 #include "tv/command_set.h"
@@ -157,6 +158,10 @@ public:
   void WriteLine(int x, int y, int w, int h, const TDrawBuffer& line);
   void WriteChar(int x, int y, uint8_t c, uint8_t colorIndex, int count);
   void WriteStr(int x, int y, std::string_view text, uint8_t colorIndex);
+
+  // Called on every child once a stored group has read all of them, so a
+  // view that refers to a sibling (a label's control) can find it.
+  virtual void ResolvePeers(const std::vector<TView*>& tabOrder);
 
   // Dialog data exchange (raw records, as the dialogs' data layouts are).
   virtual size_t DataSize();

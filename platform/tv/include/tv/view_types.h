@@ -7,5 +7,6 @@
 void RegisterViewTypes();
 // TMenuBar, TStatusLine.
 void RegisterMenuTypes();
-// TDialog, TButton, TStaticText.
+// TDialog, TButton, TStaticText, TLabel, TInputLine, TCheckBoxes,
+// TRadioButtons.
 void RegisterDialogTypes();
