@@ -15,6 +15,8 @@ bool BuildResources(TResourceFile& store) {
   stored = store.Put(*MakeMenuBar(), rkMenuBar) && stored;
   stored = store.Put(*MakeStatusLine(), rkStatusLine) && stored;
   stored = store.Put(*MakeAboutDialog(), rkAboutDialog) && stored;
+  stored = store.Put(*MakeReportDialog(), rkReportDialog) && stored;
+  stored = store.Put(*MakeShowDialog(), rkShowDialog) && stored;
   return stored;
 }
 

@@ -1,15 +1,127 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "resources/build_resources.h"
 #include "resources/program_codes.h"
 #include "tv/button.h"
+#include "tv/cluster.h"
 #include "tv/dialog.h"
 #include "tv/frame.h"
+#include "tv/input_line.h"
+#include "tv/label.h"
 #include "tv/static_text.h"
 
 namespace {
+
+enum class TKind { StaticText, Label, Button, CheckBoxes, RadioButtons, InputLine };
+
+// One control as documented: Texts holds the text, the title or the items;
+// Number is a button's command, an input line's length or a label's target
+// (the index of the control it is tied to).
+struct TControl {
+  TKind Kind;
+  TRect Bounds;
+  std::vector<std::string> Texts;
+  int Number = 0;
+  bool Default = false;
+};
+
+struct TDialogLayout {
+  std::string_view Key;
+  std::string Title;
+  TPoint Size;
+  uint16_t HelpCtx;
+  std::vector<TControl> Controls;
+  size_t FirstFocus;
+};
+
+const std::string AboutText =
+    "\x03\n\x03V O R N A\n\x03\n\x03Graph Editor and Analyser Program\n\x03\n\x03Version 1.0a\n"
+    "\x03\n\x03\n\x03\n\x03Text-mode framework by the VORNA project";
+
+// Typed by hand from the documented dialog layouts.
+const std::vector<TDialogLayout> Layouts = {
+    {rkAboutDialog, "About Vorna", {50, 15}, 2007,
+     {{TKind::StaticText, {1, 1, 49, 11}, {AboutText}},
+      {TKind::Button, {20, 12, 30, 14}, {"O~k~"}, 10, true}},
+     1},
+    {rkReportDialog, "Create Report", {72, 21}, 2003,
+     {{TKind::CheckBoxes, {3, 3, 31, 6}, {"Node weights", "Edge weights", "Adjacence matrix"}},
+      {TKind::Label, {3, 2, 20, 3}, {"Graph input data"}, 0},
+      {TKind::CheckBoxes, {34, 3, 69, 19},
+       {"Incidence matrix", "Components", "Node degrees", "Prufer code", "Minimal cost pathes",
+        "Excentricities, center", "Min. cost spanning tree", "Topologic order", "Strong components"}},
+      {TKind::Label, {34, 2, 51, 3}, {"Analysis results"}, 2},
+      {TKind::RadioButtons, {3, 14, 31, 16}, {"~E~nglish", "~H~ungarian"}},
+      {TKind::Label, {3, 13, 19, 14}, {"Report language"}, 4},
+      {TKind::Button, {5, 18, 15, 20}, {"O~K~"}, 10, true},
+      {TKind::Button, {17, 18, 27, 20}, {"Cancel"}, 11}},
+     0},
+    {rkShowDialog, "Show", {35, 13}, 2004,
+     {{TKind::InputLine, {14, 2, 18, 3}, {}, 1},
+      {TKind::Label, {3, 2, 14, 3}, {"From node  "}, 0},
+      {TKind::InputLine, {14, 4, 18, 5}, {}, 1},
+      {TKind::Label, {3, 4, 14, 5}, {"To node    "}, 2},
+      {TKind::RadioButtons, {3, 7, 32, 9}, {"Min. cost path", "Min. cost spanning tree"}},
+      {TKind::Label, {3, 6, 30, 7}, {"Show"}, 4},
+      {TKind::Button, {5, 10, 15, 12}, {"O~K~"}, 10, true},
+      {TKind::Button, {17, 10, 27, 12}, {"Cancel"}, 11}},
+     0},
+};
+
+TRect Bounds(const TView& view) { return TRect(view.Origin, view.Origin + view.Size); }
+
+// The dialog's controls in tab order, without its frame.
+std::vector<TView*> Controls(const TDialog& dialog) {
+  std::vector<TView*> controls;
+  for (TView* view : dialog.TabOrder())
+    if (!dynamic_cast<TFrame*>(view)) controls.push_back(view);
+  return controls;
+}
+
+void ExpectControl(TView* view, const TControl& want, const std::vector<TView*>& all) {
+  EXPECT_EQ(Bounds(*view), want.Bounds);
+  switch (want.Kind) {
+    case TKind::StaticText: {
+      auto* text = dynamic_cast<TStaticText*>(view);
+      ASSERT_TRUE(text && !dynamic_cast<TLabel*>(view));
+      EXPECT_EQ(text->Text, want.Texts.at(0));
+      break;
+    }
+    case TKind::Label: {
+      auto* label = dynamic_cast<TLabel*>(view);
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->Text, want.Texts.at(0));
+      EXPECT_EQ(label->Link, all.at(static_cast<size_t>(want.Number)));
+      break;
+    }
+    case TKind::Button: {
+      auto* button = dynamic_cast<TButton*>(view);
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(button->Title, want.Texts.at(0));
+      EXPECT_EQ(button->Command, want.Number);
+      EXPECT_EQ((button->Flags & bfDefault) != 0, want.Default);
+      break;
+    }
+    case TKind::CheckBoxes:
+    case TKind::RadioButtons: {
+      auto* cluster = dynamic_cast<TCluster*>(view);
+      ASSERT_NE(cluster, nullptr);
+      EXPECT_EQ(dynamic_cast<TCheckBoxes*>(view) != nullptr, want.Kind == TKind::CheckBoxes);
+      EXPECT_EQ(cluster->Strings, want.Texts);
+      break;
+    }
+    case TKind::InputLine: {
+      auto* input = dynamic_cast<TInputLine*>(view);
+      ASSERT_NE(input, nullptr);
+      EXPECT_EQ(input->MaxLen, want.Number);
+      break;
+    }
+  }
+}
 
 class ResourceDialogsTest : public ::testing::Test {
 protected:
@@ -19,53 +131,35 @@ protected:
     ASSERT_TRUE(BuildResources(built));
     ASSERT_TRUE(Store.Load(built.Bytes()));
   }
-
-  // The dialog's controls in tab order, without its frame.
-  static std::vector<TView*> Controls(const TDialog& dialog) {
-    std::vector<TView*> controls;
-    for (TView* view : dialog.TabOrder())
-      if (!dynamic_cast<TFrame*>(view)) controls.push_back(view);
-    return controls;
-  }
-
-  static TRect Bounds(const TView& view) { return TRect(view.Origin, view.Origin + view.Size); }
-
   TResourceFile Store;
 };
 
-TEST_F(ResourceDialogsTest, AboutDialogLayout) {
-  std::unique_ptr<TDialog> about = Store.GetAs<TDialog>(rkAboutDialog);
-  ASSERT_NE(about, nullptr);
-  EXPECT_EQ(about->Title, "About Vorna");
-  EXPECT_EQ(about->Size, (TPoint{50, 15}));
-  EXPECT_EQ(about->HelpCtx, 2007);
-  EXPECT_EQ(about->Flags, wfMove | wfClose);
-  EXPECT_EQ(about->Options & ofCentered, ofCentered);
-  EXPECT_NE(about->Frame, nullptr);
-
-  std::vector<TView*> controls = Controls(*about);
-  ASSERT_EQ(controls.size(), 2u);
-  auto* text = dynamic_cast<TStaticText*>(controls[0]);
-  ASSERT_NE(text, nullptr);
-  EXPECT_EQ(Bounds(*text), TRect(1, 1, 49, 11));
-  auto* ok = dynamic_cast<TButton*>(controls[1]);
-  ASSERT_NE(ok, nullptr);
-  EXPECT_EQ(Bounds(*ok), TRect(20, 12, 30, 14));
-  EXPECT_EQ(ok->Title, "O~k~");
-  EXPECT_EQ(ok->Command, cmOK);
-  EXPECT_EQ(ok->Flags & bfDefault, bfDefault);
-  EXPECT_EQ(about->Current, ok);
+TEST_F(ResourceDialogsTest, EveryDialogHasItsLayout) {
+  for (const TDialogLayout& layout : Layouts) {
+    SCOPED_TRACE(std::string(layout.Key));
+    std::unique_ptr<TDialog> dialog = Store.GetAs<TDialog>(layout.Key);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Title, layout.Title);
+    EXPECT_EQ(dialog->Size, layout.Size);
+    EXPECT_EQ(dialog->HelpCtx, layout.HelpCtx);
+    EXPECT_EQ(dialog->Flags, wfMove | wfClose);  // movable and closable, not resizable or zoomable
+    EXPECT_EQ(dialog->Options & ofCentered, ofCentered);
+    EXPECT_NE(dialog->Frame, nullptr);
+    std::vector<TView*> controls = Controls(*dialog);
+    ASSERT_EQ(controls.size(), layout.Controls.size());
+    for (size_t i = 0; i < controls.size(); ++i) {
+      SCOPED_TRACE("control " + std::to_string(i));
+      ExpectControl(controls[i], layout.Controls[i], controls);
+    }
+    EXPECT_EQ(dialog->Current, controls[layout.FirstFocus]);
+  }
 }
 
 TEST_F(ResourceDialogsTest, AboutTextIsTenCentredLines) {
-  std::unique_ptr<TDialog> about = Store.GetAs<TDialog>(rkAboutDialog);
-  ASSERT_NE(about, nullptr);
-  auto* text = dynamic_cast<TStaticText*>(Controls(*about).at(0));
-  ASSERT_NE(text, nullptr);
   const std::vector<std::string> expected = {
       "", "V O R N A", "", "Graph Editor and Analyser Program", "", "Version 1.0a", "", "", "",
       "Text-mode framework by the VORNA project"};
-  std::vector<TTextLine> lines = WrapText(text->Text, text->Size.X);
+  std::vector<TTextLine> lines = WrapText(AboutText, 48);
   ASSERT_EQ(lines.size(), expected.size());
   for (size_t i = 0; i < lines.size(); ++i) {
     EXPECT_EQ(lines[i].Text, expected[i]) << "line " << i;
@@ -73,8 +167,33 @@ TEST_F(ResourceDialogsTest, AboutTextIsTenCentredLines) {
   }
 }
 
+TEST_F(ResourceDialogsTest, ReportDialogExchangesThreeWords) {
+  std::unique_ptr<TDialog> dialog = Store.GetAs<TDialog>(rkReportDialog);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->DataSize(), 6u);
+  const uint16_t in[3] = {5, 0x01A3, 1};  // input data, analyses, language
+  dialog->SetData(in);
+  uint16_t out[3] = {};
+  dialog->GetData(out);
+  EXPECT_EQ(out[0], 5);
+  EXPECT_EQ(out[1], 0x01A3);
+  EXPECT_EQ(out[2], 1);
+}
+
+TEST_F(ResourceDialogsTest, ShowDialogExchangesTwoLettersAndAWord) {
+  std::unique_ptr<TDialog> dialog = Store.GetAs<TDialog>(rkShowDialog);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->DataSize(), 6u);
+  const uint8_t in[6] = {1, 'B', 1, 'D', 1, 0};  // "B", "D", spanning tree
+  dialog->SetData(in);
+  uint8_t out[6] = {};
+  dialog->GetData(out);
+  EXPECT_EQ(std::memcmp(in, out, sizeof in), 0);
+}
+
 TEST_F(ResourceDialogsTest, StoreHoldsTheKeysBuiltSoFar) {
-  for (std::string_view key : {rkMenuBar, rkStatusLine, rkStrings, rkAboutDialog}) {
+  for (std::string_view key :
+       {rkMenuBar, rkStatusLine, rkStrings, rkAboutDialog, rkReportDialog, rkShowDialog}) {
     EXPECT_TRUE(Store.Contains(key)) << key;
     EXPECT_NE(Store.Get(key), nullptr) << key;
   }

@@ -8,3 +8,7 @@
 
 // "About Vorna": the program's name and version, and an "O~k~" button.
 std::unique_ptr<TDialog> MakeAboutDialog();
+// "Create Report": input data and analyses to include, and the language.
+std::unique_ptr<TDialog> MakeReportDialog();
+// "Show": two node letters, and a path or the spanning tree.
+std::unique_ptr<TDialog> MakeShowDialog();

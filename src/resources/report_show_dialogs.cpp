@@ -1,0 +1,62 @@
+#include "resources/dialogs.h"
+
+#include <string>
+#include <vector>
+
+#include "resources/program_codes.h"
+#include "tv/button.h"
+#include "tv/cluster.h"
+#include "tv/input_line.h"
+#include "tv/label.h"
+
+namespace {
+
+std::unique_ptr<TDialog> NewDialog(int width, int height, const char* title, uint16_t helpCtx) {
+  auto dialog = std::make_unique<TDialog>(TRect(0, 0, width, height), title);
+  dialog->Options |= ofCentered;
+  dialog->HelpCtx = helpCtx;
+  return dialog;
+}
+
+// Inserts a control and the label tied to it, in this tab order.
+void InsertLabelled(TDialog& dialog, TView* control, const TRect& labelBounds, const char* label) {
+  dialog.Insert(control);
+  dialog.Insert(new TLabel(labelBounds, label, control));
+}
+
+// The default "O~K~" button at x and "Cancel" right of it, 2 rows high.
+void InsertOkCancel(TDialog& dialog, int x, int y) {
+  dialog.Insert(new TButton(TRect(x, y, x + 10, y + 2), "O~K~", cmOK, bfDefault));
+  dialog.Insert(new TButton(TRect(x + 12, y, x + 22, y + 2), "Cancel", cmCancel, bfNormal));
+}
+
+}  // namespace
+
+std::unique_ptr<TDialog> MakeReportDialog() {
+  auto dialog = NewDialog(72, 21, "Create Report", hcReportDialog);
+  InsertLabelled(*dialog,
+                 new TCheckBoxes(TRect(3, 3, 31, 6), {"Node weights", "Edge weights", "Adjacence matrix"}),
+                 TRect(3, 2, 20, 3), "Graph input data");
+  InsertLabelled(*dialog,
+                 new TCheckBoxes(TRect(34, 3, 69, 19),
+                                 {"Incidence matrix", "Components", "Node degrees", "Prufer code",
+                                  "Minimal cost pathes", "Excentricities, center", "Min. cost spanning tree",
+                                  "Topologic order", "Strong components"}),
+                 TRect(34, 2, 51, 3), "Analysis results");
+  InsertLabelled(*dialog, new TRadioButtons(TRect(3, 14, 31, 16), {"~E~nglish", "~H~ungarian"}),
+                 TRect(3, 13, 19, 14), "Report language");
+  InsertOkCancel(*dialog, 5, 18);
+  dialog->SelectNext(true);
+  return dialog;
+}
+
+std::unique_ptr<TDialog> MakeShowDialog() {
+  auto dialog = NewDialog(35, 13, "Show", hcShowDialog);
+  InsertLabelled(*dialog, new TInputLine(TRect(14, 2, 18, 3), 1), TRect(3, 2, 14, 3), "From node  ");
+  InsertLabelled(*dialog, new TInputLine(TRect(14, 4, 18, 5), 1), TRect(3, 4, 14, 5), "To node    ");
+  InsertLabelled(*dialog, new TRadioButtons(TRect(3, 7, 32, 9), {"Min. cost path", "Min. cost spanning tree"}),
+                 TRect(3, 6, 30, 7), "Show");
+  InsertOkCancel(*dialog, 5, 10);
+  dialog->SelectNext(true);
+  return dialog;
+}
