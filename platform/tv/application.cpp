@@ -49,7 +49,7 @@ const char* CommandInterpreter() {
 }  // namespace
 
 void TApplication::DosShell() {
-  Term.Suspend();
+  Suspend();
   WriteShellMsg();
   const char* shell = CommandInterpreter();
   char* argv[] = {const_cast<char*>(shell), nullptr};
@@ -59,6 +59,5 @@ void TApplication::DosShell() {
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
   }
-  Term.Resume();
-  ScreenBuf.Dirty = true;
+  Resume();
 }

@@ -66,6 +66,10 @@ std::string& StandardAppPalette(uint16_t kind) {
   return color;
 }
 
+uint16_t AppPaletteFor(TColourMode mode) {
+  return mode == TColourMode::Monochrome ? apMonochrome : apColor;
+}
+
 namespace Palettes {
 const std::string GrayDialog = DialogPalette(32);
 const std::string BlueDialog = DialogPalette(64);

@@ -108,6 +108,16 @@ void TProgram::Present() {
                ScreenBuf.CursorVisible);
 }
 
+void TProgram::Suspend() { Term.Suspend(); }
+
+void TProgram::Resume() {
+  Term.Resume();
+  Source.ResizePending = true;
+  TakeScreenChanges();
+  ScreenBuf.Dirty = true;
+  Present();
+}
+
 void TProgram::GetEvent(TEvent& event) {
   DestroyDeferredViews();
   if (Pending.What != evNothing) {

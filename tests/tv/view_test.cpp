@@ -45,6 +45,25 @@ TEST(StandardPalettes, HaveTheApplicationLayout) {
   EXPECT_EQ(uint8_t(color[40]), 0x20);  // button normal: green
 }
 
+TEST(StandardPalettes, MonochromeTerminalGetsTheMonochromePalette) {
+  EXPECT_EQ(AppPaletteFor(TColourMode::Monochrome), apMonochrome);
+  EXPECT_EQ(AppPaletteFor(TColourMode::Colour16), apColor);
+  EXPECT_EQ(AppPaletteFor(TColourMode::Colour8Bold), apColor);
+}
+
+TEST_F(ViewTest, ResumeShowsTheWholeScreenAgainAtItsNewSize) {
+  App.Present();
+  App.Suspend();
+  EXPECT_TRUE(Term.Suspended());
+  Term.Resize({90, 30});
+  int frames = Term.FramesPresented();
+  App.Resume();
+  EXPECT_FALSE(Term.Suspended());
+  EXPECT_EQ(Term.FramesPresented(), frames + 1);
+  EXPECT_EQ(DeskTop->Size, (TPoint{90, 28}));
+  EXPECT_EQ(Term.Line(29).substr(0, 9), " F1 Help ");
+}
+
 TEST_F(ViewTest, HelpContextIsTheFocusedViewsOrTheNearestOwnersThatIsSet) {
   auto* dialog = new TDialog(TRect(0, 0, 30, 10), "D");
   dialog->HelpCtx = 2000;

@@ -15,11 +15,17 @@
 #include <cstdint>
 #include <string>
 
+#include "term/screen_encoder.h"
+
 constexpr size_t AppPaletteSize = 127;
 
 // The application palette of a screen kind (apColor, apBlackWhite,
 // apMonochrome); modifiable, so a colour dialog can change it for the run.
 std::string& StandardAppPalette(uint16_t kind);
+
+// The screen kind that suits a terminal's colour mode: monochrome for a
+// terminal without colour (NO_COLOR, TERM=dumb), colour otherwise.
+uint16_t AppPaletteFor(TColourMode mode);
 
 // The palettes views use to map their indices into their owners'.
 namespace Palettes {

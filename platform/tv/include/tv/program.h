@@ -50,6 +50,10 @@ public:
 
   // Redraws what changed and shows it on the terminal.
   void Present();
+  // Hands the terminal over (to a command shell or the graphics screen)
+  // and takes it back, showing the whole screen again at its new size.
+  void Suspend();
+  void Resume();
   TScreenBuffer& Screen() { return ScreenBuf; }
   TEventSource& Events() { return Source; }
   TTerminal& Terminal() { return Term; }
