@@ -40,7 +40,7 @@ void TShellTestApp::Mouse(TInputKind kind, int x, int y, uint8_t buttons) {
 
 void TShellTestApp::Click(int x, int y, uint8_t buttons) {
   Mouse(TInputKind::MouseDown, x, y, buttons);
-  Mouse(TInputKind::MouseUp, x, y, buttons);
+  Mouse(TInputKind::MouseUp, x, y, 0);
 }
 
 void PrepareTestProgram() {
@@ -63,9 +63,11 @@ std::string LineSlice(const std::string& line, int x, int w) {
   return out;
 }
 
-std::string ScreenRows(const TMemoryTerminal& terminal, int first, int count) {
-  std::string out;
-  for (int y = first; y < first + count; ++y) out += terminal.Line(y) + "\n";
+std::string Screen(const TMemoryTerminal& terminal) { return "\n" + terminal.Text(); }
+
+std::string ScreenRegion(const TMemoryTerminal& terminal, int x, int y, int w, int h) {
+  std::string out = "\n";
+  for (int row = y; row < y + h; ++row) out += LineSlice(terminal.Line(row), x, w) + "\n";
   return out;
 }
 

@@ -14,10 +14,17 @@
 #include "term/keys.h"
 #include "term/memory_terminal.h"
 
+// Opens the program's compiled resources as the program does at start.
+void PrepareTestProgram();
+
 class TShellTestApp : public TGraphApp {
 public:
+  // Opens the program's resources first, as the program does before it
+  // builds its application (Done closes them again).
   explicit TShellTestApp(TMemoryTerminal& terminal, std::vector<std::string> arguments = {})
-      : TGraphApp(terminal, std::move(arguments), [this] { return NowMs; }), Term(terminal) {}
+      : TGraphApp(terminal, std::move(arguments), [this] { return NowMs; }), Term(terminal) {
+    PrepareTestProgram();
+  }
 
   // Runs the steps from the start of Init to the end of Run. When they are
   // done, a modal view still open is a failure and is cancelled; then the
@@ -38,12 +45,11 @@ private:
   bool LeftOpen = false;
 };
 
-// Opens the program's resources as the program does at start; every test of
-// the application calls it first.
-void PrepareTestProgram();
-
-// Rows of the presented screen (UTF-8), joined with newlines.
-std::string ScreenRows(const TMemoryTerminal& terminal, int first, int count);
+// The whole screen as text, and a rectangle of it: each row followed by a
+// newline, the whole starting with a newline so that expected screens can
+// start on a line of their own.
+std::string Screen(const TMemoryTerminal& terminal);
+std::string ScreenRegion(const TMemoryTerminal& terminal, int x, int y, int w, int h);
 // A screen line without its trailing blanks.
 std::string TrimRight(std::string line);
 // The columns [x, x + w) of a UTF-8 screen line.

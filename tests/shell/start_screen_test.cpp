@@ -5,10 +5,6 @@
 
 namespace {
 
-// The whole screen as text, starting with a newline so that the expected
-// screens below can start on a line of their own.
-std::string Screen(const TMemoryTerminal& terminal) { return "\n" + terminal.Text(); }
-
 const char* const AboutScreen =
 R"screen(
   File  Graph  Options  Window  Help                                            
@@ -98,7 +94,6 @@ R"screen(
 
 class StartScreen : public ::testing::Test {
 protected:
-  void SetUp() override { PrepareTestProgram(); }
   TMemoryTerminal Term;
   TShellTestApp App{Term};
 };

@@ -1,0 +1,133 @@
+// The application's event filter: help requests from anywhere, and mouse
+// presses of any button but the left one dropped, dialogs included.
+#include "shell/shell_globals.h"
+#include "shell_test_app.h"
+#include "test_files.h"
+#include "tv/globals.h"
+
+namespace {
+
+constexpr const char* NoHelpText = "Could not open help file.";
+
+bool Shows(const TMemoryTerminal& term, const std::string& text) {
+  return term.Text().find(text) != std::string::npos;
+}
+
+class EventFilter : public ::testing::Test {
+protected:
+  void SetUp() override { HelpFileName = MissingHelpFile(); }
+  std::string MissingHelpFile() const { return (Dir.Path() / "VORNA.TVH").string(); }
+  void MakeHelpFile() { WriteWholeFile(HelpFileName, "help"); }
+  TTempDir Dir;
+  TMemoryTerminal Term;
+  TShellTestApp App{Term};
+};
+
+}  // namespace
+
+TEST_F(EventFilter, OnlyTheLeftButtonOpensAMenu) {
+  struct TCase {
+    uint8_t Buttons;
+    bool Opens;
+  };
+  const TCase cases[] = {{MouseButtonRight, false},
+                         {MouseButtonMiddle, false},
+                         {MouseButtonLeft | MouseButtonRight, false},
+                         {MouseButtonLeft, true}};
+  for (const TCase& c : cases) {
+    TMemoryTerminal term;
+    TShellTestApp app(term);
+    bool opened = false;
+    app.Script({[&] { app.Key(kbEnter); },
+                [&] { app.Click(3, 0, c.Buttons); },
+                [&] {
+                  opened = TheTopView != nullptr;
+                  if (opened) app.Key(kbEsc);
+                },
+                [&] {
+                  if (opened) app.Key(kbEsc);
+                }});
+    EXPECT_EQ(opened, c.Opens) << "buttons " << int(c.Buttons);
+  }
+}
+
+TEST_F(EventFilter, RightClickOnADialogButtonDoesNothing) {
+  constexpr int OkX = 38, OkY = 17;  // the About box's button
+  App.Script({[&] { App.Click(OkX, OkY, MouseButtonRight); },
+              [&] {
+                EXPECT_TRUE(Shows(Term, "About Vorna"));
+                App.Click(OkX, OkY, MouseButtonLeft);
+              },
+              [&] { EXPECT_FALSE(Shows(Term, "About Vorna")); }});
+}
+
+TEST_F(EventFilter, HelpKeyWithoutAHelpFileShowsTheMessageEachTime) {
+  App.Script({[&] { App.Key(kbEnter); },
+              [&] { App.Key(kbF1); },
+              [&] {
+                EXPECT_TRUE(Shows(Term, NoHelpText));
+                App.Key(kbEnter);
+              },
+              [&] {
+                EXPECT_FALSE(Shows(Term, NoHelpText));
+                App.Key(kbF1);
+              },
+              [&] {
+                EXPECT_TRUE(Shows(Term, NoHelpText));
+                App.Key(kbEnter);
+              }});
+}
+
+TEST_F(EventFilter, HelpKeyInsideTheHelpMessageDoesNotOpenASecondOne) {
+  App.Script({[&] { App.Key(kbEnter); },
+              [&] { App.Key(kbF1); },
+              [&] { App.Key(kbF1); },
+              [&] { App.Key(kbEnter); },
+              [&] {
+                EXPECT_EQ(TheTopView, nullptr);
+                EXPECT_FALSE(Shows(Term, NoHelpText));
+              }});
+}
+
+TEST_F(EventFilter, HelpKeyWorksInsideADialog) {
+  App.Script({[&] { App.Key(kbF1); },
+              [&] {
+                EXPECT_TRUE(Shows(Term, NoHelpText));
+                EXPECT_TRUE(Shows(Term, "About Vorna"));
+                App.Key(kbEnter);
+              },
+              [&] {
+                EXPECT_FALSE(Shows(Term, NoHelpText));
+                EXPECT_TRUE(Shows(Term, "About Vorna"));
+                App.Key(kbEnter);
+              }});
+}
+
+TEST_F(EventFilter, HelpMenuEntriesAskForHelpToo) {
+  for (char entry : {'c', 'h'}) {
+    TMemoryTerminal term;
+    TShellTestApp app(term);
+    HelpFileName = MissingHelpFile();
+    bool shown = false;
+    app.Script({[&] { app.Key(kbEnter); },
+                [&] {
+                  app.Key(kbAltH);
+                  app.Key(static_cast<uint16_t>(entry));
+                },
+                [&] {
+                  shown = Shows(term, NoHelpText);
+                  app.Key(kbEnter);
+                }});
+    EXPECT_TRUE(shown) << "entry " << entry;
+  }
+}
+
+TEST_F(EventFilter, ReadableHelpFileShowsNoMessage) {
+  MakeHelpFile();
+  App.Script({[&] { App.Key(kbEnter); },
+              [&] { App.Key(kbF1); },
+              [&] {
+                EXPECT_EQ(TheTopView, nullptr);
+                EXPECT_FALSE(Shows(Term, NoHelpText));
+              }});
+}

@@ -1,0 +1,131 @@
+// Messages by string id: the error box, the question before a graph is
+// dropped, and the messages the application shows by itself.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "shell/messages.h"
+#include "shell_test_app.h"
+#include "tv/globals.h"
+
+namespace {
+
+const char* const ReadErrorBox =
+R"screen(
+╔═[■]═══════ Error ════════════╗
+║                              ║
+║     Error reading file.      ║
+║                              ║
+║             OK    ▄          ║
+║           ▀▀▀▀▀▀▀▀▀          ║
+╚══════════════════════════════╝
+)screen";
+
+const char* const SaveQuestionBox =
+R"screen(
+╔═[■]════════ Information ═════════════╗
+║                                      ║
+║         Save current graph?          ║
+║                                      ║
+║     Yes   ▄     No    ▄   Cancel  ▄  ║
+║   ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀  ║
+╚══════════════════════════════════════╝
+)screen";
+
+class Messages : public ::testing::Test {
+protected:
+
+  // Shows a message on the bare desktop, then runs the steps while it is
+  // open; the result is the command that closed it.
+  uint16_t ShowWhile(uint16_t id, uint16_t flags, std::vector<std::function<void()>> steps) {
+    uint16_t result = 0;
+    std::vector<std::function<void()>> all = {[&] { App.Key(kbEnter); },
+                                              [&, id, flags] { result = MessageById(id, nullptr, flags); }};
+    all.insert(all.end(), steps.begin(), steps.end());
+    App.Script(all);
+    return result;
+  }
+
+  TMemoryTerminal Term;
+  TShellTestApp App{Term};
+};
+
+}  // namespace
+
+TEST_F(Messages, ErrorBoxShowsTheTextUnderTheTitleErrorWithAnOkButton) {
+  uint16_t result = ShowWhile(3002, ErrorBoxFlags, {[&] {
+                                EXPECT_EQ(ScreenRegion(Term, 24, 9, 32, 7), ReadErrorBox);
+                                App.Key(kbEnter);
+                              }});
+  EXPECT_EQ(result, cmOK);
+}
+
+TEST_F(Messages, SaveQuestionIsAnInformationBoxWithYesNoAndCancel) {
+  uint16_t result = ShowWhile(3101, SaveQuestionFlags, {[&] {
+                                EXPECT_EQ(ScreenRegion(Term, 20, 9, 40, 7), SaveQuestionBox);
+                                App.Key(kbEnter);
+                              }});
+  EXPECT_EQ(result, cmYes);
+}
+
+TEST_F(Messages, SaveQuestionAnswersWithTheButtonChosen) {
+  struct TCase {
+    uint16_t Key;
+    uint16_t Result;
+  };
+  const TCase cases[] = {{kbEnter, cmYes}, {'y', cmYes}, {'n', cmNo}, {kbEsc, cmCancel}};
+  for (const TCase& c : cases) {
+    TMemoryTerminal term;
+    TShellTestApp app(term);
+    uint16_t result = 0;
+    app.Script({[&] { app.Key(kbEnter); },
+                [&] { result = MessageById(3101, nullptr, SaveQuestionFlags); },
+                [&] { app.Key(c.Key); }});
+    EXPECT_EQ(result, c.Result) << "key " << std::hex << c.Key;
+  }
+}
+
+TEST_F(Messages, UnknownIdShowsABoxWithoutText) {
+  ShowWhile(9999, ErrorBoxFlags, {[&] {
+              EXPECT_EQ(TrimRight(LineSlice(Term.Line(9), 24, 32)), "╔═[■]═══════ Error ════════════╗");
+              EXPECT_EQ(LineSlice(Term.Line(11), 24, 32), "║                              ║");
+              App.Key(kbEnter);
+            }});
+}
+
+TEST_F(Messages, OutOfMemoryShowsTheMemoryMessage) {
+  App.Script({[&] { App.Key(kbEnter); },
+              [&] { App.OutOfMemory(); },
+              [&] {
+                EXPECT_NE(Term.Text().find("Not enough free memory to complete operation."),
+                          std::string::npos);
+                EXPECT_NE(Term.Text().find(" Error "), std::string::npos);
+                App.Key(kbEnter);
+              },
+              [&] { EXPECT_EQ(Term.Text().find("Not enough free memory"), std::string::npos); }});
+}
+
+TEST(ShellMessage, GoesToStandardOutputWithCrLf) {
+  TMemoryTerminal term;
+  TGraphApp app(term, {});
+  std::filesystem::path capture =
+      std::filesystem::temp_directory_path() / ("vorna-shell-msg-" + std::to_string(getpid()));
+  std::fflush(stdout);
+  int saved = dup(STDOUT_FILENO);
+  int file = open(capture.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(file, 0);
+  dup2(file, STDOUT_FILENO);
+  close(file);
+  app.WriteShellMsg();
+  std::fflush(stdout);
+  dup2(saved, STDOUT_FILENO);
+  close(saved);
+  std::ifstream in(capture, std::ios::binary);
+  std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(capture);
+  EXPECT_EQ(written, "Type EXIT to return to VORNA...\r\n");
+}
