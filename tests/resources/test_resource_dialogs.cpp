@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "resources/build_resources.h"
+#include "resources/click_test_text.h"
+#include "resources/mouse_options_dialog.h"
 #include "resources/program_codes.h"
 #include "tv/button.h"
 #include "tv/cluster.h"
@@ -12,15 +14,16 @@
 #include "tv/frame.h"
 #include "tv/input_line.h"
 #include "tv/label.h"
+#include "tv/scroll_bar.h"
 #include "tv/static_text.h"
 
 namespace {
 
-enum class TKind { StaticText, Label, Button, CheckBoxes, RadioButtons, InputLine };
+enum class TKind { StaticText, ClickTestText, Label, Button, CheckBoxes, RadioButtons, InputLine, ScrollBar };
 
 // One control as documented: Texts holds the text, the title or the items;
-// Number is a button's command, an input line's length or a label's target
-// (the index of the control it is tied to).
+// Number is a button's command, an input line's length, a label's target
+// (the index of the control it is tied to) or a scroll bar's maximum.
 struct TControl {
   TKind Kind;
   TRect Bounds;
@@ -70,6 +73,14 @@ const std::vector<TDialogLayout> Layouts = {
       {TKind::Button, {5, 10, 15, 12}, {"O~K~"}, 10, true},
       {TKind::Button, {17, 10, 27, 12}, {"Cancel"}, 11}},
      0},
+    {rkMouseDialog, "Mouse options", {34, 12}, 2005,
+     {{TKind::ScrollBar, {3, 4, 30, 5}, {}, 20},
+      {TKind::Label, {2, 2, 21, 3}, {"~M~ouse double click"}, 0},
+      {TKind::ClickTestText, {3, 3, 30, 4}, {"Fast       Medium      Slow"}},
+      {TKind::CheckBoxes, {3, 6, 30, 7}, {"~R~everse mouse buttons"}},
+      {TKind::Button, {9, 9, 19, 11}, {"O~K~"}, 10, true},
+      {TKind::Button, {21, 9, 31, 11}, {"Cancel"}, 11}},
+     0},
 };
 
 TRect Bounds(const TView& view) { return TRect(view.Origin, view.Origin + view.Size); }
@@ -87,8 +98,27 @@ void ExpectControl(TView* view, const TControl& want, const std::vector<TView*>&
   switch (want.Kind) {
     case TKind::StaticText: {
       auto* text = dynamic_cast<TStaticText*>(view);
-      ASSERT_TRUE(text && !dynamic_cast<TLabel*>(view));
+      ASSERT_TRUE(text && !dynamic_cast<TLabel*>(view) && !dynamic_cast<TClickTestText*>(view));
       EXPECT_EQ(text->Text, want.Texts.at(0));
+      break;
+    }
+    case TKind::ClickTestText: {
+      auto* text = dynamic_cast<TClickTestText*>(view);
+      ASSERT_NE(text, nullptr);
+      EXPECT_EQ(text->Text, want.Texts.at(0));
+      EXPECT_FALSE(text->Clicked);
+      EXPECT_EQ(text->Options & ofSelectable, 0);
+      break;
+    }
+    case TKind::ScrollBar: {
+      auto* bar = dynamic_cast<TScrollBar*>(view);
+      ASSERT_NE(bar, nullptr);
+      EXPECT_FALSE(bar->Vertical());
+      EXPECT_EQ(bar->Min, 1);
+      EXPECT_EQ(bar->Max, want.Number);
+      EXPECT_EQ(bar->PgStep, 20);
+      EXPECT_EQ(bar->ArStep, 1);
+      EXPECT_EQ(bar->Options & ofSelectable, ofSelectable);
       break;
     }
     case TKind::Label: {
@@ -191,9 +221,16 @@ TEST_F(ResourceDialogsTest, ShowDialogExchangesTwoLettersAndAWord) {
   EXPECT_EQ(std::memcmp(in, out, sizeof in), 0);
 }
 
+TEST_F(ResourceDialogsTest, MouseDialogExchangesOneWordAndIsAMouseOptionsDialog) {
+  std::unique_ptr<TDialog> dialog = Store.GetAs<TDialog>(rkMouseDialog);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->StreamType(), 1003);
+  EXPECT_EQ(dialog->DataSize(), 2u);
+}
+
 TEST_F(ResourceDialogsTest, StoreHoldsTheKeysBuiltSoFar) {
-  for (std::string_view key :
-       {rkMenuBar, rkStatusLine, rkStrings, rkAboutDialog, rkReportDialog, rkShowDialog}) {
+  for (std::string_view key : {rkMenuBar, rkStatusLine, rkStrings, rkAboutDialog, rkReportDialog,
+                               rkShowDialog, rkMouseDialog}) {
     EXPECT_TRUE(Store.Contains(key)) << key;
     EXPECT_NE(Store.Get(key), nullptr) << key;
   }

@@ -12,3 +12,5 @@ std::unique_ptr<TDialog> MakeAboutDialog();
 std::unique_ptr<TDialog> MakeReportDialog();
 // "Show": two node letters, and a path or the spanning tree.
 std::unique_ptr<TDialog> MakeShowDialog();
+// "Mouse options": the double-click delay bar and the button swap.
+std::unique_ptr<TDialog> MakeMouseDialog();
