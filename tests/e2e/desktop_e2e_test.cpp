@@ -1,0 +1,184 @@
+// The real program in a real terminal (tmux): the start screen, keyboard
+// and mouse on the menus, a resize, and the shell's terminal handed back as
+// it was after Exit and after SIGTERM.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "resources/program_codes.h"
+#include "shell/program_start.h"
+#include "tmux_session.h"
+#include "tv/resource_file.h"
+#include "tv/string_list.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The shell prints these once a command line has run; the command lines
+// themselves show only the unexpanded arithmetic.
+constexpr const char* ReadyCommand = "stty -a > before.txt; echo READY-$((1+1))";
+constexpr const char* ReadyMark = "READY-2";
+constexpr const char* DoneCommand = "stty -a > after.txt; echo DONE-$((2+2))";
+constexpr const char* DoneMark = "DONE-4";
+
+constexpr const char* DesktopStatus = "F1 Help  F2 Save  F3 Open  F4 Edit  F7 View  F8 Show  F9 Report";
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// An SGR mouse report of the left button at a 0-based cell.
+std::string SgrLeft(int x, int y, bool press) {
+  return "\x1b[<0;" + std::to_string(x + 1) + ";" + std::to_string(y + 1) + (press ? "M" : "m");
+}
+
+class DesktopInTmux : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!TTmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+    char pattern[] = "/tmp/vorna-e2e-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    Dir = pattern;
+    Session = std::make_unique<TTmuxSession>(Dir.string());
+    ASSERT_TRUE(Session->Started());
+  }
+  void TearDown() override {
+    Session.reset();
+    std::error_code error;
+    if (!Dir.empty()) fs::remove_all(Dir, error);
+  }
+
+  // Notes the terminal settings in the shell, then starts the program and
+  // waits for its About box.
+  void StartProgram() {
+    Session->Type(ReadyCommand);
+    ASSERT_TRUE(Session->WaitForText(ReadyMark));
+    Session->Type(VORNA_PATH);
+    ASSERT_TRUE(Session->WaitForText("About Vorna")) << Session->Capture();
+  }
+
+  void CloseAbout() {
+    Session->Keys({"Enter"});
+    ASSERT_TRUE(Session->WaitFor([](const std::string& s) {
+      return s.find("│ Graph: <untitled>") != std::string::npos && s.find("About Vorna") == std::string::npos;
+    })) << Session->Capture();
+  }
+
+  void Press(const std::string& key, const std::string& expected) {
+    Session->Keys({key});
+    EXPECT_TRUE(Session->WaitForText(expected)) << "after " << key << ":\n" << Session->Capture();
+  }
+
+  // After the program ended: the shell's screen is back and its terminal
+  // settings are those it had before.
+  void ExpectShellRestored() {
+    ASSERT_TRUE(Session->WaitFor([](const std::string& s) {
+      return s.find(ReadyMark) != std::string::npos && s.find("Graph:") == std::string::npos;
+    })) << Session->Capture();
+    Session->Type(DoneCommand);
+    ASSERT_TRUE(Session->WaitForText(DoneMark));
+    std::string before = ReadFile(Dir / "before.txt");
+    EXPECT_FALSE(before.empty());
+    EXPECT_EQ(ReadFile(Dir / "after.txt"), before);
+  }
+
+  fs::path Dir;
+  std::unique_ptr<TTmuxSession> Session;
+};
+
+}  // namespace
+
+TEST_F(DesktopInTmux, MenusAnswerKeysAndMouseAndExitRestoresTheTerminal) {
+  StartProgram();
+  EXPECT_NE(Session->Capture().find("F1 Help │ Welcome to VORNA. Press Enter to close this dialog box"),
+            std::string::npos);
+  CloseAbout();
+  EXPECT_NE(Session->Capture().find(DesktopStatus), std::string::npos);
+  EXPECT_NE(Session->Capture().find("File  Graph  Options  Window  Help"), std::string::npos);
+
+  Press("F10", "F1 Help │ File management commands");
+  Press("Right", "F1 Help │ Graph management commands");
+  Press("Down", "F1 Help │ Create a new, empty graph");
+  Press("Escape", "F1 Help │ Graph management commands");
+  Press("Escape", DesktopStatus);
+  Press("M-g", "F1 Help │ Create a new, empty graph");
+  for (int i = 0; i < 6; ++i) Session->Keys({"Down"});
+  EXPECT_TRUE(Session->WaitForText("Analyse current graph and create a reportfile"));
+  Press("Escape", "Graph management commands");
+  Press("Escape", DesktopStatus);
+
+  // The program asked for mouse reports, so tmux passes the clicks on.
+  EXPECT_EQ(Session->Format("#{mouse_sgr_flag}"), "1");
+  EXPECT_EQ(Session->Format("#{mouse_any_flag}"), "1");
+  constexpr int HelpX = 33, AboutX = 36, AboutY = 5;
+  Session->Bytes(SgrLeft(HelpX, 0, true) + SgrLeft(HelpX, 0, false));
+  EXPECT_TRUE(Session->WaitForText("Show table of contents for online Help")) << Session->Capture();
+  Session->Bytes(SgrLeft(AboutX, AboutY, true) + SgrLeft(AboutX, AboutY, false));
+  EXPECT_TRUE(Session->WaitForText("About Vorna")) << Session->Capture();
+  CloseAbout();
+
+  Session->Keys({"M-x"});
+  ExpectShellRestored();
+}
+
+TEST_F(DesktopInTmux, TermSignalRestoresTheTerminal) {
+  StartProgram();
+  pid_t program = Session->ChildOfShell();
+  ASSERT_GT(program, 0);
+  ASSERT_EQ(kill(program, SIGTERM), 0);
+  ExpectShellRestored();
+}
+
+TEST_F(DesktopInTmux, ResizedWindowIsRedrawnAtItsNewSize) {
+  StartProgram();
+  CloseAbout();
+  Session->ResizeWindow(100, 30);
+  std::string desktopRow;
+  for (int i = 0; i < 100; ++i) desktopRow += "▒";
+  bool redrawn = Session->WaitFor([&](const std::string&) {
+    std::vector<std::string> lines = Session->CaptureLines();
+    return lines.size() == 30 && lines[0].find("│ Graph: <untitled>") == 58 &&
+           lines[28] == desktopRow && lines[29].find(DesktopStatus) == 1;
+  });
+  EXPECT_TRUE(redrawn) << Session->Capture();
+  Session->ResizeWindow(80, 25);
+  EXPECT_TRUE(Session->WaitFor([&](const std::string&) {
+    std::vector<std::string> lines = Session->CaptureLines();
+    return lines.size() == 25 && lines[0].find("│ Graph: <untitled>") == 38;
+  })) << Session->Capture();
+  Session->Keys({"M-x"});
+  ExpectShellRestored();
+}
+
+TEST_F(DesktopInTmux, StoreFileInTheCurrentDirectoryProvidesTheTexts) {
+  RegisterShellTypes();
+  TResourceFile compiled;
+  ASSERT_TRUE(compiled.Open((fs::path(VORNA_PATH).parent_path() / "VORNA.TVR").string()));
+  auto strings = compiled.GetAs<TStringList>(rkStrings);
+  ASSERT_NE(strings, nullptr);
+  TStrListMaker changed;
+  for (uint16_t key : strings->Keys())
+    ASSERT_TRUE(changed.Put(key, key == sidUntitled ? "<nameless>" : strings->Get(key)));
+  TResourceFile store;
+  for (const std::string& key : compiled.Keys()) {
+    if (key == rkStrings) continue;
+    auto object = compiled.Get(key);
+    ASSERT_NE(object, nullptr) << key;
+    ASSERT_TRUE(store.Put(*object, key));
+  }
+  ASSERT_TRUE(store.Put(changed, rkStrings));
+  ASSERT_TRUE(store.Save((Dir / "VORNA.TVR").string()));
+
+  StartProgram();
+  Session->Keys({"Enter"});
+  EXPECT_TRUE(Session->WaitForText("│ Graph: <nameless>")) << Session->Capture();
+  Session->Keys({"M-x"});
+  ExpectShellRestored();
+}

@@ -1,0 +1,147 @@
+#include "tmux_session.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+// Runs a program without a shell and returns what it wrote to standard
+// output. The output goes through a file, not a pipe: the tmux server that
+// the first command starts keeps the descriptors it inherited.
+std::string RunCapture(const std::vector<std::string>& words, int* status) {
+  char path[] = "/tmp/vorna-e2e-out-XXXXXX";
+  int outFd = mkstemp(path);
+  if (outFd < 0) return {};
+  std::vector<std::string> copy = words;
+  std::vector<char*> argv;
+  for (std::string& word : copy) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t child = fork();
+  if (child == 0) {
+    int nullFd = open("/dev/null", O_RDWR);
+    dup2(nullFd, 0);
+    dup2(outFd, 1);
+    dup2(nullFd, 2);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  int result = -1;
+  if (child > 0) waitpid(child, &result, 0);
+  if (status) *status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+  std::string out;
+  char buffer[4096];
+  ssize_t n = 0;
+  lseek(outFd, 0, SEEK_SET);
+  while ((n = read(outFd, buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(n));
+  close(outFd);
+  unlink(path);
+  return out;
+}
+
+std::string UniqueSocket() {
+  static std::atomic<int> counter{0};
+  return "vorna-e2e-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+}
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+bool TTmuxSession::Available() {
+  int status = -1;
+  RunCapture({"tmux", "-V"}, &status);
+  return status == 0;
+}
+
+TTmuxSession::TTmuxSession(const std::string& directory, int columns, int rows)
+    : Socket(UniqueSocket()) {
+  int status = -1;
+  Tmux({"-f", "/dev/null", "new-session", "-d", "-x", std::to_string(columns), "-y",
+        std::to_string(rows), "-c", directory, "env", "PS1=$ ", "sh"},
+       &status);
+  Ok = status == 0;
+  if (Ok) Tmux({"set-option", "-g", "escape-time", "0"});
+}
+
+TTmuxSession::~TTmuxSession() { Tmux({"kill-server"}); }
+
+std::string TTmuxSession::Tmux(const std::vector<std::string>& arguments, int* status) {
+  std::vector<std::string> words = {"tmux", "-L", Socket};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  return RunCapture(words, status);
+}
+
+void TTmuxSession::Keys(const std::vector<std::string>& keys) {
+  std::vector<std::string> arguments = {"send-keys"};
+  arguments.insert(arguments.end(), keys.begin(), keys.end());
+  Tmux(arguments);
+}
+
+void TTmuxSession::Type(const std::string& line) {
+  Tmux({"send-keys", "-l", line});
+  Tmux({"send-keys", "Enter"});
+}
+
+void TTmuxSession::Bytes(const std::string& bytes) {
+  std::vector<std::string> arguments = {"send-keys", "-H"};
+  char hex[3];
+  for (unsigned char c : bytes) {
+    std::snprintf(hex, sizeof hex, "%02x", c);
+    arguments.push_back(hex);
+  }
+  Tmux(arguments);
+}
+
+std::string TTmuxSession::Capture() { return Tmux({"capture-pane", "-p"}); }
+
+std::vector<std::string> TTmuxSession::CaptureLines() {
+  std::vector<std::string> lines;
+  std::istringstream in(Capture());
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string TTmuxSession::Format(const std::string& format) {
+  return Trimmed(Tmux({"display-message", "-p", format}));
+}
+
+void TTmuxSession::ResizeWindow(int columns, int rows) {
+  Tmux({"resize-window", "-x", std::to_string(columns), "-y", std::to_string(rows)});
+}
+
+bool TTmuxSession::WaitFor(const std::function<bool(const std::string&)>& test,
+                           std::chrono::milliseconds deadline) {
+  auto end = std::chrono::steady_clock::now() + deadline;
+  for (;;) {
+    if (test(Capture())) return true;
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+bool TTmuxSession::WaitForText(const std::string& text, std::chrono::milliseconds deadline) {
+  return WaitFor([&](const std::string& screen) { return screen.find(text) != std::string::npos; },
+                 deadline);
+}
+
+pid_t TTmuxSession::ShellPid() { return static_cast<pid_t>(std::stol("0" + Format("#{pane_pid}"))); }
+
+pid_t TTmuxSession::ChildOfShell() {
+  pid_t shell = ShellPid();
+  std::ifstream children("/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell) +
+                         "/children");
+  pid_t child = 0;
+  children >> child;
+  return child;
+}
