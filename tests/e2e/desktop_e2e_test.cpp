@@ -128,6 +128,24 @@ TEST_F(DesktopInTmux, MenusAnswerKeysAndMouseAndExitRestoresTheTerminal) {
   ExpectShellRestored();
 }
 
+TEST_F(DesktopInTmux, DosShellHandsTheTerminalOverAndTakesItBack) {
+  Session->Type(ReadyCommand);
+  ASSERT_TRUE(Session->WaitForText(ReadyMark));
+  Session->Type(std::string("COMSPEC=/bin/sh ") + VORNA_PATH);
+  ASSERT_TRUE(Session->WaitForText("About Vorna")) << Session->Capture();
+  CloseAbout();
+  Press("M-f", "Locate and open a textfile in a View window");
+  Session->Keys({"d"});
+  ASSERT_TRUE(Session->WaitFor([](const std::string& s) {
+    return s.find("Type EXIT to return to VORNA...") != std::string::npos && s.find("Graph:") == std::string::npos;
+  })) << Session->Capture();
+  Session->Type("exit");
+  EXPECT_TRUE(Session->WaitForText(DesktopStatus)) << Session->Capture();
+  EXPECT_NE(Session->Capture().find("│ Graph: <untitled>"), std::string::npos);
+  Session->Keys({"M-x"});
+  ExpectShellRestored();
+}
+
 TEST_F(DesktopInTmux, TermSignalRestoresTheTerminal) {
   StartProgram();
   pid_t program = Session->ChildOfShell();
