@@ -11,6 +11,7 @@
 #include "shell/program_start.h"
 #include "term/linux_terminal.h"
 #include "tv/globals.h"
+#include "tv/palettes.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ int RunDesktop(int argc, char** argv) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return NoTerminal();
   std::unique_ptr<TLinuxTerminal> terminal = TLinuxTerminal::Open();
   if (!terminal) return NoTerminal();
-  if (terminal->ColourMode() == TColourMode::Monochrome) AppPalette = apMonochrome;
+  AppPalette = AppPaletteFor(terminal->ColourMode());
 
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   {

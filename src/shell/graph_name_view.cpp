@@ -4,6 +4,7 @@
 #include "resources/program_codes.h"
 #include "shell/shell_globals.h"
 #include "tv/draw_buffer.h"
+#include "tv/group.h"
 
 namespace {
 
@@ -49,6 +50,11 @@ TRect GraphNameBounds(const TRect& extent) {
 TGraphNameView::TGraphNameView(const TRect& bounds) : TView(bounds) {
   EventMask |= evBroadcast;
   GrowMode = gfGrowLoX | gfGrowHiX;
+}
+
+void TGraphNameView::CalcBounds(TRect& bounds, TPoint delta) {
+  if (!Owner) return TView::CalcBounds(bounds, delta);
+  bounds = GraphNameBounds(Owner->GetExtent());
 }
 
 void TGraphNameView::Draw() {

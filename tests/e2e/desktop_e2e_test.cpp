@@ -24,7 +24,7 @@ namespace {
 // themselves show only the unexpanded arithmetic.
 constexpr const char* ReadyCommand = "stty -a > before.txt; echo READY-$((1+1))";
 constexpr const char* ReadyMark = "READY-2";
-constexpr const char* DoneCommand = "stty -a > after.txt; echo DONE-$((2+2))";
+constexpr const char* DoneCommand = "echo STATUS-$?; stty -a > after.txt; echo DONE-$((2+2))";
 constexpr const char* DoneMark = "DONE-4";
 
 constexpr const char* DesktopStatus = "F1 Help  F2 Save  F3 Open  F4 Edit  F7 View  F8 Show  F9 Report";
@@ -76,14 +76,17 @@ protected:
     EXPECT_TRUE(Session->WaitForText(expected)) << "after " << key << ":\n" << Session->Capture();
   }
 
-  // After the program ended: the shell's screen is back and its terminal
-  // settings are those it had before.
-  void ExpectShellRestored() {
+  // After the program ended with an exit status: the shell's screen is back
+  // and its terminal settings are those it had before.
+  void ExpectShellRestored(int status = 0) {
     ASSERT_TRUE(Session->WaitFor([](const std::string& s) {
       return s.find(ReadyMark) != std::string::npos && s.find("Graph:") == std::string::npos;
     })) << Session->Capture();
     Session->Type(DoneCommand);
     ASSERT_TRUE(Session->WaitForText(DoneMark));
+    std::string screen = Session->Capture();
+    EXPECT_NE(screen.find("STATUS-" + std::to_string(status) + "\n"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("Sanitizer"), std::string::npos) << screen;
     std::string before = ReadFile(Dir / "before.txt");
     EXPECT_FALSE(before.empty());
     EXPECT_EQ(ReadFile(Dir / "after.txt"), before);
@@ -151,7 +154,7 @@ TEST_F(DesktopInTmux, TermSignalRestoresTheTerminal) {
   pid_t program = Session->ChildOfShell();
   ASSERT_GT(program, 0);
   ASSERT_EQ(kill(program, SIGTERM), 0);
-  ExpectShellRestored();
+  ExpectShellRestored(128 + SIGTERM);
 }
 
 TEST_F(DesktopInTmux, ResizedWindowIsRedrawnAtItsNewSize) {

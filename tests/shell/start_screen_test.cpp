@@ -163,3 +163,32 @@ TEST_F(StartScreen, F10AndArrowsWalkTheGraphMenuShowingEachHint) {
     EXPECT_EQ(TrimRight(shown[i]), " F1 Help │ " + hints[i]) << "entry " << i;
   }
 }
+
+TEST_F(StartScreen, ResizedScreenKeepsTheIndicatorAtTheRightAndSmallOnesAreClipped) {
+  App.Script({[&] { App.Key(kbEnter); },
+              [&] { Term.Resize({100, 30}); },
+              [&] {
+                EXPECT_EQ(TrimRight(LineSlice(Term.Line(0), 58, 42)), "│ Graph: <untitled>");
+                EXPECT_EQ(TrimRight(Term.Line(29)), " F1 Help  F2 Save  F3 Open  F4 Edit  F7 View  F8 Show  F9 Report");
+                Term.Resize({20, 4});
+              },
+              [&] {
+                EXPECT_EQ(TrimRight(Term.Line(3)), " F1 Help  F2 Save");
+                Term.Resize({1, 1});
+              },
+              [&] { Term.Resize({80, 25}); },
+              [&] { EXPECT_EQ(Screen(Term), DesktopScreen); }});
+}
+
+TEST(SmallScreen, StartsWithTheAboutBoxClipped) {
+  TMemoryTerminal term({40, 12});
+  TShellTestApp app(term);
+  app.Script({[&] {
+                EXPECT_EQ(TrimRight(term.Line(11)), " F1 Help │ Welcome to VORNA. Press Enter");
+                app.Key(kbEnter);
+              },
+              [&] {
+                // The indicator's 42 columns start two columns left of the screen.
+                EXPECT_EQ(TrimRight(term.Line(0)), "Graph: <untitled>");
+              }});
+}

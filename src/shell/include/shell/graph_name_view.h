@@ -16,6 +16,9 @@ public:
 
   void Draw() override;
   void HandleEvent(TEvent& event) override;
+  // Keeps to the 42 rightmost columns of the top row whatever the screen's
+  // new size, also after a screen too narrow for it.
+  void CalcBounds(TRect& bounds, TPoint delta) override;
   // Application palette entry 2, the menu bar's normal text.
   TPalette GetPalette() const override { return "\x02"; }
 
