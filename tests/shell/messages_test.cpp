@@ -129,3 +129,14 @@ TEST(ShellMessage, GoesToStandardOutputWithCrLf) {
   std::filesystem::remove(capture);
   EXPECT_EQ(written, "Type EXIT to return to VORNA...\r\n");
 }
+
+TEST_F(Messages, DialogMissingFromTheStoreIsCancelledWithoutAMessage) {
+  uint16_t result = 0;
+  App.Script({[&] { App.Key(kbEnter); },
+              [&] {
+                result = ExecuteResourceDialog("NoSuchDialog", nullptr);
+                EXPECT_EQ(TheTopView, nullptr);
+                EXPECT_EQ(Term.Text().find("Not enough free memory"), std::string::npos);
+              }});
+  EXPECT_EQ(result, cmCancel);
+}

@@ -92,6 +92,17 @@ R"screen(
  F1 Help │ Analyse current graph and create a reportfile                        
 )screen";
 
+// A rectangle of one of the screens above, as ScreenRegion gives it.
+std::string Region(const std::string& screen, int x, int y, int w, int h) {
+  std::vector<std::string> rows;
+  size_t start = 1;  // after the leading newline
+  for (size_t end; (end = screen.find('\n', start)) != std::string::npos; start = end + 1)
+    rows.push_back(screen.substr(start, end - start));
+  std::string out = "\n";
+  for (int row = y; row < y + h; ++row) out += LineSlice(rows.at(static_cast<size_t>(row)), x, w) + "\n";
+  return out;
+}
+
 class StartScreen : public ::testing::Test {
 protected:
   TMemoryTerminal Term;
@@ -191,4 +202,17 @@ TEST(SmallScreen, StartsWithTheAboutBoxClipped) {
                 // The indicator's 42 columns start two columns left of the screen.
                 EXPECT_EQ(TrimRight(term.Line(0)), "Graph: <untitled>");
               }});
+}
+
+TEST_F(StartScreen, HelpAboutShowsTheAboutBoxAgain) {
+  App.Script({[&] { App.Key(kbEnter); },
+              [&] {
+                App.Key(kbAltH);
+                App.Key('a');
+              },
+              [&] {
+                EXPECT_EQ(ScreenRegion(Term, 15, 5, 50, 15), Region(AboutScreen, 15, 5, 50, 15));
+                App.Key(kbEnter);
+              },
+              [&] { EXPECT_EQ(Screen(Term), DesktopScreen); }});
 }
