@@ -138,7 +138,8 @@ void TProgram::GetEvent(TEvent& event) {
       }
     }
   }
-  if (!StatusLine) return;
+  FilterEvent(event);
+  if (!StatusLine || event.What == evNothing) return;
   auto* status = static_cast<TView*>(StatusLine);
   bool toStatus = (event.What & evKeyDown) != 0;
   if (event.What & evMouseDown)

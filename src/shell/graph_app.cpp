@@ -108,10 +108,12 @@ void TGraphApp::GetEvent(TEvent& event) {
       default: break;
     }
     if (done) ClearEvent(event);
-  } else if (event.What == evMouseDown && event.Mouse.Buttons != mbLeftButton) {
-    // Only the left button does anything, anywhere.
-    event.What = evNothing;
   }
+}
+
+void TGraphApp::FilterEvent(TEvent& event) {
+  // Only the left button does anything, anywhere, the status line included.
+  if (event.What == evMouseDown && event.Mouse.Buttons != mbLeftButton) event.What = evNothing;
 }
 
 void TGraphApp::OutOfMemory() { MessageById(sidOutOfMemory, nullptr, ErrorBoxFlags); }

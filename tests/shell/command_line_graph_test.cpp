@@ -49,9 +49,16 @@ TEST_F(CommandLineGraph, MissingFileIsReportedAfterTheAboutBoxAndLeavesTheGraphU
 }
 
 TEST_F(CommandLineGraph, ReadableFileIsShownByItsNameAsTyped) {
-  std::string typed = fs::relative(ExampleGraph("weighted.grf")).string();
-  ASSERT_EQ(typed.front(), '.') << typed;  // a relative name, not expanded
-  ASSERT_LE(typed.size(), 33u) << "fits beside the prefix";
+  // A relative name, typed from a known directory so that it fits the indicator.
+  fs::create_directories(Dir.Path() / "graphs");
+  fs::copy_file(ExampleGraph("weighted.grf"), Dir.Path() / "graphs" / "weighted.grf");
+  const fs::path before = fs::current_path();
+  fs::current_path(Dir.Path());
+  const std::string typed = "graphs/weighted.grf";
+  struct TBack {
+    fs::path Dir;
+    ~TBack() { fs::current_path(Dir); }
+  } back{before};
   TShellTestApp app(Term, {typed, "ignored.grf"});
   app.Script({[&] { app.Key(kbEnter); },
               [&] {

@@ -61,6 +61,22 @@ TEST_F(EventFilter, RightClickOnADialogButtonDoesNothing) {
               [&] { EXPECT_FALSE(Shows(Term, "About Vorna")); }});
 }
 
+// The status line takes its clicks before the application sees them, so the
+// filter must act first there too: a right click on "F1 Help" asks nothing.
+TEST_F(EventFilter, OnlyTheLeftButtonRunsAStatusLineItem) {
+  constexpr int HelpItemX = 2, StatusRow = 24;
+  App.Script({[&] { App.Key(kbEnter); },
+              [&] { App.Click(HelpItemX, StatusRow, MouseButtonRight); },
+              [&] {
+                EXPECT_FALSE(Shows(Term, NoHelpText));
+                App.Click(HelpItemX, StatusRow, MouseButtonLeft);
+              },
+              [&] {
+                EXPECT_TRUE(Shows(Term, NoHelpText));
+                App.Key(kbEnter);
+              }});
+}
+
 TEST_F(EventFilter, HelpKeyWithoutAHelpFileShowsTheMessageEachTime) {
   App.Script({[&] { App.Key(kbEnter); },
               [&] { App.Key(kbF1); },

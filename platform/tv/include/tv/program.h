@@ -25,6 +25,9 @@ public:
   virtual void Run();
 
   void GetEvent(TEvent& event) override;
+  // Sees every event right after it is read, before the status line gets
+  // its keys and clicks; an event made empty here reaches nobody.
+  virtual void FilterEvent(TEvent& event) { (void)event; }
   void PutEvent(TEvent& event) override;
   void HandleEvent(TEvent& event) override;
   TPalette GetPalette() const override;

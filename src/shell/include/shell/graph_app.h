@@ -31,6 +31,7 @@ public:
   void Init();
   void Done() override;
   void GetEvent(TEvent& event) override;
+  void FilterEvent(TEvent& event) override;
   TPalette GetPalette() const override;
   void HandleEvent(TEvent& event) override;
   void Idle() override;
