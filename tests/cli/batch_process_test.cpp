@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "test_support/files.h"
+#include "test_support/process.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "graph/graph_file.h"
-#include "test_support.h"
+#include "test_support/files.h"
+#include "test_support/process.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "graph/graph_file.h"
-#include "test_files.h"
+#include "test_support/files.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST(GraphFile, RoundTripKeepsEveryMeaningfulEntry) {
   }
   TTempDir dir;
   ASSERT_TRUE(WriteGraphFile(*g, dir.File("full.grf")));
-  EXPECT_EQ(Slurp(dir.File("full.grf")).size(), 2u * (3 + 676 + 26 + 676 + 26));
+  EXPECT_EQ(ReadWholeFile(dir.File("full.grf")).size(), 2u * (3 + 676 + 26 + 676 + 26));
 
   std::unique_ptr<TGraph> back;
   ASSERT_TRUE(ReadGraphFile(back, dir.File("full.grf")));
@@ -153,7 +153,7 @@ TEST(GraphFile, NodeCountOf26IsAccepted) {
 
 TEST(GraphFile, UnreadablePathsFailWithTheDefaultGraph) {
   TTempDir dir;
-  for (const std::string& path : {dir.File("missing.grf"), dir.Path, std::string()}) {
+  for (const std::string& path : {dir.File("missing.grf"), dir.Path().string(), std::string()}) {
     std::unique_ptr<TGraph> g = TwoNodeExample();
     EXPECT_FALSE(ReadGraphFile(g, path));
     ASSERT_NE(g, nullptr);
@@ -163,7 +163,7 @@ TEST(GraphFile, UnreadablePathsFailWithTheDefaultGraph) {
 
 TEST(GraphFile, ReadsAFileOnDiskAndAnEndlessDevice) {
   TTempDir dir;
-  Spit(dir.File("two.grf"), TwoNodeBytes);
+  WriteWholeFile(dir.File("two.grf"), TwoNodeBytes);
   std::unique_ptr<TGraph> g;
   ASSERT_TRUE(ReadGraphFile(g, dir.File("two.grf")));
   EXPECT_EQ(g->NodeCount, 2);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -12,7 +11,7 @@
 
 #include "graph/graph_file.h"
 #include "graph/safe_file.h"
-#include "test_files.h"
+#include "test_support/files.h"
 
 namespace {
 
@@ -28,50 +27,34 @@ size_t EntriesIn(const std::string& dir) {
   return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
 }
 
-// A small tmpfs mounted over a fresh directory; needs root (skips otherwise).
-class TSmallDisk {
- public:
-  explicit TSmallDisk(const std::string& options) {
-    Mounted = ::mount("tmpfs", Dir.Path.c_str(), "tmpfs", 0, options.c_str()) == 0;
-  }
-  ~TSmallDisk() {
-    if (Mounted) ::umount2(Dir.Path.c_str(), MNT_DETACH);
-  }
-  bool MakeReadOnly() {
-    return ::mount("tmpfs", Dir.Path.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-  }
-  TTempDir Dir;
-  bool Mounted = false;
-};
-
 TEST(SafeFile, CreatesANewFileWithTheUsualPermissions) {
   TTempDir dir;
   mode_t old = ::umask(022);
   ASSERT_TRUE(WriteFileSafely(dir.File("new.txt"), "hello"));
   ::umask(old);
-  EXPECT_EQ(Slurp(dir.File("new.txt")), "hello");
+  EXPECT_EQ(ReadWholeFile(dir.File("new.txt")), "hello");
   EXPECT_EQ(ModeOf(dir.File("new.txt")), 0644u);
-  EXPECT_EQ(EntriesIn(dir.Path), 1u);
+  EXPECT_EQ(EntriesIn(dir.Path().string()), 1u);
 }
 
 TEST(SafeFile, ReplacesAFileKeepingItsPermissionsAndLeavingNoTemporary) {
   TTempDir dir;
-  Spit(dir.File("old.txt"), "a much longer old content");
+  WriteWholeFile(dir.File("old.txt"), "a much longer old content");
   ::chmod(dir.File("old.txt").c_str(), 0640);
   ASSERT_TRUE(WriteFileSafely(dir.File("old.txt"), "new"));
-  EXPECT_EQ(Slurp(dir.File("old.txt")), "new");
+  EXPECT_EQ(ReadWholeFile(dir.File("old.txt")), "new");
   EXPECT_EQ(ModeOf(dir.File("old.txt")), 0640u);
-  EXPECT_EQ(EntriesIn(dir.Path), 1u);
+  EXPECT_EQ(EntriesIn(dir.Path().string()), 1u);
 }
 
 TEST(SafeFile, ReplacesTheTargetOfASymbolicLink) {
   TTempDir dir;
   fs::create_directory(dir.File("real"));
-  Spit(dir.File("real/target.grf"), "old");
+  WriteWholeFile(dir.File("real/target.grf"), "old");
   fs::create_symlink("real/target.grf", dir.File("link.grf"));
   ASSERT_TRUE(WriteFileSafely(dir.File("link.grf"), "new"));
   EXPECT_TRUE(fs::is_symlink(dir.File("link.grf")));
-  EXPECT_EQ(Slurp(dir.File("real/target.grf")), "new");
+  EXPECT_EQ(ReadWholeFile(dir.File("real/target.grf")), "new");
   EXPECT_EQ(EntriesIn(dir.File("real")), 1u);
 }
 
@@ -83,7 +66,7 @@ TEST(SafeFile, WritesDevicesAndPipesDirectly) {
   std::string fifo = dir.File("pipe");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   std::string received;
-  std::thread reader([&] { received = Slurp(fifo); });
+  std::thread reader([&] { received = ReadWholeFile(fifo); });
   EXPECT_TRUE(WriteFileSafely(fifo, "through the pipe"));
   reader.join();
   EXPECT_EQ(received, "through the pipe");
@@ -92,38 +75,38 @@ TEST(SafeFile, WritesDevicesAndPipesDirectly) {
 
 TEST(SafeFile, RefusesDirectoriesAndMissingDirectories) {
   TTempDir dir;
-  EXPECT_FALSE(WriteFileSafely(dir.Path, "x"));
+  EXPECT_FALSE(WriteFileSafely(dir.Path().string(), "x"));
   EXPECT_FALSE(WriteFileSafely(dir.File("missing/report.txt"), "x"));
   EXPECT_FALSE(WriteFileSafely("", "x"));
-  EXPECT_EQ(EntriesIn(dir.Path), 0u);
+  EXPECT_EQ(EntriesIn(dir.Path().string()), 0u);
 }
 
 TEST(SafeFile, AFullDiskLeavesTheOldFileIntact) {
   TSmallDisk disk("size=16k");
   if (!disk.Mounted) GTEST_SKIP() << "mounting a small tmpfs needs root";
   std::string path = disk.Dir.File("graph.grf");
-  Spit(path, "the old graph");
+  WriteWholeFile(path, "the old graph");
   EXPECT_FALSE(WriteFileSafely(path, std::string(64 * 1024, 'x')));
-  EXPECT_EQ(Slurp(path), "the old graph");
-  EXPECT_EQ(EntriesIn(disk.Dir.Path), 1u);
+  EXPECT_EQ(ReadWholeFile(path), "the old graph");
+  EXPECT_EQ(EntriesIn(disk.Dir.Path().string()), 1u);
 }
 
 TEST(SafeFile, AReadOnlyDirectoryLeavesTheOldFileIntact) {
   TSmallDisk disk("size=64k");
   if (!disk.Mounted) GTEST_SKIP() << "mounting a small tmpfs needs root";
   std::string path = disk.Dir.File("graph.grf");
-  Spit(path, "the old graph");
+  WriteWholeFile(path, "the old graph");
   ASSERT_TRUE(disk.MakeReadOnly());
   auto g = CreateGraph();
   EXPECT_FALSE(WriteGraphFile(*g, path));
-  EXPECT_EQ(Slurp(path), "the old graph");
+  EXPECT_EQ(ReadWholeFile(path), "the old graph");
 }
 
 // A file-size limit makes a write fail half-way, for any user.
 TEST(SafeFile, AWriteFailingHalfWayLeavesTheOldFileIntact) {
   TTempDir dir;
   std::string path = dir.File("graph.grf");
-  Spit(path, "the old graph");
+  WriteWholeFile(path, "the old graph");
   pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -136,8 +119,8 @@ TEST(SafeFile, AWriteFailingHalfWayLeavesTheOldFileIntact) {
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 3);
-  EXPECT_EQ(Slurp(path), "the old graph");
-  EXPECT_EQ(EntriesIn(dir.Path), 1u);
+  EXPECT_EQ(ReadWholeFile(path), "the old graph");
+  EXPECT_EQ(EntriesIn(dir.Path().string()), 1u);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(CommandLineGraph, MissingFileIsReportedAfterTheAboutBoxAndLeavesTheGraphU
 TEST_F(CommandLineGraph, ReadableFileIsShownByItsNameAsTyped) {
   // A relative name, typed from a known directory so that it fits the indicator.
   fs::create_directories(Dir.Path() / "graphs");
-  fs::copy_file(ExampleGraph("weighted.grf"), Dir.Path() / "graphs" / "weighted.grf");
+  fs::copy_file(ExamplePath("weighted.grf"), Dir.Path() / "graphs" / "weighted.grf");
   const fs::path before = fs::current_path();
   fs::current_path(Dir.Path());
   const std::string typed = "graphs/weighted.grf";
@@ -75,7 +75,7 @@ TEST_F(CommandLineGraph, LongNameIsCutAtTheIndicatorsWidth) {
   fs::path directory = Dir.Path() / std::string(50, 'd');
   fs::create_directory(directory);
   fs::path graph = directory / "net.grf";
-  fs::copy_file(ExampleGraph("tree.grf"), graph);
+  fs::copy_file(ExamplePath("tree.grf"), graph);
   TShellTestApp app(Term, {graph.string()});
   app.Script({[&] { app.Key(kbEnter); },
               [&] { EXPECT_EQ(Indicator(Term), "│ Graph: " + graph.string().substr(0, 33)); }});

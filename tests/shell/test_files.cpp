@@ -1,38 +1,11 @@
 #include "test_files.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
 namespace fs = std::filesystem;
-
-TTempDir::TTempDir() {
-  std::string pattern = (fs::temp_directory_path() / "vorna-shell-XXXXXX").string();
-  if (mkdtemp(pattern.data())) Root = pattern;
-}
-
-TTempDir::~TTempDir() {
-  std::error_code error;
-  if (!Root.empty()) fs::remove_all(Root, error);
-}
-
-std::string ReadWholeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteWholeFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-fs::path ExampleGraph(const std::string& name) {
-  return fs::path(VORNA_SOURCE_DIR) / "examples" / name;
-}
 
 fs::path CompiledStore() { return fs::path(VORNA_PATH).parent_path() / "VORNA.TVR"; }
 
@@ -48,43 +21,4 @@ void CopyProgramWithoutStore(const fs::path& target) {
   }
   WriteWholeFile(target, bytes);
   fs::permissions(target, fs::perms::owner_all);
-}
-
-namespace {
-
-[[noreturn]] void ExecChild(std::vector<char*>& argv, const fs::path& directory, int outFd, int errFd) {
-  int nullFd = open("/dev/null", O_RDONLY);
-  if (nullFd < 0 || dup2(nullFd, 0) < 0 || dup2(outFd, 1) < 0 || dup2(errFd, 2) < 0 ||
-      chdir(directory.c_str()) != 0)
-    _exit(127);
-  execv(argv[0], argv.data());
-  _exit(127);
-}
-
-}  // namespace
-
-TProcessResult RunProcess(const fs::path& program, const std::vector<std::string>& arguments,
-                          const fs::path& directory) {
-  TTempDir capture;
-  fs::path outPath = capture.Path() / "stdout";
-  fs::path errPath = capture.Path() / "stderr";
-  int outFd = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  int errFd = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::vector<std::string> words = {program.string()};
-  words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-
-  TProcessResult result;
-  pid_t child = fork();
-  if (child == 0) ExecChild(argv, directory, outFd, errFd);
-  close(outFd);
-  close(errFd);
-  int status = 0;
-  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
-    result.ExitStatus = WEXITSTATUS(status);
-  result.Out = ReadWholeFile(outPath);
-  result.Err = ReadWholeFile(errPath);
-  return result;
 }

@@ -1,11 +1,10 @@
-#include "test_support.h"
+#include "test_support/process.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
+#include "test_support/files.h"
 
 namespace fs = std::filesystem;
 
@@ -25,14 +24,14 @@ namespace {
 
 }  // namespace
 
-TProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+TProcessResult RunProcess(const fs::path& program, const std::vector<std::string>& arguments,
                           const fs::path& directory, const std::string& stdoutPath) {
   TTempDir capture;
   const fs::path outPath = stdoutPath.empty() ? capture.Path() / "stdout" : fs::path(stdoutPath);
   const fs::path errPath = capture.Path() / "stderr";
   const int outFd = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   const int errFd = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::vector<std::string> words = {program};
+  std::vector<std::string> words = {program.string()};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
@@ -50,28 +49,4 @@ TProcessResult RunProcess(const std::string& program, const std::vector<std::str
   if (stdoutPath.empty()) result.Out = ReadWholeFile(outPath);
   result.Err = ReadWholeFile(errPath);
   return result;
-}
-
-TTempDir::TTempDir() {
-  std::string pattern = (fs::temp_directory_path() / "vorna-cli-XXXXXX").string();
-  if (mkdtemp(pattern.data()) != nullptr) Root = pattern;
-}
-
-TTempDir::~TTempDir() {
-  std::error_code ignored;
-  if (!Root.empty()) fs::remove_all(Root, ignored);
-}
-
-std::string ReadWholeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteWholeFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-fs::path ExamplePath(const std::string& name) {
-  return fs::path(VORNA_SOURCE_DIR) / "examples" / name;
 }

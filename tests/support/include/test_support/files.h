@@ -1,0 +1,41 @@
+// Real files for the tests: scratch directories and whole-file reads and writes.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// A fresh directory of its own under the system's temporary directory,
+// removed with everything in it when the object goes.
+class TTempDir {
+ public:
+  TTempDir();
+  ~TTempDir();
+  TTempDir(const TTempDir&) = delete;
+  TTempDir& operator=(const TTempDir&) = delete;
+  const std::filesystem::path& Path() const { return Root; }
+  // The path of a file inside the directory.
+  std::string File(const std::string& name) const { return (Root / name).string(); }
+
+ private:
+  std::filesystem::path Root;
+};
+
+std::string ReadWholeFile(const std::filesystem::path& path);
+void WriteWholeFile(const std::filesystem::path& path, const std::string& bytes);
+
+// A sample graph of examples/ in the source tree.
+std::filesystem::path ExamplePath(const std::string& name);
+
+// A small tmpfs mounted over a scratch directory, for a full disk or a
+// read-only directory that even root cannot write. Mounting needs root;
+// Mounted tells whether it worked, so a test can skip without it.
+class TSmallDisk {
+ public:
+  explicit TSmallDisk(const std::string& options);
+  ~TSmallDisk();
+  TSmallDisk(const TSmallDisk&) = delete;
+  TSmallDisk& operator=(const TSmallDisk&) = delete;
+  bool MakeReadOnly();
+  TTempDir Dir;
+  bool Mounted = false;
+};
