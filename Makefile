@@ -1,5 +1,5 @@
 # Front door: `make run` and `make test` set up a fresh Debian machine first.
-.PHONY: setup run test test-debug test-asan bench fuzz clean
+.PHONY: setup build run report test test-debug test-asan bench fuzz clean
 
 EXAMPLE ?= examples/weighted.grf
 FUZZ_SECONDS ?= 300
@@ -10,8 +10,15 @@ setup:
 build/release/build.ninja:
 	cmake --preset release >/dev/null
 
-run: setup build/release/build.ninja
+build: setup build/release/build.ninja
 	cmake --build --preset release
+
+# The desktop, with an example graph open.
+run: build
+	./build/release/app/vorna $(EXAMPLE)
+
+# The report of an example graph, on standard output.
+report: build
 	./build/release/app/vorna --report --output=- --encoding=utf8 $(EXAMPLE)
 
 test: setup test-debug test-asan
@@ -26,8 +33,7 @@ test-asan:
 	cmake --build --preset asan
 	ctest --preset asan
 
-bench: setup build/release/build.ninja
-	cmake --build --preset release
+bench: build
 	./build/release/bench/vorna_bench
 	bash bench/time_report.sh build/release/app/vorna
 

@@ -22,7 +22,7 @@ endfunction()
 function(vorna_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main test_support)
   target_compile_definitions(${name} PRIVATE
     VORNA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VORNA_BINARY_DIR="${PROJECT_BINARY_DIR}")
