@@ -113,7 +113,25 @@ void TGraphApp::GetEvent(TEvent& event) {
 
 void TGraphApp::FilterEvent(TEvent& event) {
   // Only the left button does anything, anywhere, the status line included.
-  if (event.What == evMouseDown && event.Mouse.Buttons != mbLeftButton) event.What = evNothing;
+  // A gesture begun with another button goes whole: its drags, repeats and
+  // release too, or an open menu would take the release as a choice.
+  switch (event.What) {
+    case evMouseDown:
+      if (event.Mouse.Buttons == mbLeftButton) return;
+      if (!(event.Mouse.Buttons & mbLeftButton)) DroppingMouse = true;
+      event.What = evNothing;
+      return;
+    case evMouseMove:
+    case evMouseAuto:
+      if (DroppingMouse) event.What = evNothing;
+      return;
+    case evMouseUp:
+      if (!DroppingMouse) return;
+      DroppingMouse = event.Mouse.Buttons != 0;
+      event.What = evNothing;
+      return;
+    default: return;
+  }
 }
 
 void TGraphApp::OutOfMemory() { MessageById(sidOutOfMemory, nullptr, ErrorBoxFlags); }

@@ -1,5 +1,7 @@
 // The application's event filter: help requests from anywhere, and mouse
 // presses of any button but the left one dropped, dialogs included.
+#include <algorithm>
+
 #include "shell/shell_globals.h"
 #include "shell_test_app.h"
 #include "test_files.h"
@@ -49,6 +51,38 @@ TEST_F(EventFilter, OnlyTheLeftButtonOpensAMenu) {
                 }});
     EXPECT_EQ(opened, c.Opens) << "buttons " << int(c.Buttons);
   }
+}
+
+// A menu opened from the keyboard takes any release over an entry as a
+// choice, so the whole right-button gesture must go, not just its press.
+TEST_F(EventFilter, RightClickAndDragInAnOpenMenuChooseNothing) {
+  int exitRow = -1;
+  bool stillRunning = false;
+  bool menuStayed = false;
+  App.Script({[&] { App.Key(kbEnter); },
+              [&] { App.Key(kbAltF); },
+              [&] {
+                const std::string screen = Screen(Term);
+                exitRow = static_cast<int>(std::count(
+                              screen.begin(), screen.begin() + screen.find("Exit"), '\n')) - 1;
+                App.Mouse(TInputKind::MouseDown, 4, exitRow - 2, MouseButtonRight);
+                App.Mouse(TInputKind::MouseMove, 4, exitRow, MouseButtonRight);
+                App.Mouse(TInputKind::MouseUp, 4, exitRow, 0);
+              },
+              [&] {
+                menuStayed = TheTopView != nullptr;
+                EXPECT_TRUE(Shows(Term, "Exit"));
+                App.Key(kbEsc);
+              },
+              [&] {
+                // A left click after the dropped gesture still chooses.
+                App.Key(kbAltF);
+                App.Click(4, exitRow);
+              },
+              [&] { stillRunning = true; }});
+  EXPECT_GT(exitRow, 0);
+  EXPECT_TRUE(menuStayed) << "the right-button gesture closed the File menu";
+  EXPECT_FALSE(stillRunning) << "a left click on Exit did not end the program";
 }
 
 TEST_F(EventFilter, RightClickOnADialogButtonDoesNothing) {

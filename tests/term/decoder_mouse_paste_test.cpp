@@ -29,7 +29,6 @@ const TMouseRow MouseRows[] = {
     {"\x1b[<0;11;6M", TInputKind::MouseDown, MouseButtonLeft, 10, 5, 0, 0},
     {"\x1b[<1;1;1M", TInputKind::MouseDown, MouseButtonMiddle, 0, 0, 0, 0},
     {"\x1b[<2;80;25M", TInputKind::MouseDown, MouseButtonRight, 79, 24, 0, 0},
-    {"\x1b[<0;3;4m", TInputKind::MouseUp, 0, 2, 3, 0, 0},
     {"\x1b[<32;12;6M", TInputKind::MouseMove, MouseButtonLeft, 11, 5, 0, 0},
     {"\x1b[<34;2;2M", TInputKind::MouseMove, MouseButtonRight, 1, 1, 0, 0},
     {"\x1b[<64;5;7M", TInputKind::MouseWheel, 0, 4, 6, -1, 0},
@@ -75,6 +74,16 @@ TEST(DecoderMouse, PressDragReleaseTracksHeldButtons) {
   EXPECT_EQ(events[5].Kind, TInputKind::MouseUp);
   EXPECT_EQ(events[5].Buttons, 0);
   EXPECT_EQ(events[5].X, 6);
+}
+
+TEST(DecoderMouse, ReleaseOfAButtonNotHeldIsDropped) {
+  TInputDecoder decoder;
+  EXPECT_TRUE(Decode(decoder, "\x1b[<0;3;4m\x1b[<2;3;4m").empty());
+  const auto events = Decode(decoder, "\x1b[<2;3;4M\x1b[<0;3;4m\x1b[<2;3;4m");
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[1].Kind, TInputKind::MouseUp);
+  EXPECT_EQ(events[1].Buttons, 0);
+  EXPECT_EQ(events[1].X, 2);
 }
 
 TEST(DecoderMouse, OldEncodingReleaseReleasesEveryHeldButton) {

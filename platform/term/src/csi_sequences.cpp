@@ -216,7 +216,10 @@ void TInputDecoder::Mouse(int button, int x, int y, bool release) {
     event.Kind = TInputKind::MouseMove;
     event.Buttons = static_cast<uint8_t>(MouseHeld | bit);
   } else if (release || bit == 0) {
-    // The old encoding does not say which button went up: all of them.
+    // The old encoding does not say which button went up: all of them. A
+    // release of a button never pressed here (pressed in another window, or
+    // before the program started) is noise.
+    if (bit && !(MouseHeld & bit)) return;
     event.Kind = TInputKind::MouseUp;
     MouseHeld = bit ? static_cast<uint8_t>(MouseHeld & ~bit) : 0;
     event.Buttons = MouseHeld;

@@ -62,6 +62,8 @@ private:
   bool DoCommand(uint16_t command);
 
   std::vector<std::string> Arguments;
+  // Set while the buttons of a dropped mouse press are still held.
+  bool DroppingMouse = false;
 };
 
 // Loads a dialog from the resource store, runs it modally with a data
