@@ -1,5 +1,5 @@
 # Front door: `make run` and `make test` set up a fresh Debian machine first.
-.PHONY: setup build run report test test-debug test-asan bench fuzz clean
+.PHONY: setup build run report test test-debug test-asan test-release bench fuzz clean
 
 EXAMPLE ?= examples/weighted.grf
 FUZZ_SECONDS ?= 300
@@ -10,8 +10,9 @@ setup:
 build/release/build.ninja:
 	cmake --preset release >/dev/null
 
+# Just the program (its resources come with it).
 build: setup build/release/build.ninja
-	cmake --build --preset release
+	cmake --build --preset release --target vorna
 
 # The desktop, with an example graph open.
 run: build
@@ -21,7 +22,7 @@ run: build
 report: build
 	./build/release/app/vorna --report --output=- --encoding=utf8 $(EXAMPLE)
 
-test: setup test-debug test-asan
+test: setup test-debug test-asan test-release
 
 test-debug:
 	cmake --preset debug >/dev/null
@@ -33,7 +34,14 @@ test-asan:
 	cmake --build --preset asan
 	ctest --preset asan
 
-bench: build
+# The optimised build warns differently: build all of it and run the suite
+# there too, so that `make run` and `make bench` keep building.
+test-release: build/release/build.ninja
+	cmake --build --preset release
+	ctest --preset release
+
+bench: setup build/release/build.ninja
+	cmake --build --preset release
 	./build/release/bench/vorna_bench
 	bash bench/time_report.sh build/release/app/vorna
 

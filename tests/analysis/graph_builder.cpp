@@ -43,7 +43,10 @@ std::string NumbersOf(const TNodeArray& values, int count) {
 }
 
 std::string FullPath(const TGraph& graph, char from, char to) {
-  return std::string(1, from) + PathString(graph, Node(from), Node(to)) + std::string(1, to);
+  std::string path(1, from);
+  path += PathString(graph, Node(from), Node(to));
+  path += to;
+  return path;
 }
 
 std::string ComputedResults(const TGraph& graph) {

@@ -135,7 +135,10 @@ bool TTmuxSession::WaitForText(const std::string& text, std::chrono::millisecond
                  deadline);
 }
 
-pid_t TTmuxSession::ShellPid() { return static_cast<pid_t>(std::stol("0" + Format("#{pane_pid}"))); }
+pid_t TTmuxSession::ShellPid() {
+  const std::string pid = Format("#{pane_pid}");
+  return pid.empty() ? 0 : static_cast<pid_t>(std::stol(pid));
+}
 
 pid_t TTmuxSession::ChildOfShell() {
   pid_t shell = ShellPid();

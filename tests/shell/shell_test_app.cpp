@@ -63,7 +63,11 @@ std::string LineSlice(const std::string& line, int x, int w) {
   return out;
 }
 
-std::string Screen(const TMemoryTerminal& terminal) { return "\n" + terminal.Text(); }
+std::string Screen(const TMemoryTerminal& terminal) {
+  std::string screen(1, '\n');
+  screen += terminal.Text();
+  return screen;
+}
 
 std::string ScreenRegion(const TMemoryTerminal& terminal, int x, int y, int w, int h) {
   std::string out = "\n";

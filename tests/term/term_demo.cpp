@@ -76,7 +76,11 @@ int main(int argc, char** argv) {
     if (!event) continue;
     if (event->Kind == TInputKind::Key && (event->KeyCode & 0xFF) == 'q') return 0;
     if (event->Kind == TInputKind::Key && (event->KeyCode & 0xFF) == '!') std::abort();
-    log.push_back("#" + std::to_string(++count) + " " + Describe(*event, terminal->Size()));
+    std::string line(1, '#');
+    line += std::to_string(++count);
+    line += ' ';
+    line += Describe(*event, terminal->Size());
+    log.push_back(std::move(line));
     while (log.size() > static_cast<size_t>(std::max(terminal->Size().Rows - 3, 1))) log.pop_front();
     Draw(*terminal, log);
   }
