@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -85,6 +87,44 @@ bool WriteThroughTemporary(const std::string& path, std::string_view bytes,
   return true;
 }
 
+// Reads up to `limit` bytes of a regular file, which never makes a reader wait.
+bool ReadRegular(int fd, std::string& bytes, size_t limit) {
+  char buffer[65536];
+  while (bytes.size() < limit) {
+    ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<size_t>(got));
+  }
+  return true;
+}
+
+// A pipe, socket or device may never deliver its end: its data must come
+// within StreamWaitMs, or the read fails rather than freeze the program.
+constexpr int StreamWaitMs = 2000;
+
+bool ReadStream(int fd, std::string& bytes, size_t limit) {
+  using TClock = std::chrono::steady_clock;
+  const TClock::time_point deadline = TClock::now() + std::chrono::milliseconds(StreamWaitMs);
+  char buffer[65536];
+  while (bytes.size() < limit) {
+    ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
+    if (got > 0) {
+      bytes.append(buffer, static_cast<size_t>(got));
+      continue;
+    }
+    if (got == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - TClock::now());
+    if (left.count() <= 0) return false;
+    pollfd wait{fd, POLLIN, 0};
+    if (::poll(&wait, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool WriteFileSafely(const std::string& path, std::string_view bytes) {
@@ -104,20 +144,13 @@ bool ReadFileStart(const std::string& path, std::string& bytes, size_t limit) {
   bytes.clear();
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return false;
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    return false;
-  }
-  char buffer[65536];
-  bool ok = true;
-  while (bytes.size() < limit) {
-    ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) ok = false;
-    if (got <= 0) break;
-    bytes.append(buffer, static_cast<size_t>(got));
+  bool ok = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode) && !::isatty(fd);
+  if (ok && S_ISREG(info.st_mode)) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    ok = ReadRegular(fd, bytes, limit);
+  } else if (ok) {
+    ok = ReadStream(fd, bytes, limit);
   }
   ::close(fd);
   return ok;

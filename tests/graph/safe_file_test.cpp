@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <thread>
@@ -124,3 +126,51 @@ TEST(SafeFile, AWriteFailingHalfWayLeavesTheOldFileIntact) {
 }
 
 }  // namespace
+
+// A graph named on the command line may be a pipe or a device: reading it
+// must end, whatever is or is not at the other side.
+TEST(SafeFileRead, PipesAndDevicesNeverMakeTheReaderWaitForever) {
+  TTempDir dir;
+  const std::string fifo = dir.File("pipe.grf");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string bytes = "old";
+
+  EXPECT_TRUE(ReadFileStart(fifo, bytes, 100)) << "no writer: an empty pipe";
+  EXPECT_EQ(bytes, "");
+
+  // A writer that sends its bytes, and ends a moment later.
+  int keepOpen = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  int writeEnd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+  ASSERT_GE(writeEnd, 0);
+  ASSERT_EQ(::write(writeEnd, "graph", 5), 5);
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ::close(writeEnd);
+  });
+  EXPECT_TRUE(ReadFileStart(fifo, bytes, 100));
+  writer.join();
+  ::close(keepOpen);
+  EXPECT_EQ(bytes, "graph");
+
+  // A writer that holds the pipe open and sends nothing.
+  int holder = ::open(fifo.c_str(), O_RDWR);
+  ASSERT_GE(holder, 0);
+  EXPECT_FALSE(ReadFileStart(fifo, bytes, 100));
+  ::close(holder);
+
+  EXPECT_TRUE(ReadFileStart("/dev/zero", bytes, 100));
+  EXPECT_EQ(bytes, std::string(100, '\0'));
+}
+
+TEST(SafeFileRead, ATerminalIsNeverRead) {
+  int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const std::string slave = ::ptsname(master);
+  ::write(master, "typed\n", 6);
+  std::string bytes;
+  EXPECT_FALSE(ReadFileStart(slave, bytes, 100));
+  EXPECT_EQ(bytes, "");
+  ::close(master);
+}

@@ -13,5 +13,7 @@
 bool WriteFileSafely(const std::string& path, std::string_view bytes);
 
 // Reads a file into `bytes`, at most `limit` bytes of it. False when it cannot
-// be opened or read. Opening never waits for a writer (a pipe reads as empty).
+// be opened or read. Opening never waits for a writer (a pipe reads as empty);
+// a terminal is never read, and a pipe or device that does not reach its end
+// within two seconds fails.
 bool ReadFileStart(const std::string& path, std::string& bytes, size_t limit);
