@@ -4,6 +4,7 @@
 
 #include "tv/draw_buffer.h"
 #include "tv/stream.h"
+#include "tv/window.h"
 
 TBackground::TBackground(const TRect& bounds, char pattern) : TView(bounds), Pattern(pattern) {
   GrowMode = gfGrowHiX | gfGrowHiY;
@@ -53,15 +54,21 @@ void TDeskTop::HandleEvent(TEvent& event) {
 
 void TDeskTop::ChangeBounds(const TRect& bounds) {
   TGroup::ChangeBounds(bounds);
-  // Windows stay inside the desktop when the screen shrinks.
+  // Windows stay inside the desktop when the screen shrinks: moved, and made
+  // smaller only when the user could resize them; a dialog keeps its size
+  // and shows its top left corner.
   for (TView* v : std::vector<TView*>(Views())) {
     if (v == Background) continue;
     TRect r = v->GetBounds();
-    int w = std::min(r.Width(), Size.X);
-    int h = std::min(r.Height(), Size.Y);
+    const auto* window = dynamic_cast<const TWindow*>(v);
+    const bool resizable = window && (window->Flags & wfGrow);
+    int w = resizable ? std::min(r.Width(), Size.X) : r.Width();
+    int h = resizable ? std::min(r.Height(), Size.Y) : r.Height();
     int x = std::clamp(r.A.X, 0, std::max(0, Size.X - w));
     int y = std::clamp(r.A.Y, 0, std::max(0, Size.Y - h));
-    v->Locate(TRect(x, y, x + w, y + h));
+    const TRect placed(x, y, x + w, y + h);
+    if (resizable) v->Locate(placed);
+    else if (placed != r) v->ChangeBounds(placed);
   }
 }
 

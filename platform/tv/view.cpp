@@ -241,6 +241,10 @@ void TView::ChangeBounds(const TRect& bounds) {
 
 void TView::CalcBounds(TRect& bounds, TPoint delta) {
   bounds = GetBounds();
+  // A view of fixed size (a dialog, an open menu box) keeps it through any
+  // change of its owner, so that a screen shrunk and grown back shows it whole
+  // again; the owner clips what does not fit meanwhile.
+  if (GrowMode == 0) return;
   TPoint ownerSize = Owner ? Owner->Size : TPoint{};
   auto grow = [&](int& coord, int d, int total) {
     if (GrowMode & gfGrowRel) {

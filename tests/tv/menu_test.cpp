@@ -73,6 +73,22 @@ TEST_F(MenuTest, AltLetterOpensTheMenuAndArrowsMoveTheHighlight) {
               }});
 }
 
+TEST_F(MenuTest, OpenBoxComesBackWholeAfterTheScreenShrinksAndGrows) {
+  App.Script({[&] { App.Key(kbAltF); },
+              [&] { Term.Resize({20, 4}); },
+              [&] {
+                EXPECT_EQ(App.Region(0, 0, 20, 3), "  File  Window      \n"
+                                                   "▒┌───────────────┐▒▒\n"
+                                                   "▒│ Open...    F3 │▒▒\n");
+                Term.Resize({80, 25});
+              },
+              [&] {
+                EXPECT_EQ(App.Region(0, 0, 20, 7), FileBoxOpen);
+                App.Key(kbEsc);
+                App.Key(kbEsc);
+              }});
+}
+
 TEST_F(MenuTest, F10AgainClosesTheMenu) {
   bool open = false;
   App.Script({[&] { App.Key(kbAltF); },

@@ -1,5 +1,6 @@
 // Windows on the desktop: moved, resized, zoomed and closed by keyboard and
 // mouse, cycled, tiled and cascaded, and kept inside a shrinking screen.
+#include "tv/dialog.h"
 #include "tv/frame.h"
 #include "tv/window.h"
 #include "tv_test_app.h"
@@ -152,6 +153,25 @@ TEST_F(WindowTest, ShrinkingScreenKeepsWindowsInsideAndNeverCrashes) {
                 App.Key(kbAltF);
               },
               [&] { App.Key(kbEsc); App.Key(kbEsc); }});
+}
+
+TEST_F(WindowTest, ADialogKeepsItsSizeWhileTheScreenShrinksAndGrows) {
+  TWindow* window = AddWindow(TRect(10, 2, 50, 12), "Sizable", 1);
+  window->Flags |= wfGrow;
+  auto* dialog = new TDialog(TRect(15, 4, 65, 19), "Fixed");
+  DeskTop->Insert(dialog);
+  App.Script({[&] { Term.Resize({20, 5}); },
+              [&] {
+                EXPECT_EQ(dialog->Size, (TPoint{50, 15}));
+                EXPECT_EQ(dialog->Origin, (TPoint{0, 0}));
+                EXPECT_LE(window->GetBounds().B.X, DeskTop->Size.X);
+                Term.Resize({80, 25});
+              },
+              [&] {
+                EXPECT_EQ(dialog->Size, (TPoint{50, 15}));
+                EXPECT_EQ(App.Region(0, 1, 1, 1), "╔\n");
+                EXPECT_EQ(App.Region(49, 15, 1, 1), "╝\n");
+              }});
 }
 
 }  // namespace
