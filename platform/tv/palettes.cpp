@@ -36,11 +36,18 @@ uint8_t ToBlackWhite(uint8_t attr) {
   return static_cast<uint8_t>((fg & 0x08) ? 0x0F : 0x07);
 }
 
-// Monochrome: normal, bright or inverse only.
+// Monochrome: inverse for the light bars and boxes, normal video for the
+// dark windows and for highlights (the coloured backgrounds of a selected
+// entry or a button), so that a highlight stands out from its bar; bright
+// for bright and red (shortcut) letters, dim for dark grey (disabled) ones.
 uint8_t ToMonochrome(uint8_t attr) {
-  int bg = (attr >> 4) & 0x07;
-  if (bg != 0 && bg != 1) return 0x70;
-  return (attr & 0x08) ? 0x0F : 0x07;
+  const int fg = attr & 0x0F;
+  const int bg = (attr >> 4) & 0x07;
+  const bool lightBack = bg == 7 || bg == 3;
+  const int base = lightBack ? 0x70 : 0x00;
+  if (fg == 0x08) return static_cast<uint8_t>(base | 0x08);
+  if (fg > 0x08 || fg == 0x04) return static_cast<uint8_t>(base | 0x0F);
+  return static_cast<uint8_t>(base | (lightBack ? 0x00 : 0x07));
 }
 
 std::string Derive(uint8_t (*convert)(uint8_t)) {

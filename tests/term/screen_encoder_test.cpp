@@ -84,6 +84,28 @@ TEST(ScreenEncoder, MonochromeUsesOnlyReverseAndBold) {
   });
 }
 
+// Dark grey is the disabled colour: shown dim, and leaving dim or bold for
+// the other one must not keep both (22 ends either).
+TEST(ScreenEncoder, MonochromeShowsDarkGreyDim) {
+  TEncoderFixture fixture(TColourMode::Monochrome, 4, 1);
+  fixture.Show(TFrame(4, 1, {'x', 0x78}));
+  EXPECT_TRUE(fixture.Screen.At(1, 0).Faint);
+  EXPECT_TRUE(fixture.Screen.At(1, 0).Reverse);
+  EXPECT_FALSE(fixture.Screen.At(1, 0).Bold);
+  TFrame mixed(4, 1, {'x', 0x08});
+  mixed.Cells[1].Attr = 0x0F;
+  mixed.Cells[2].Attr = 0x08;
+  mixed.Cells[3].Attr = 0x07;
+  fixture.Show(mixed);
+  const bool faint[] = {true, false, true, false}, bold[] = {false, true, false, false};
+  for (int x = 0; x < 4; ++x) {
+    EXPECT_EQ(fixture.Screen.At(x, 0).Faint, faint[x]) << x;
+    EXPECT_EQ(fixture.Screen.At(x, 0).Bold, bold[x]) << x;
+    EXPECT_FALSE(fixture.Screen.At(x, 0).Reverse) << x;
+  }
+  EXPECT_TRUE(fixture.Screen.Errors().empty());
+}
+
 TEST(ScreenEncoder, ColourModeFollowsNoColorAndTerm) {
   EXPECT_EQ(ColourModeFor(nullptr, "xterm-256color"), TColourMode::Colour16);
   EXPECT_EQ(ColourModeFor(nullptr, nullptr), TColourMode::Colour16);

@@ -105,7 +105,8 @@ void TVtScreen::Sgr(std::string_view params) {
   for (int code : Numbers(params)) {
     if (code <= 0) Pen = TVtCell{};
     else if (code == 1) Pen.Bold = true;
-    else if (code == 22) Pen.Bold = false;
+    else if (code == 2) Pen.Faint = true;
+    else if (code == 22) Pen.Bold = Pen.Faint = false;
     else if (code == 7) Pen.Reverse = true;
     else if (code == 27) Pen.Reverse = false;
     else if ((code >= 30 && code <= 37) || (code >= 90 && code <= 97) || code == 39) Pen.Fore = code;

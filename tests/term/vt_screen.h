@@ -13,6 +13,7 @@ struct TVtCell {
   int Fore = 39;   // SGR code, 39 default
   int Back = 49;   // SGR code, 49 default
   bool Bold = false;
+  bool Faint = false;
   bool Reverse = false;
 };
 

@@ -45,6 +45,19 @@ TEST(StandardPalettes, HaveTheApplicationLayout) {
   EXPECT_EQ(uint8_t(color[40]), 0x20);  // button normal: green
 }
 
+// Without colour a menu's highlight, its shortcut letters and its disabled
+// entries must still differ from its normal entries.
+TEST(StandardPalettes, MonochromeMenusKeepTheirDistinctions) {
+  const std::string& mono = StandardAppPalette(apMonochrome);
+  const uint8_t normal = 0x70, disabled = 0x78, shortcut = 0x7F, selected = 0x07,
+                selectedDisabled = 0x08, selectedShortcut = 0x0F;
+  EXPECT_EQ(mono.substr(1, 6), std::string({char(normal), char(disabled), char(shortcut),
+                                            char(selected), char(selectedDisabled),
+                                            char(selectedShortcut)}));
+  EXPECT_EQ(uint8_t(mono[40]), 0x07);  // a button stands out from its grey dialog
+  EXPECT_EQ(uint8_t(mono[31]), 0x70);  // the grey dialog's text
+}
+
 TEST(StandardPalettes, MonochromeTerminalGetsTheMonochromePalette) {
   EXPECT_EQ(AppPaletteFor(TColourMode::Monochrome), apMonochrome);
   EXPECT_EQ(AppPaletteFor(TColourMode::Colour16), apColor);

@@ -97,7 +97,8 @@ TScreenEncoder::TPen TScreenEncoder::PenFor(uint8_t attr) const {
       pen.Bold = fore >= 8;
       break;
     case TColourMode::Monochrome:
-      pen.Bold = fore >= 8;
+      pen.Bold = fore > 8;
+      pen.Faint = fore == 8;
       pen.Reverse = IsLightBackground(back);
       break;
   }
@@ -118,13 +119,17 @@ void TScreenEncoder::SetPen(const TPen& pen, std::string& out) {
     return s;
   };
   const std::string full = join({0, pen.Fore ? pen.Fore : -1, pen.Back ? pen.Back : -1,
-                                 pen.Bold ? 1 : -1, pen.Reverse ? 7 : -1});
+                                 pen.Bold ? 1 : -1, pen.Faint ? 2 : -1, pen.Reverse ? 7 : -1});
   std::string params = full;
   if (PenKnown) {
+    // 22 ends bold and faint alike, so a change of either starts from it.
+    const bool intensity = pen.Bold != Pen.Bold || pen.Faint != Pen.Faint;
+    const bool wasIntense = Pen.Bold || Pen.Faint;
     const std::string change =
         join({pen.Fore != Pen.Fore ? (pen.Fore ? pen.Fore : 39) : -1,
               pen.Back != Pen.Back ? (pen.Back ? pen.Back : 49) : -1,
-              pen.Bold != Pen.Bold ? (pen.Bold ? 1 : 22) : -1,
+              intensity && wasIntense ? 22 : -1, intensity && pen.Bold ? 1 : -1,
+              intensity && pen.Faint ? 2 : -1,
               pen.Reverse != Pen.Reverse ? (pen.Reverse ? 7 : 27) : -1});
     if (change.size() < full.size()) params = change;
   }

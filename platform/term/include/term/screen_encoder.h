@@ -44,6 +44,7 @@ class TScreenEncoder {
     uint8_t Fore = 0;  // SGR code, 0 for the terminal's default
     uint8_t Back = 0;
     bool Bold = false;
+    bool Faint = false;  // dark grey on a monochrome screen
     bool Reverse = false;
     bool operator==(const TPen&) const = default;
   };
