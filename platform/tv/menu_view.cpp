@@ -230,6 +230,12 @@ TMenuView::TStep TMenuView::StepMouse(TEvent& event, bool& open, uint16_t& resul
   }
   if (ParentMenu && ParentMenu->MouseInView(where)) {
     int parentIndex = ParentMenu->ItemAt(ParentMenu->MakeLocal(where));
+    if (parentIndex < 0 && event.What == evMouseDown) {
+      // The bare part of the bar, as anywhere outside: every menu closes.
+      Reason = TCloseReason::Abort;
+      result = 0;
+      return TStep::Close;
+    }
     if (parentIndex == ParentMenu->Current || parentIndex < 0) {
       if (event.What == evMouseDown) {
         Reason = TCloseReason::Escape;
@@ -244,12 +250,20 @@ TMenuView::TStep TMenuView::StepMouse(TEvent& event, bool& open, uint16_t& resul
     }
     return TStep::Stay;
   }
-  if (event.What == evMouseDown) {
+  // A press outside every menu, or the release of a drag that left them,
+  // closes them all without a choice.
+  if (event.What == evMouseDown || (event.What == evMouseUp && !InMenuChain(where))) {
     Reason = TCloseReason::Abort;
     result = 0;
     return TStep::Close;
   }
   return TStep::Stay;
+}
+
+bool TMenuView::InMenuChain(TPoint where) {
+  for (TMenuView* menu = this; menu; menu = menu->ParentMenu)
+    if (menu->MouseInView(where)) return true;
+  return false;
 }
 
 TMenuView::TStep TMenuView::StepKey(TEvent& event, bool& open, uint16_t& result) {

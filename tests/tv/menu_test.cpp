@@ -148,4 +148,28 @@ TEST_F(MenuTest, MouseClicksAndDragsChooseEntries) {
   EXPECT_EQ(App.Commands, (std::vector<uint16_t>{cmOpen, cmTestPrint}));
 }
 
+// Leaving the menus, by a drag released outside them or a press on the bare
+// part of the bar, closes them all and chooses nothing.
+TEST_F(MenuTest, ReleaseOutsideOrPressOnTheBareBarClosesEveryMenu) {
+  bool afterDrag = true, afterBarePress = true;
+  App.Script({[&] {
+                App.Mouse(TInputKind::MouseDown, 3, 0, mbLeftButton);
+                App.Mouse(TInputKind::MouseMove, 4, 2, mbLeftButton);
+                App.Mouse(TInputKind::MouseMove, 60, 15, mbLeftButton);
+                App.Mouse(TInputKind::MouseUp, 60, 15, 0);
+              },
+              [&] {
+                afterDrag = TheTopView != nullptr;
+                App.Key(kbAltF);
+              },
+              [&] { App.Click(40, 0); },
+              [&] {
+                afterBarePress = TheTopView != nullptr;
+                EXPECT_EQ(App.Region(0, 24, 18, 1), " F1 Help  F3 Open \n");
+              }});
+  EXPECT_FALSE(afterDrag) << "a menu stayed open after the drag left it";
+  EXPECT_FALSE(afterBarePress) << "the bar stayed active after a press on its bare part";
+  EXPECT_TRUE(App.Commands.empty());
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <map>
@@ -102,8 +104,15 @@ public:
       return;
     }
     if (TheTopView && TheTopView != this) {
-      ADD_FAILURE() << "a modal view was still open when the script ended";
+      // Menus end on Esc rather than EndModal; a view that ignores both
+      // would spin here for ever, so the run is stopped instead.
+      if (CancelTries++ == 0) ADD_FAILURE() << "a modal view was still open when the script ended";
+      if (CancelTries > 100) {
+        std::fprintf(stderr, "a modal view would not close\n");
+        std::abort();
+      }
       TheTopView->EndModal(cmCancel);
+      Key(kbEsc);
       return;
     }
     EndModal(cmQuit);
@@ -165,4 +174,5 @@ public:
   std::deque<std::function<void()>> Steps;
   std::vector<uint16_t> Commands;
   int OutOfMemoryCalls = 0;
+  int CancelTries = 0;
 };

@@ -50,6 +50,8 @@ protected:
 private:
   enum class TStep { Stay, Open, Close };
   TStep StepMouse(TEvent& event, bool& open, uint16_t& result);
+  // True when a screen point lies on this menu or on one it was opened from.
+  bool InMenuChain(TPoint where);
   TStep StepKey(TEvent& event, bool& open, uint16_t& result);
   // Runs the submenu of the current entry; returns its command (0 if none).
   uint16_t RunSubMenu(TCloseReason& reason);
