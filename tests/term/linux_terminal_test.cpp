@@ -168,3 +168,48 @@ TEST(LinuxTerminal, ClosedTerminalEndsTheWaitInsteadOfHanging) {
 }
 
 }  // namespace
+
+namespace {
+
+// A burst longer than one read cuts a report in two; a program slow to take
+// the events must still get the rest of it, not its bytes as typed keys.
+TEST(LinuxTerminal, BurstLongerThanOneReadKeepsEveryReportWhole) {
+  TPtyPair pty;
+  auto terminal = TLinuxTerminal::Open(OnPty(pty));
+  ASSERT_TRUE(terminal);
+  std::string burst;
+  for (int i = 0; i < 400; ++i) burst += "\x1b[<35;10;10M";
+  pty.Send(burst);
+  int moves = 0, others = 0;
+  while (auto event = terminal->ReadInput(200)) {
+    if (moves == 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    (event->Kind == TInputKind::MouseMove ? moves : others)++;
+  }
+  EXPECT_EQ(moves, 400);
+  EXPECT_EQ(others, 0);
+}
+
+// A window made smaller and back again between two looks has the same size,
+// but the terminal lost what lay outside: the next frame goes out whole.
+TEST(LinuxTerminal, ShrinkAndGrowBackBeforeTheProgramLooksRedrawsEverything) {
+  TPtyPair pty;
+  auto terminal = TLinuxTerminal::Open(OnPty(pty, true));
+  ASSERT_TRUE(terminal);
+  terminal->Present(DesktopFrame().Cells, 0, 0, false);
+  ASSERT_TRUE(pty.WaitFor("REPORT.TXT"));
+  for (unsigned short rows : {8, 25}) {
+    winsize size{};
+    size.ws_col = rows == 8 ? 30 : 80;
+    size.ws_row = rows;
+    ioctl(pty.Master, TIOCSWINSZ, &size);
+    raise(SIGWINCH);
+  }
+  auto event = terminal->ReadInput(5000);
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->Kind, TInputKind::Redraw);
+  const size_t mark = pty.Received.size();
+  terminal->Present(DesktopFrame().Cells, 0, 0, false);
+  EXPECT_TRUE(pty.WaitFor("REPORT.TXT", mark));
+}
+
+}  // namespace

@@ -148,6 +148,21 @@ class TermEndToEnd : public testing::Test {
     ASSERT_NE(Before.find("icanon"), std::string::npos);
   }
 
+  // The demo, showing its first key, was stopped: the shell has the
+  // terminal as before; fg brings the demo back, redrawn and answering.
+  void ExpectStoppedThenContinued() {
+    ASSERT_TRUE(Pane->WaitFor("Stopped"));
+    EXPECT_EQ(Pane->Stty("stopped"), Before);
+    Pane->Line("fg");
+    EXPECT_TRUE(Pane->WaitFor("#2 redraw"));
+    EXPECT_TRUE(Pane->WaitFor("#1 key 3C00"));
+    Pane->Keys("F3");
+    EXPECT_TRUE(Pane->WaitFor("#3 key 3D00"));
+    Pane->Type("q");
+    // The shell reported the stop as the command's end already.
+    ExpectShellRestored("\nEXIT=148");
+  }
+
   // The demo is gone: the shell's screen and modes are back.
   void ExpectShellRestored(const std::string& exitLine) {
     ASSERT_TRUE(Pane->WaitFor(exitLine));
@@ -207,10 +222,21 @@ TEST_F(TermEndToEnd, KeysMouseAndPasteAreDecodedAndQuitRestoresTheShell) {
   ExpectShellRestored("\nEXIT=0");
 }
 
+// "ø" is what plain xterm sends for Alt+x.
 TEST_F(TermEndToEnd, UnderXtermEightBitCharactersAreAltLetters) {
-  Pane->StartDemo("XTERM_VERSION='XTerm(379)' ");
-  Pane->Hex("\xc3\xb8");  // "ø", what plain xterm sends for Alt+x
+  Pane->StartDemo("env -u TMUX XTERM_VERSION='XTerm(379)' TERM=xterm-256color ");
+  Pane->Hex("\xc3\xb8");
   EXPECT_TRUE(Pane->WaitFor("#1 key 2D00 shift 08"));
+  Pane->Type("q");
+  ExpectShellRestored("\nEXIT=0");
+}
+
+// A multiplexer started from an xterm passes its variable on but sends Alt as
+// an Esc prefix: there an accented letter is the letter typed.
+TEST_F(TermEndToEnd, InAMultiplexerStartedFromXtermAccentedLettersAreTyped) {
+  Pane->StartDemo("XTERM_VERSION='XTerm(379)' TERM=xterm-256color ");
+  Pane->Hex("\xc3\xa9");  // "é", code page byte 82
+  EXPECT_TRUE(Pane->WaitFor("#1 key 0082"));
   Pane->Type("q");
   ExpectShellRestored("\nEXIT=0");
 }
@@ -251,16 +277,16 @@ TEST_F(TermEndToEnd, StopGivesTheShellItsTerminalAndContinueRedraws) {
   Pane->Keys("F2");
   ASSERT_TRUE(Pane->WaitFor("#1 key 3C00"));
   kill(Pane->DemoPid(), SIGTSTP);
-  ASSERT_TRUE(Pane->WaitFor("Stopped"));
-  EXPECT_EQ(Pane->Stty("stopped"), Before);
-  Pane->Line("fg");
-  EXPECT_TRUE(Pane->WaitFor("#2 redraw"));
-  EXPECT_TRUE(Pane->WaitFor("#1 key 3C00"));
-  Pane->Keys("F3");
-  EXPECT_TRUE(Pane->WaitFor("#3 key 3D00"));
-  Pane->Type("q");
-  // The shell reported the stop as the command's end already.
-  ExpectShellRestored("\nEXIT=148");
+  ExpectStoppedThenContinued();
 }
+
+TEST_F(TermEndToEnd, CtrlZStopsAsInTheShell) {
+  Pane->StartDemo();
+  Pane->Keys("F2");
+  ASSERT_TRUE(Pane->WaitFor("#1 key 3C00"));
+  Pane->Keys("C-z");
+  ExpectStoppedThenContinued();
+}
+
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <string_view>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include "term/keys.h"
 #include "terminal_signals.h"
 
 namespace {
@@ -95,8 +97,7 @@ bool TLinuxTerminal::Start(const TLinuxTerminalOptions& options) {
   ScreenSize = QuerySize();
   Encoder.Resize(ScreenSize);
   if (options.ProbeTimeoutMs > 0) ProbeKeyboard(options.ProbeTimeoutMs);
-  // Only xterm sends Alt+letter as an 8-bit character; elsewhere those are typed letters.
-  Decoder.SetHighBitMeta(!Kitty && std::getenv("XTERM_VERSION") != nullptr);
+  Decoder.SetHighBitMeta(!Kitty && SendsAltAsHighBit());
   return true;
 }
 
@@ -180,13 +181,20 @@ std::optional<TInputEvent> TLinuxTerminal::ReadInput(int timeoutMs) {
       Pending.pop_front();
       return event;
     }
-    if (auto event = Decoder.Next()) return event;
-    // A lone Esc (or a cut sequence) whose wait is over.
+    if (auto event = Decoder.Next()) {
+      if (IsStopKey(*event)) {
+        raise(SIGTSTP);  // hands the terminal back; continuing asks for a redraw
+        continue;
+      }
+      return event;
+    }
+    // A lone Esc (or a cut sequence) whose wait is over, unless the rest of
+    // it is already waiting: a long burst is read in pieces.
     const int pendingMs = Decoder.PendingTimeoutMs();
     const int pendingLeft =
         pendingMs < 0 ? -1 : MillisecondsUntil(LastByte + std::chrono::milliseconds(pendingMs));
     if (pendingLeft == 0) {
-      Decoder.Flush();
+      if (!InputWaiting() || !ReadTerminal()) Decoder.Flush();
       continue;
     }
     if (!forever && polled && TClock::now() >= deadline) return std::nullopt;
@@ -201,6 +209,27 @@ std::optional<TInputEvent> TLinuxTerminal::ReadInput(int timeoutMs) {
     if (fds[1].revents & POLLIN) HandleWake();
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadTerminal();
   }
+}
+
+bool TLinuxTerminal::InputWaiting() const {
+  if (Closed) return false;
+  pollfd fd{InFd, POLLIN, 0};
+  return poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN);
+}
+
+// Ctrl+Z stops the program as it does in the shell (raw mode keeps the tty
+// from sending the signal itself), when the program handles the signals.
+bool TLinuxTerminal::IsStopKey(const TInputEvent& event) const {
+  return Handlers && event.Kind == TInputKind::Key && event.KeyCode == kbCtrlZ;
+}
+
+// Only xterm itself sends Alt+letter as an 8-bit character; a multiplexer
+// started from an xterm inherits its variable but sends Esc prefixes, and
+// there those bytes are typed accented letters.
+bool TLinuxTerminal::SendsAltAsHighBit() {
+  const char* term = std::getenv("TERM");
+  return std::getenv("XTERM_VERSION") != nullptr && std::getenv("TMUX") == nullptr &&
+         std::getenv("STY") == nullptr && term != nullptr && std::string_view(term).starts_with("xterm");
 }
 
 // Reads what the terminal sent; a terminal that is gone ends the program as
@@ -236,6 +265,11 @@ void TLinuxTerminal::HandleWake() {
       ScreenSize = size;
       Encoder.Resize(size);
       Pending.push_back(Report(TInputKind::Resize));
+    } else if (!continued) {
+      // Shrunk and grown back before we looked: the terminal dropped what
+      // lay outside the smaller size, so everything is sent again.
+      Encoder.Invalidate();
+      Pending.push_back(Report(TInputKind::Redraw));
     }
   }
   if (continued) {

@@ -51,6 +51,9 @@ class TLinuxTerminal : public TTerminal {
   void ProbeKeyboard(int timeoutMs);
   void UpdateSequences();
   bool ReadTerminal();
+  bool InputWaiting() const;
+  bool IsStopKey(const TInputEvent& event) const;
+  static bool SendsAltAsHighBit();
   void HandleWake();
   TTermSize QuerySize() const;
   void WriteOut(std::string_view bytes);
