@@ -236,7 +236,10 @@ uint16_t TGroup::ExecView(TView* view) {
   SetCurrent(view, EnterSelect);
   uint16_t result = view->Execute();
   if (!saveOwner) Remove(view);
+  // The view current before may have been closed meanwhile.
+  if (saveCurrent && !Contains(saveCurrent)) saveCurrent = nullptr;
   SetCurrent(saveCurrent, LeaveSelect);
+  if (!saveCurrent) ResetCurrent();
   view->SetState(sfModal, false);
   view->Options = saveOptions;
   TheTopView = saveTopView;

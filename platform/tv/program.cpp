@@ -94,11 +94,24 @@ void TProgram::TakeScreenChanges() {
     TRect r = TermExtent(Term);
     ScreenBuf.Resize(r.B.X, r.B.Y);
     ChangeBounds(r);
+    PlaceFrameViews(r);
   }
   if (Source.RedrawPending) {
     Source.RedrawPending = false;
     ScreenBuf.Dirty = true;
   }
+}
+
+// The bar, the line and the desktop take their rows from the screen itself:
+// grown by each change alone, they would keep for ever what a screen too
+// small for them had cut off.
+void TProgram::PlaceFrameViews(const TRect& screen) {
+  const int top = MenuBar ? 1 : 0;
+  const int bottom = std::max(top, StatusLine ? screen.B.Y - 1 : screen.B.Y);
+  if (MenuBar) static_cast<TView*>(MenuBar)->ChangeBounds(TRect(0, 0, screen.B.X, 1));
+  if (StatusLine)
+    static_cast<TView*>(StatusLine)->ChangeBounds(TRect(0, bottom, screen.B.X, bottom + 1));
+  if (DeskTop) static_cast<TView*>(DeskTop)->ChangeBounds(TRect(0, top, screen.B.X, bottom));
 }
 
 void TProgram::Present() {
@@ -144,7 +157,10 @@ void TProgram::GetEvent(TEvent& event) {
   bool toStatus = (event.What & evKeyDown) != 0;
   if (event.What & evMouseDown)
     toStatus = FirstThat([&](TView* v) { return v->ContainsMouse(event); }) == status;
-  if (toStatus) status->HandleEvent(event);
+  if (toStatus) {
+    StatusLine->Update();  // keys typed ahead meet the line of the view that reads them now
+    status->HandleEvent(event);
+  }
 }
 
 void TProgram::PutEvent(TEvent& event) { Pending = event; }

@@ -102,14 +102,20 @@ int TScrollBar::Delta(TPart part) const {
   }
 }
 
-int TScrollBar::ScrollStep(int part) { return Value + Delta(static_cast<TPart>(part)); }
+// A value moved by an amount, kept within the limits without overflowing
+// near the ends of the int range.
+int TScrollBar::Moved(long long amount) const {
+  return static_cast<int>(std::clamp<long long>(Value + amount, Min, std::max(Min, Max)));
+}
+
+int TScrollBar::ScrollStep(int part) { return Moved(Delta(static_cast<TPart>(part))); }
 
 void TScrollBar::TrackThumb(TEvent& event) {
   int track = Length() - 3;
   while (MouseEvent(event, evMouseMove | evMouseAuto)) {
     TPoint p = MakeLocal(event.Mouse.Where);
     int pos = std::clamp((Vertical() ? p.Y : p.X) - 1, 0, std::max(0, track));
-    if (track > 0) SetValue(Min + static_cast<int>((static_cast<long long>(pos) * (Max - Min) + track / 2) / track));
+    if (track > 0) SetValue(Min + static_cast<int>((static_cast<long long>(pos) * (static_cast<long long>(Max) - Min) + track / 2) / track));
   }
 }
 
@@ -134,14 +140,14 @@ void TScrollBar::HandleEvent(TEvent& event) {
     }
     case evMouseWheel:
       if (Vertical()) {
-        SetValue(Value + event.Mouse.WheelDelta * 3 * std::max(1, ArStep));
+        SetValue(Moved(event.Mouse.WheelDelta * 3LL * std::max(1, ArStep)));
         ClearEvent(event);
       }
       break;
     case evKeyDown: {
       if (!(State & sfVisible)) break;
       bool ctrl = event.KeyDown.ControlKeyState & 0x04;
-      int v = Value;
+      long long v = Value;
       uint16_t key = event.KeyDown.KeyCode;
       if (Vertical()) {
         switch (key) {
@@ -164,7 +170,7 @@ void TScrollBar::HandleEvent(TEvent& event) {
           default: return;
         }
       }
-      SetValue(v);
+      SetValue(Moved(v - Value));
       ClearEvent(event);
       break;
     }

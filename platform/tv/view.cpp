@@ -270,10 +270,14 @@ void TView::SizeLimits(TPoint& min, TPoint& max) {
 }
 
 void TView::Locate(TRect bounds) {
-  TPoint min, max;
-  SizeLimits(min, max);
-  bounds.B.X = bounds.A.X + std::clamp(bounds.B.X - bounds.A.X, min.X, std::max(min.X, max.X));
-  bounds.B.Y = bounds.A.Y + std::clamp(bounds.B.Y - bounds.A.Y, min.Y, std::max(min.Y, max.Y));
+  // Only a new size is held to the limits: a move keeps the size, even one
+  // beyond them (a dialog larger than a small screen).
+  if (bounds.B - bounds.A != Size) {
+    TPoint min, max;
+    SizeLimits(min, max);
+    bounds.B.X = bounds.A.X + std::clamp(bounds.B.X - bounds.A.X, min.X, std::max(min.X, max.X));
+    bounds.B.Y = bounds.A.Y + std::clamp(bounds.B.Y - bounds.A.Y, min.Y, std::max(min.Y, max.Y));
+  }
   if (bounds == GetBounds()) return;
   ChangeBounds(bounds);
   if (Owner) Owner->DrawView();

@@ -18,8 +18,10 @@ void TView::DragView(TEvent& event, uint8_t mode, TRect limits, TPoint minSize,
 
 void TView::MoveGrow(TPoint origin, TPoint size, uint8_t mode, const TRect& limits,
                      TPoint minSize, TPoint maxSize) {
-  size.X = std::clamp(size.X, minSize.X, std::max(minSize.X, maxSize.X));
-  size.Y = std::clamp(size.Y, minSize.Y, std::max(minSize.Y, maxSize.Y));
+  if (size != Size) {  // a move keeps the size, as Locate does
+    size.X = std::clamp(size.X, minSize.X, std::max(minSize.X, maxSize.X));
+    size.Y = std::clamp(size.Y, minSize.Y, std::max(minSize.Y, maxSize.Y));
+  }
   // At least one cell of the view stays inside the limits.
   origin.X = std::min(std::max(origin.X, limits.A.X - size.X + 1), limits.B.X - 1);
   origin.Y = std::min(std::max(origin.Y, limits.A.Y - size.Y + 1), limits.B.Y - 1);
@@ -75,7 +77,12 @@ void TView::DragByKeyboard(uint8_t mode, const TRect& limits, TPoint minSize,
       case kbPgUp: if (mode & dmDragMove) p.Y = limits.A.Y; break;
       case kbPgDn: if (mode & dmDragMove) p.Y = limits.B.Y - s.Y; break;
       case kbEnter: return;
-      case kbEsc: Locate(saved); return;
+      case kbEsc:  // back exactly where it was, whatever the limits
+        if (saved != GetBounds()) {
+          ChangeBounds(saved);
+          if (Owner) Owner->DrawView();
+        }
+        return;
       default: break;
     }
     MoveGrow(p, s, mode, limits, minSize, maxSize);

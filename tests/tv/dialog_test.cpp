@@ -5,6 +5,7 @@
 #include "tv/button.h"
 #include "tv/dialog.h"
 #include "tv/static_text.h"
+#include "tv/window.h"
 #include "tv_test_app.h"
 
 namespace {
@@ -124,6 +125,20 @@ TEST(StaticTextWrap, BreaksAtBlanksAndCentresMarkedLines) {
     for (const TTextLine& line : WrapText(c.Text, c.Width)) got.emplace_back(line.Text, line.Centred);
     EXPECT_EQ(got, c.Lines) << c.Text;
   }
+}
+
+// A window closed while a dialog runs in front of it is not made current
+// again when the dialog ends.
+TEST_F(DialogTest, WindowClosedBehindARunningDialogIsForgotten) {
+  auto* behind = new TWindow(TRect(2, 2, 30, 10), "Behind", 1);
+  DeskTop->Insert(behind);
+  uint16_t data = 0;
+  Run(data, [&] {
+    Message(behind, evCommand, cmClose, behind);
+    App.Key(kbEnter);
+  });
+  EXPECT_FALSE(DeskTop->Contains(behind));
+  EXPECT_EQ(DeskTop->Current, nullptr);
 }
 
 }  // namespace

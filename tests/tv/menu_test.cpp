@@ -172,4 +172,14 @@ TEST_F(MenuTest, ReleaseOutsideOrPressOnTheBareBarClosesEveryMenu) {
   EXPECT_TRUE(App.Commands.empty());
 }
 
+// A shortcut typed straight after the key that opens a menu, before the
+// program had a moment to look, still chooses its entry.
+TEST_F(MenuTest, ShortcutTypedAheadIntoAnOpeningMenuChoosesItsEntry) {
+  App.Script({[&] {
+    App.Key(kbAltF);
+    App.Key(kbF3);
+  }});
+  EXPECT_EQ(App.Commands, (std::vector<uint16_t>{cmOpen}));
+}
+
 }  // namespace

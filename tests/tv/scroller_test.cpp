@@ -1,5 +1,7 @@
 // Scroll bars and a scroller in a window: keys, arrow clicks, held buttons,
 // the thumb and the wheel move the view over its area.
+#include <limits>
+
 #include "tv/scroll_bar.h"
 #include "tv/scroller.h"
 #include "tv/window.h"
@@ -95,6 +97,33 @@ TEST_F(ScrollerTest, VerticalBarIsDrawnAlongTheRightEdge) {
     for (int y = 3; y <= 10; ++y) column += TTestApp::Utf8Slice(Term.Line(y), 29, 1);
     EXPECT_EQ(column, "▲■▒▒▒▒▒▼");
   }});
+}
+
+// Near the ends of the int range, steps stop at the limits instead of
+// wrapping around.
+TEST(ScrollBarAtTheIntLimits, StepsStopAtTheEnds) {
+  TMemoryTerminal term;
+  TTestApp app{term};
+  auto* window = new TWindow(TRect(0, 1, 30, 11), "S", 1);
+  TScrollBar* bar = window->StandardScrollBar(sbVertical | sbHandleKeyboard);
+  DeskTop->Insert(window);
+  constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+  app.Script({[&] {
+                bar->SetParams(most, least, most, most, 1);
+                app.Key(kbDown);
+                app.Key(kbPgDn);
+              },
+              [&] {
+                EXPECT_EQ(bar->Value, most);
+                app.Click(29, 10);  // the down arrow
+              },
+              [&] {
+                EXPECT_EQ(bar->Value, most);
+                bar->SetValue(least);
+                app.Key(kbUp);
+                app.Key(kbPgUp);
+              },
+              [&] { EXPECT_EQ(bar->Value, least); }});
 }
 
 }  // namespace

@@ -174,4 +174,68 @@ TEST_F(WindowTest, ADialogKeepsItsSizeWhileTheScreenShrinksAndGrows) {
               }});
 }
 
+// A screen squeezed to nothing (or to one row) and back has its menu bar,
+// status line and desktop in their rows again; a zoomed window then fills
+// the desktop exactly.
+TEST(ScreenSqueezed, ToNothingAndBackPutsBarLineAndDesktopBack) {
+  for (TTermSize squeezed : {TTermSize{0, 0}, TTermSize{80, 1}, TTermSize{10, 3}}) {
+    SCOPED_TRACE(std::to_string(squeezed.Columns) + "x" + std::to_string(squeezed.Rows));
+    TMemoryTerminal term;
+    TTestApp app{term};
+    auto* window = new TWindow(TRect(10, 3, 40, 13), "A", 1);
+    DeskTop->Insert(window);
+    app.Script({[&] { term.Resize(squeezed); },
+                [&] { term.Resize({80, 25}); },
+                [&] {
+                  EXPECT_EQ(static_cast<TView*>(MenuBar)->GetBounds(), TRect(0, 0, 80, 1));
+                  EXPECT_EQ(static_cast<TView*>(StatusLine)->GetBounds(), TRect(0, 24, 80, 25));
+                  EXPECT_EQ(static_cast<TView*>(DeskTop)->GetBounds(), TRect(0, 1, 80, 24));
+                  // Zoomed, unless growing back has made it as large already.
+                  if (window->Size != DeskTop->Size) app.Key(kbF5);
+                },
+                [&] {
+                  EXPECT_EQ(window->GetBounds(), TRect(0, 0, 80, 23));
+                  EXPECT_EQ(app.Region(0, 0, 8, 1), "  File  \n");
+                  EXPECT_EQ(app.Region(0, 23, 3, 1), "╚══\n");
+                  EXPECT_EQ(app.Region(0, 24, 8, 1), " F1 Help\n");
+                }});
+  }
+}
+
+// Moving a dialog keeps its size, by mouse or keyboard, even a size beyond
+// what the desktop allows; Esc puts it back exactly.
+TEST(DialogMoved, KeepsItsSizeEvenWhenLargerThanTheDesktop) {
+  TMemoryTerminal term({60, 12});
+  TTestApp app{term};
+  auto* tall = new TDialog(TRect(5, 0, 55, 15), "Tall");
+  DeskTop->Insert(tall);
+  auto* small = new TDialog(TRect(30, 2, 42, 6), "S");
+  DeskTop->Insert(small);
+  TPoint smallAfterDrag;
+  app.Script({[&] { app.Drag(36, 3, 38, 3); },
+              [&] {
+                smallAfterDrag = small->Size;
+                EXPECT_EQ(small->Origin, (TPoint{32, 2}));
+                tall->Select();
+                app.Drag(30, 1, 29, 1);
+              },
+              [&] {
+                EXPECT_EQ(tall->Size, (TPoint{50, 15}));
+                EXPECT_EQ(tall->Origin, (TPoint{4, 0}));
+                app.Key(kbCtrlF5);
+                app.Key(kbRight);
+                app.Key(kbEnter);
+              },
+              [&] {
+                EXPECT_EQ(tall->Size, (TPoint{50, 15}));
+                EXPECT_EQ(tall->Origin, (TPoint{5, 0}));
+                app.Key(kbCtrlF5);
+                app.Key(kbLeft);
+                app.Key(kbLeft);
+                app.Key(kbEsc);
+              },
+              [&] { EXPECT_EQ(tall->GetBounds(), TRect(5, 0, 55, 15)); }});
+  EXPECT_EQ(smallAfterDrag, (TPoint{12, 4}));
+}
+
 }  // namespace

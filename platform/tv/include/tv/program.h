@@ -64,6 +64,7 @@ public:
 protected:
   TRect ScreenExtent() const { return ScreenBuf.Extent(); }
   void TakeScreenChanges();
+  void PlaceFrameViews(const TRect& screen);
 
   TTerminal& Term;
   TScreenBuffer ScreenBuf;

@@ -44,5 +44,6 @@ private:
   int ThumbPos() const;
   TPart PartAt(TPoint local) const;
   int Delta(TPart part) const;
+  int Moved(long long amount) const;
   void TrackThumb(TEvent& event);
 };
