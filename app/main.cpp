@@ -1,4 +1,5 @@
 // The program: batch work when the command line asks for it, else the desktop.
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 #endif
 
 int main(int argc, char** argv) {
+  // A file-size limit then fails the write (and the save says so, leaving
+  // the old file) instead of killing the program half-way.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> arguments(argv + 1, argv + argc);
   if (IsBatchCommand(arguments)) return RunBatch(arguments, stdout, stderr);
 #ifdef VORNA_HAVE_DESKTOP

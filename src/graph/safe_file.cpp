@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace {
@@ -37,14 +38,38 @@ std::string ResolveLinks(std::string path) {
   for (int hop = 0; hop < 40; ++hop) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    std::vector<char> target(static_cast<size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
-    ssize_t length = ::readlink(path.c_str(), target.data(), target.size() - 1);
+    // The size a link reports can be short (the links under /proc say 64),
+    // so the buffer grows until the target fits.
+    std::vector<char> target(static_cast<size_t>(std::max<off_t>(info.st_size, 255)) + 1);
+    ssize_t length;
+    while ((length = ::readlink(path.c_str(), target.data(), target.size())) ==
+           static_cast<ssize_t>(target.size()))
+      target.resize(target.size() * 2);
     if (length < 0) return path;
     std::string next(target.data(), static_cast<size_t>(length));
     if (next.empty() || next[0] != '/') next = DirectoryOf(path) + "/" + next;
     path = next;
   }
   return path;
+}
+
+// The program's own open files named as paths ("/dev/stdout", "/dev/fd/3",
+// "/proc/self/fd/3"): the descriptor, or -1. Written where they already lead
+// (a pipe, a file opened for appending), they are never replaced.
+int OpenStreamNamed(const std::string& path) {
+  int fd = -1;
+  if (path == "/dev/stdout") fd = STDOUT_FILENO;
+  else if (path == "/dev/stderr") fd = STDERR_FILENO;
+  for (std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+    if (fd >= 0 || !path.starts_with(prefix)) continue;
+    std::string_view number = std::string_view(path).substr(prefix.size());
+    if (number.empty() || number.size() > 6 ||
+        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return -1;
+    fd = std::stoi(std::string(number));
+  }
+  if (fd < 0 || ::fcntl(fd, F_GETFL) < 0) return -1;
+  return fd;
 }
 
 bool WriteDirectly(const std::string& path, std::string_view bytes) {
@@ -63,15 +88,23 @@ mode_t DefaultFileMode() {
 bool WriteThroughTemporary(const std::string& path, std::string_view bytes,
                            const struct stat* old) {
   std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
-  std::string temp = DirectoryOf(path) + "/." + name + ".XXXXXX";
+  // Only the start of the name: the temporary name must fit wherever the
+  // name itself does.
+  std::string temp = DirectoryOf(path) + "/." + name.substr(0, 24) + ".XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
 
-  bool ok = ::fchmod(fd, old ? (old->st_mode & 07777) : DefaultFileMode()) == 0;
-  if (ok && old && ::geteuid() == 0) {
+  bool ok = true;
+  if (old && ::geteuid() == 0) {
     // Keeping the owner matters when root saves another user's file.
     ok = ::fchown(fd, old->st_uid, old->st_gid) == 0;
+  } else if (old && old->st_gid != ::getegid()) {
+    // A shared group stays where the user belongs to it; elsewhere the
+    // user's own group is the best there is.
+    (void)::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
   }
+  // After the owner: a change of group may clear the set-group-ID bit.
+  ok = ok && ::fchmod(fd, old ? (old->st_mode & 07777) : DefaultFileMode()) == 0;
   ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
@@ -129,11 +162,18 @@ bool ReadStream(int fd, std::string& bytes, size_t limit) {
 
 bool WriteFileSafely(const std::string& path, std::string_view bytes) {
   if (path.empty()) return false;
-  std::string target = ResolveLinks(path);
+  if (int fd = OpenStreamNamed(path); fd >= 0) return WriteAll(fd, bytes);
   struct stat info {};
+  // A device or pipe, even one reached through a link, is written as it is.
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+    return WriteDirectly(path, bytes);
+  std::string target = ResolveLinks(path);
   if (::stat(target.c_str(), &info) == 0) {
     if (S_ISDIR(info.st_mode)) return false;
     if (!S_ISREG(info.st_mode)) return WriteDirectly(target, bytes);
+    // A write-protected file stays as it is, although its directory would
+    // let a new file take its place.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
     return WriteThroughTemporary(target, bytes, &info);
   }
   if (errno != ENOENT) return false;

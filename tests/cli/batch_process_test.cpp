@@ -1,6 +1,9 @@
 // The batch command run as the real `vorna` program on real files.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -162,6 +165,41 @@ TEST_F(BatchReport, DirectoryAsGraphFileIsAReadError) {
   const TProcessResult run = RunVorna({"--report", "net.grf"}, Dir.Path());
   EXPECT_EQ(run.ExitStatus, 1);
   EXPECT_EQ(run.Err, "vorna: Error reading file. net.grf\n");
+}
+
+// Runs a shell command line in the test's directory; its exit status.
+int RunShell(const fs::path& directory, const std::string& line) {
+  const std::string command = "cd '" + directory.string() + "' && " + line;
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Standard output named as a file is written where it already leads: into
+// a pipe, or at the end of a file the shell opened for appending.
+TEST_F(BatchReport, StandardOutputNamedAsAFileIsWrittenWhereItLeads) {
+  CopyExample("circle.grf", "net.grf");
+  const std::string vorna = std::string("'") + VORNA_PATH + "'";
+  ASSERT_EQ(RunShell(Dir.Path(), vorna + " --report net.grf"), 0);
+  const std::string report = ReadWholeFile(Dir.Path() / "net.txt");
+  EXPECT_EQ(RunShell(Dir.Path(), vorna + " --report --output=/dev/stdout net.grf | cat > piped"), 0);
+  EXPECT_EQ(ReadWholeFile(Dir.Path() / "piped"), report);
+  WriteWholeFile(Dir.Path() / "log", "first\n");
+  EXPECT_EQ(RunShell(Dir.Path(), vorna + " --report --output=/dev/fd/1 net.grf >> log"), 0);
+  EXPECT_EQ(ReadWholeFile(Dir.Path() / "log"), "first\n" + report);
+}
+
+// Under a file-size limit the write fails as on a full disk: the message,
+// exit status 1, the old report kept and no temporary file left.
+TEST_F(BatchReport, FileSizeLimitIsAWriteErrorNotADeath) {
+  CopyExample("complete.grf", "net.grf");
+  WriteWholeFile(Dir.Path() / "net.txt", "old report\r\n");
+  const std::string vorna = std::string("'") + VORNA_PATH + "'";
+  EXPECT_EQ(RunShell(Dir.Path(), "(ulimit -f 1; exec " + vorna + " --report net.grf 2> err)"), 1);
+  EXPECT_EQ(ReadWholeFile(Dir.Path() / "err"), "vorna: Error writing file. net.txt\n");
+  EXPECT_EQ(ReadWholeFile(Dir.Path() / "net.txt"), "old report\r\n");
+  size_t entries = 0;
+  for (const auto& entry : fs::directory_iterator(Dir.Path())) entries += entry.exists();
+  EXPECT_EQ(entries, 3u);  // net.grf, net.txt, err
 }
 
 struct TUsageCase {

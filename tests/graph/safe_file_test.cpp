@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "graph/graph_file.h"
@@ -81,6 +83,98 @@ TEST(SafeFile, RefusesDirectoriesAndMissingDirectories) {
   EXPECT_FALSE(WriteFileSafely(dir.File("missing/report.txt"), "x"));
   EXPECT_FALSE(WriteFileSafely("", "x"));
   EXPECT_EQ(EntriesIn(dir.Path().string()), 0u);
+}
+
+TEST(SafeFile, ALongNameGetsATemporaryThatFits) {
+  TTempDir dir;
+  const std::string path = dir.File(std::string(251, 'a') + ".txt");
+  WriteWholeFile(path, "old");
+  ASSERT_TRUE(WriteFileSafely(path, "new"));
+  EXPECT_EQ(ReadWholeFile(path), "new");
+  EXPECT_EQ(EntriesIn(dir.Path().string()), 1u);
+}
+
+// The program's own open files named as paths are written where they lead:
+// a pipe stays a pipe, a file opened for appending gets the bytes at its end.
+TEST(SafeFile, OwnOpenFilesNamedAsPathsAreWrittenWhereTheyLead) {
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  ASSERT_TRUE(WriteFileSafely("/dev/fd/" + std::to_string(pipeEnds[1]), "piped"));
+  ::close(pipeEnds[1]);
+  char buffer[16] = {};
+  EXPECT_EQ(::read(pipeEnds[0], buffer, sizeof buffer), 5);
+  EXPECT_STREQ(buffer, "piped");
+  ::close(pipeEnds[0]);
+
+  TTempDir dir;
+  WriteWholeFile(dir.File("log"), "first ");
+  const int appending = ::open(dir.File("log").c_str(), O_WRONLY | O_APPEND);
+  ASSERT_GE(appending, 0);
+  EXPECT_TRUE(WriteFileSafely("/proc/self/fd/" + std::to_string(appending), "second"));
+  ::close(appending);
+  EXPECT_EQ(ReadWholeFile(dir.File("log")), "first second");
+  EXPECT_FALSE(WriteFileSafely("/dev/fd/999", "nothing open there"));
+}
+
+// The links under /proc report a size of 64 whatever their target's length;
+// the file they lead to is replaced all the same, under its whole name.
+TEST(SafeFile, ALinkThatUnderstatesItsLengthStillLeadsToItsTarget) {
+  TTempDir dir;
+  const std::string deep = dir.File(std::string(120, 'd'));
+  fs::create_directory(deep);
+  const std::string path = deep + "/" + std::string(80, 'f') + ".txt";
+  WriteWholeFile(path, "old");
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  const std::string link = "/proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(fd);
+  EXPECT_TRUE(WriteFileSafely(link, "new"));
+  ::close(fd);
+  EXPECT_EQ(ReadWholeFile(path), "new");
+  EXPECT_EQ(EntriesIn(deep), 1u);
+  EXPECT_EQ(EntriesIn(dir.Path().string()), 1u);
+}
+
+// Runs `work` in a child as an ordinary user (nobody, with the extra group
+// 4242, when the tests run as root); true when it returned true.
+bool AsOrdinaryUser(const std::function<bool()>& work) {
+  pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0) {
+      const gid_t extra = 4242;
+      if (::setgroups(1, &extra) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    }
+    ::_exit(work() ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(SafeFile, AWriteProtectedFileIsRefusedAndKept) {
+  TTempDir dir;
+  ::chmod(dir.Path().c_str(), 0777);  // the directory alone would allow a replacement
+  const std::string path = dir.File("report.txt");
+  WriteWholeFile(path, "protected");
+  ::chmod(path.c_str(), 0444);
+  EXPECT_FALSE(AsOrdinaryUser([&] { return WriteFileSafely(path, "new"); }));
+  EXPECT_EQ(ReadWholeFile(path), "protected");
+  EXPECT_EQ(EntriesIn(dir.Path().string()), 1u);
+}
+
+TEST(SafeFile, AnOrdinaryUserKeepsTheSharedGroupOfTheFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving files to another user needs root";
+  TTempDir dir;
+  ::chmod(dir.Path().c_str(), 0777);
+  const std::string path = dir.File("shared.grf");
+  WriteWholeFile(path, "old");
+  ASSERT_EQ(::chown(path.c_str(), 65534, 4242), 0);
+  ::chmod(path.c_str(), 0664);
+  EXPECT_TRUE(AsOrdinaryUser([&] { return WriteFileSafely(path, "new"); }));
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(ReadWholeFile(path), "new");
+  EXPECT_EQ(info.st_gid, 4242u);
+  EXPECT_EQ(info.st_mode & 07777, 0664u);
 }
 
 TEST(SafeFile, AFullDiskLeavesTheOldFileIntact) {

@@ -40,7 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
         TNameCase{"2024.grf", "2024.txt"},
         TNameCase{"2024", "2024.TXT"},
         TNameCase{"/G/net.grf", "/G/net.txt"},
-        TNameCase{"\xC3\xA1rv\xC3\xADz.grf", "\xC3\xA1rv\xC3\xADz.txt"}));
+        TNameCase{"\xC3\xA1rv\xC3\xADz.grf", "\xC3\xA1rv\xC3\xADz.txt"},
+        // Accented letters alone decide too: "éá", "ÉÁ", "űr", "ŐZ".
+        TNameCase{"\xC3\xA9\xC3\xA1", "\xC3\xA9\xC3\xA1.txt"},
+        TNameCase{"\xC3\x89\xC3\x81", "\xC3\x89\xC3\x81.TXT"},
+        TNameCase{"\xC5\xB1r", "\xC5\xB1r.txt"},
+        TNameCase{"\xC5\x90Z", "\xC5\x90Z.TXT"},
+        TNameCase{"\xC3\xA9\xC3\xA1.2", "\xC3\xA9\xC3\xA1.txt"}));
 
 TEST(ReportFileName, LongPathsAreNeverCut) {
   const std::string directory = "/" + std::string(200, 'd') + "/";

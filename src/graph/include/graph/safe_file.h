@@ -7,9 +7,12 @@
 // Writes `bytes` as the whole new content of `path`. A regular file (or a
 // path that does not exist yet) is written to a temporary file in the same
 // directory, flushed to disk and renamed over the old one, keeping the old
-// file's permissions; a symbolic link has its target replaced. A device or a
-// pipe is written directly. True when every step succeeded; on failure the
-// old file is as it was and no temporary file is left behind.
+// file's permissions and, where the user may, its owner and group; a
+// symbolic link has its target replaced. A write-protected file is refused.
+// A device or a pipe is written directly, and the program's own open files
+// named as paths ("/dev/stdout", "/dev/fd/N") where they already lead. True
+// when every step succeeded; on failure the old file is as it was and no
+// temporary file is left behind.
 bool WriteFileSafely(const std::string& path, std::string_view bytes);
 
 // Reads a file into `bytes`, at most `limit` bytes of it. False when it cannot
