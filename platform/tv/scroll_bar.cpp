@@ -40,9 +40,10 @@ void TScrollBar::Write(TOutStream& out) const {
 int TScrollBar::ThumbPos() const {
   int track = Length() - 3;
   if (track < 0) return 1;
-  int range = Max - Min;
+  const long long range = static_cast<long long>(Max) - Min;
   if (range <= 0) return 1;
-  return 1 + static_cast<int>((static_cast<long long>(Value - Min) * track + range / 2) / range);
+  const long long offset = static_cast<long long>(Value) - Min;
+  return 1 + static_cast<int>((offset * track + range / 2) / range);
 }
 
 void TScrollBar::Draw() {
