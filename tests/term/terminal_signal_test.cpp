@@ -96,4 +96,33 @@ TEST(TerminalStopSignal, StopHandsBackAndContinueRedraws) {
   EXPECT_TRUE(pty.WaitFor("\x1b[?1049h", stopped));
 }
 
+// Without a job-control shell above it (its own session here, as under a
+// terminal emulator, tmux or ssh started straight away) the process cannot
+// stop: the kernel drops the signal. The terminal is taken back at once
+// instead of staying handed back for ever.
+TEST(TerminalStopSignal, StopThatCannotHappenTakesTheTerminalBack) {
+  TPtyPair pty;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setsid();
+    auto terminal = TLinuxTerminal::Open(OnPty(pty));
+    if (!terminal) _exit(90);
+    terminal->WriteRaw("READY");
+    raise(SIGTSTP);
+    auto event = terminal->ReadInput(5000);
+    termios modes{};
+    tcgetattr(pty.Slave, &modes);
+    const bool raw = (modes.c_lflag & ICANON) == 0;
+    _exit(event && event->Kind == TInputKind::Redraw && raw ? 42 : 91);
+  }
+  ASSERT_TRUE(pty.WaitFor("READY"));
+  const size_t ready = pty.Received.size();
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 42) << status;
+  ASSERT_TRUE(pty.WaitFor("\x1b[?1049l", ready));
+  EXPECT_TRUE(pty.WaitFor("\x1b[?1049h", pty.Received.find("\x1b[?1049l", ready)));
+}
+
 }  // namespace

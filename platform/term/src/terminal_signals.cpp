@@ -24,6 +24,7 @@ struct TState {
   char Reset[MaxSequence] = {};
   size_t ResetLength = 0;
   volatile sig_atomic_t IsActive = 0;
+  volatile sig_atomic_t Continues = 0;  // SIGCONTs seen so far
 };
 
 TState State;
@@ -108,6 +109,7 @@ void OnWindowChange(int) {
 
 void OnContinue(int) {
   const int savedErrno = errno;
+  State.Continues = State.Continues + 1;
   if (State.Claimed) {
     // Nothing to do while the program itself has handed the terminal back.
     if (State.IsActive) {
@@ -139,7 +141,16 @@ void OnStop(int) {
   action.sa_handler = SIG_DFL;
   sigaction(SIGTSTP, &action, nullptr);
   Unblock(SIGTSTP);
+  const sig_atomic_t continues = State.Continues;
   raise(SIGTSTP);
+  // With no job-control shell above us (an orphaned process group: started
+  // straight by a terminal emulator, tmux or ssh) the kernel drops the stop
+  // and no continue follows: the terminal is taken back at once.
+  if (State.Continues == continues && State.Claimed && State.IsActive) {
+    State.IsActive = 0;
+    DoEnter();
+    Wake('C');
+  }
   InstallStop();
   errno = savedErrno;
 }
