@@ -117,10 +117,10 @@ TEST(TerminalStopSignal, StopThatCannotHappenTakesTheTerminalBack) {
     _exit(event && event->Kind == TInputKind::Redraw && raw ? 42 : 91);
   }
   ASSERT_TRUE(pty.WaitFor("READY"));
-  const size_t ready = pty.Received.size();
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 42) << status;
+  const size_t ready = pty.Received.find("READY");
   ASSERT_TRUE(pty.WaitFor("\x1b[?1049l", ready));
   EXPECT_TRUE(pty.WaitFor("\x1b[?1049h", pty.Received.find("\x1b[?1049l", ready)));
 }
