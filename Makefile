@@ -1,5 +1,5 @@
 # Front door: `make run` and `make test` set up a fresh Debian machine first.
-.PHONY: setup build run report test test-debug test-asan test-release bench fuzz clean
+.PHONY: setup build run report examples test test-debug test-asan test-release bench fuzz clean
 
 EXAMPLE ?= examples/weighted.grf
 FUZZ_SECONDS ?= 300
@@ -18,9 +18,18 @@ build: setup build/release/build.ninja
 run: build
 	./build/release/app/vorna $(EXAMPLE)
 
-# The report of an example graph, on standard output.
-report: build
-	./build/release/app/vorna --report --output=- --encoding=utf8 $(EXAMPLE)
+# The report of an example graph, alone on standard output (set-up and build
+# messages go to standard error).
+report:
+	@bash scripts/setup.sh >&2
+	@[ -f build/release/build.ninja ] || cmake --preset release >/dev/null
+	@cmake --build --preset release --target vorna >&2
+	@./build/release/app/vorna --report --output=- --encoding=utf8 $(EXAMPLE)
+
+# The sample graphs of examples/, written anew.
+examples: setup build/release/build.ninja
+	cmake --build --preset release --target make_examples
+	./build/release/tools/make_examples/make_examples examples
 
 test: setup test-debug test-asan test-release
 
