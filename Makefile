@@ -1,5 +1,5 @@
 # Front door: `make run` and `make test` set up a fresh Debian machine first.
-.PHONY: setup build run report examples test test-debug test-asan test-release bench fuzz clean
+.PHONY: setup build run report examples test test-debug test-asan test-release bench fuzz fuzz-store clean
 
 EXAMPLE ?= examples/weighted.grf
 FUZZ_SECONDS ?= 300
@@ -58,6 +58,12 @@ fuzz: setup
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz
 	bash fuzz/run.sh build/fuzz/fuzz/fuzz_graph_file $(FUZZ_SECONDS)
+
+# The same for the resource store a VORNA.TVR in the current directory holds.
+fuzz-store: setup
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz
+	bash fuzz/run.sh build/fuzz/fuzz/fuzz_resource_store $(FUZZ_SECONDS) corpus-store
 
 clean:
 	rm -rf build
