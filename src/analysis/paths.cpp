@@ -61,6 +61,16 @@ void RelaxAllPairs(int n, TCostTable& cost, TViaTable& via) {
 // Cheapest paths are meaningless when a circle of negative total exists (its
 // node then reaches itself below 0), and a cost below the 16-bit range
 // cannot be stored without wrapping. O(n^2).
+// An undirected edge can be walked there and back: a negative one is a
+// circle of negative total, even where the file stores it one way only.
+bool HasNegativeUndirectedEdge(const TGraph& graph, const TCostTable& cost) {
+  if (graph.Directed) return false;
+  for (int i = 1; i <= graph.NodeCount; ++i)
+    for (int j = 1; j <= graph.NodeCount; ++j)
+      if (i != j && cost[i][j] < 0) return true;
+  return false;
+}
+
 bool CostsAreStorable(int n, const TCostTable& cost) {
   for (int i = 1; i <= n; ++i) {
     if (cost[i][i] < 0) return false;
@@ -105,8 +115,9 @@ void MinCostPaths(TGraph& graph) {
   TCostTable cost{};
   TViaTable via{};
   InitialCosts(graph, cost, via);
-  RelaxAllPairs(n, cost, via);
-  if (!CostsAreStorable(n, cost) || !EnsureBlock(graph.PathCost) || !EnsureBlock(graph.PathVia)) {
+  const bool negativeCircle = HasNegativeUndirectedEdge(graph, cost);
+  if (!negativeCircle) RelaxAllPairs(n, cost, via);
+  if (negativeCircle || !CostsAreStorable(n, cost) || !EnsureBlock(graph.PathCost) || !EnsureBlock(graph.PathVia)) {
     graph.PathCost.reset();
     graph.PathVia.reset();
     return;

@@ -36,17 +36,27 @@ bool IsUndirectedTree(const TGraph& graph) {
   return graph.ComponentCount == 1 && graph.EdgeCount == graph.NodeCount - 1;
 }
 
+// Whether every edge is stored both ways, as an undirected graph's must be;
+// a file may hold any matrix.
+bool IsSymmetric(const TGraph& graph) {
+  for (int i = 1; i <= graph.NodeCount; ++i)
+    for (int j = i + 1; j <= graph.NodeCount; ++j)
+      if ((AdjacencyAt(graph, i, j) != 0) != (AdjacencyAt(graph, j, i) != 0)) return false;
+  return true;
+}
+
 }  // namespace
 
 // Removes the lowest leaf n - 1 times from a private copy of the matrix:
-// O(n^3). A matrix that only looks like a tree by its counts (uneven entries
-// from a file) runs out of leaves; it then gets no code.
+// O(n^3). A matrix that is not symmetric (uneven entries from a file) is no
+// undirected tree, whatever its counts say, and gets no code; so does one
+// that runs out of leaves.
 void BuildPrufer(TGraph& graph) {
   const int n = graph.NodeCount;
   if (graph.Directed || n <= 1) return;
   if (graph.EdgeCount == -1) CountEdges(graph);
   if (graph.ComponentCount == -1) FindComponents(graph);
-  if (!IsUndirectedTree(graph) || !EnsureBlock(graph.PruferCode)) return;
+  if (!IsUndirectedTree(graph) || !IsSymmetric(graph) || !EnsureBlock(graph.PruferCode)) return;
   TWorkMatrix work{};
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) work[i][j] = AdjacencyAt(graph, i, j);

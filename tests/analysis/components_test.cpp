@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "analysis/prufer.h"
 #include "graph_builder.h"
 
@@ -103,18 +106,22 @@ TEST(Prufer, LeavesTheGraphsOwnMatrixUnchanged) {
   EXPECT_EQ(graph->Adjacency->Entries, before.Entries);
 }
 
+// Undirected by its flag but not symmetric, as only a file can bring: the
+// counts may say "tree" (four entries count as two edges, and the nodes hang
+// together), yet the matrix is no undirected tree and gets no code.
 TEST(Prufer, UnevenMatrixThatOnlyCountsLikeATreeGetsNoCode) {
-  // Undirected by its flag but not symmetric, as only a file can bring:
-  // four entries count as two edges, yet removing one leaf leaves no leaf.
-  auto graph = MakeGraph(3, TKind::Undirected, "");
-  graph->Adjacency->At(1, 2) = 1;
-  graph->Adjacency->At(1, 3) = 1;
-  graph->Adjacency->At(2, 3) = 1;
-  graph->Adjacency->At(3, 2) = 1;
-  BuildPrufer(*graph);
-  EXPECT_EQ(graph->EdgeCount, 2);
-  EXPECT_EQ(graph->ComponentCount, 1);
-  EXPECT_FALSE(graph->PruferCode);
+  const std::vector<std::vector<std::pair<int, int>>> matrices = {
+      {{1, 2}, {1, 3}, {2, 3}, {3, 2}},  // runs out of leaves half-way
+      {{1, 2}, {2, 1}, {2, 3}, {3, 1}},  // would give "B C"
+  };
+  for (const auto& entries : matrices) {
+    auto graph = MakeGraph(3, TKind::Undirected, "");
+    for (auto [from, to] : entries) graph->Adjacency->At(from, to) = 1;
+    BuildPrufer(*graph);
+    EXPECT_EQ(graph->EdgeCount, 2);
+    EXPECT_EQ(graph->ComponentCount, 1);
+    EXPECT_FALSE(graph->PruferCode);
+  }
 }
 
 }  // namespace

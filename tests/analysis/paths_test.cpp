@@ -204,6 +204,22 @@ INSTANTIATE_TEST_SUITE_P(
                      "AB30000 BC-25000", true, 'A', 'C', 10000, "AC"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
+// An undirected edge is walked both ways, however a file stores it: a
+// negative one stored one way only, or with another weight back, is still a
+// circle of negative total.
+TEST(Paths, UndirectedNegativeEdgeStoredUnevenlyKeepsNoPaths) {
+  auto oneWay = MakeGraph(2, TKind::Undirected, "AB-1");
+  oneWay->Adjacency->At(2, 1) = 0;
+  auto otherWeightBack = MakeGraph(2, TKind::Undirected, "AB-3");
+  otherWeightBack->EdgeWeights->At(2, 1) = 5;
+  for (TGraph* graph : {oneWay.get(), otherWeightBack.get()}) {
+    MinCostPaths(*graph);
+    Eccentricities(*graph);
+    EXPECT_FALSE(graph->PathCost);
+    EXPECT_EQ(graph->Center, -1);
+  }
+}
+
 TEST(Paths, DenseNegativeGraphEndsWithoutOverflowAndKeepsNoPaths) {
   // Every edge -9999 between all 26 nodes: each round of the search about
   // doubles the costs, far beyond 32 bits unless the sums are held back.
