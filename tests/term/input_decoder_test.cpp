@@ -76,6 +76,9 @@ const TKeyRow KeyRows[] = {
     {"\x1b[13;5u", kbCtrlEnter, C}, {"\x1b[9;2u", kbShiftTab, S}, {"\x1b[127u", kbBack, 0},
     {"\x1b[97;5u", kbCtrlA, C}, {"\x1b[105;5u", kbCtrlI, C}, {"\x1b[102;3:1u", kbAltF, A},
     {"\x1b[27;129u", kbEsc, 0}, {"\x1b[1;129C", kbRight, 0}, {"\x1b[120;7u", kbAltX, A | C},
+    // Its keypad codes: movement keys as the usual ones, digits typed (Num Lock 128).
+    {"\x1b[57419u", kbUp, 0}, {"\x1b[57426u", kbDel, 0}, {"\x1b[57423;5u", kbCtrlHome, C},
+    {"\x1b[57421u", kbPgUp, 0}, {"\x1b[57400;129u", 0x0231, 0}, {"\x1b[57414u", kbEnter, 0},
     // xterm's modifyOtherKeys.
     {"\x1b[27;5;105~", kbCtrlI, C},
     // UTF-8 text in code page 437.

@@ -3,6 +3,7 @@
 // kitty keyboard protocol, mouse reports and the terminal's replies.
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "codepage/cp437.h"
@@ -189,6 +190,19 @@ void TInputDecoder::KittyKey(int code, int modifier, int eventType) {
     case 8: case 127: Push(NamedKeyEvent(TNamedKey::Back, shift)); return;
     default: break;
   }
+  // The keypad has codes of its own: its digits and signs type their
+  // characters, its movement keys are the usual ones.
+  constexpr int KeypadFirst = 57399, KeypadMoveFirst = 57417;
+  constexpr std::string_view KeypadChars = "0123456789./*-+\r=,";
+  static constexpr std::array<TNamedKey, 10> KeypadMoves = {
+      TNamedKey::Left, TNamedKey::Right, TNamedKey::Up,  TNamedKey::Down, TNamedKey::PgUp,
+      TNamedKey::PgDn, TNamedKey::Home,  TNamedKey::End, TNamedKey::Ins,  TNamedKey::Del};
+  if (code >= KeypadMoveFirst && code < KeypadMoveFirst + static_cast<int>(KeypadMoves.size())) {
+    Push(NamedKeyEvent(KeypadMoves[static_cast<size_t>(code - KeypadMoveFirst)], shift));
+    return;
+  }
+  if (code >= KeypadFirst && code < KeypadFirst + static_cast<int>(KeypadChars.size()))
+    code = KeypadChars[static_cast<size_t>(code - KeypadFirst)];
   if (code < 0x20 || (code >= 0x7F && code < 0xA0) || code >= 57344) return;
   if ((shift & ShiftLeft) && code >= 'a' && code <= 'z') code -= 0x20;
   const auto ch = UnicodeToCp437(static_cast<char32_t>(code));
