@@ -42,7 +42,8 @@ bool IsTheGraphFile(const std::string& target, const std::string& graphFile) {
 
 int RunReportJob(const TBatchOptions& options, std::FILE* out, std::FILE* err) {
   std::unique_ptr<TGraph> graph;
-  if (!ReadGraphFile(graph, options.GraphFile)) {
+  // A graph piped in by a slow producer is waited for, as a filter would.
+  if (!ReadGraphFile(graph, options.GraphFile, TStreamWait::UntilEnd)) {
     return ReportFailure(err, "Error reading file.", options.GraphFile);
   }
   ClearResults(*graph);

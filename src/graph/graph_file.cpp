@@ -115,9 +115,10 @@ bool WriteGraphFile(const TGraph& graph, const std::string& fileName) {
   return WriteFileSafely(fileName, EncodeGraphFile(graph));
 }
 
-bool ReadGraphFile(std::unique_ptr<TGraph>& graph, const std::string& fileName) {
+bool ReadGraphFile(std::unique_ptr<TGraph>& graph, const std::string& fileName,
+                   TStreamWait wait) {
   std::string bytes;
-  if (!ReadFileStart(fileName, bytes, LargestGraphFile)) {
+  if (!ReadFileStart(fileName, bytes, LargestGraphFile, wait)) {
     graph = CreateGraph();
     return false;
   }

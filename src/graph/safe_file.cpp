@@ -85,14 +85,20 @@ mode_t DefaultFileMode() {
   return static_cast<mode_t>(0666 & ~mask);
 }
 
-bool WriteThroughTemporary(const std::string& path, std::string_view bytes,
-                           const struct stat* old) {
+enum class TReplaced { Done, Failed, NotAllowed };
+
+// Refusals of the directory itself: a read-only one takes no new file, a
+// sticky one lets no file of another user be renamed over.
+bool DirectoryRefuses(int error) { return error == EACCES || error == EPERM; }
+
+TReplaced WriteThroughTemporary(const std::string& path, std::string_view bytes,
+                                const struct stat* old) {
   std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
   // Only the start of the name: the temporary name must fit wherever the
   // name itself does.
   std::string temp = DirectoryOf(path) + "/." + name.substr(0, 24) + ".XXXXXX";
   int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
+  if (fd < 0) return DirectoryRefuses(errno) ? TReplaced::NotAllowed : TReplaced::Failed;
 
   bool ok = true;
   if (old && ::geteuid() == 0) {
@@ -107,17 +113,33 @@ bool WriteThroughTemporary(const std::string& path, std::string_view bytes,
   ok = ok && ::fchmod(fd, old ? (old->st_mode & 07777) : DefaultFileMode()) == 0;
   ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+    const bool refused = DirectoryRefuses(errno);
+    ::unlink(temp.c_str());
+    return refused ? TReplaced::NotAllowed : TReplaced::Failed;
+  }
   if (!ok) {
     ::unlink(temp.c_str());
-    return false;
+    return TReplaced::Failed;
   }
   int dir = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);  // makes the rename itself durable; a failure here loses nothing
     ::close(dir);
   }
-  return true;
+  return TReplaced::Done;
+}
+
+// Rewrites a file the user may write but whose directory will not take a
+// replacement. Its room is reserved first, so that a full disk or a size
+// limit fails before a byte of the old content changes.
+bool WriteInPlace(const std::string& path, std::string_view bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  const auto size = static_cast<off_t>(bytes.size());
+  bool ok = size == 0 || ::posix_fallocate(fd, 0, size) == 0;
+  ok = ok && WriteAll(fd, bytes) && ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0;
+  return (::close(fd) == 0) && ok;
 }
 
 // Reads up to `limit` bytes of a regular file, which never makes a reader wait.
@@ -133,11 +155,12 @@ bool ReadRegular(int fd, std::string& bytes, size_t limit) {
   return true;
 }
 
-// A pipe, socket or device may never deliver its end: its data must come
-// within StreamWaitMs, or the read fails rather than freeze the program.
+// A pipe, socket or device may never deliver its end: with a bounded wait
+// its data must come within StreamWaitMs, or the read fails rather than
+// freeze the program.
 constexpr int StreamWaitMs = 2000;
 
-bool ReadStream(int fd, std::string& bytes, size_t limit) {
+bool ReadStream(int fd, std::string& bytes, size_t limit, TStreamWait wait) {
   using TClock = std::chrono::steady_clock;
   const TClock::time_point deadline = TClock::now() + std::chrono::milliseconds(StreamWaitMs);
   char buffer[65536];
@@ -150,10 +173,15 @@ bool ReadStream(int fd, std::string& bytes, size_t limit) {
     if (got == 0) return true;
     if (errno == EINTR) continue;
     if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - TClock::now());
-    if (left.count() <= 0) return false;
-    pollfd wait{fd, POLLIN, 0};
-    if (::poll(&wait, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) return false;
+    int timeout = -1;
+    if (wait == TStreamWait::Bounded) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - TClock::now());
+      if (left.count() <= 0) return false;
+      timeout = static_cast<int>(left.count());
+    }
+    pollfd ready{fd, POLLIN, 0};
+    if (::poll(&ready, 1, timeout) < 0 && errno != EINTR) return false;
   }
   return true;
 }
@@ -174,13 +202,17 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes) {
     // A write-protected file stays as it is, although its directory would
     // let a new file take its place.
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
-    return WriteThroughTemporary(target, bytes, &info);
+    switch (WriteThroughTemporary(target, bytes, &info)) {
+      case TReplaced::Done: return true;
+      case TReplaced::Failed: return false;
+      case TReplaced::NotAllowed: return WriteInPlace(target, bytes);
+    }
   }
   if (errno != ENOENT) return false;
-  return WriteThroughTemporary(target, bytes, nullptr);
+  return WriteThroughTemporary(target, bytes, nullptr) == TReplaced::Done;
 }
 
-bool ReadFileStart(const std::string& path, std::string& bytes, size_t limit) {
+bool ReadFileStart(const std::string& path, std::string& bytes, size_t limit, TStreamWait wait) {
   bytes.clear();
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return false;
@@ -190,7 +222,7 @@ bool ReadFileStart(const std::string& path, std::string& bytes, size_t limit) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     ok = ReadRegular(fd, bytes, limit);
   } else if (ok) {
-    ok = ReadStream(fd, bytes, limit);
+    ok = ReadStream(fd, bytes, limit, wait);
   }
   ::close(fd);
   return ok;

@@ -202,6 +202,18 @@ TEST_F(BatchReport, FileSizeLimitIsAWriteErrorNotADeath) {
   EXPECT_EQ(entries, 3u);  // net.grf, net.txt, err
 }
 
+// A graph piped in by a slow producer is waited for, as any filter waits;
+// the producer here starts after the desktop's two-second bound.
+TEST_F(BatchReport, GraphFromASlowPipeIsWaitedFor) {
+  CopyExample("circle.grf", "net.grf");
+  const std::string vorna = std::string("'") + VORNA_PATH + "'";
+  ASSERT_EQ(RunShell(Dir.Path(), vorna + " --report --output=direct net.grf"), 0);
+  EXPECT_EQ(RunShell(Dir.Path(), "(sleep 2.5; cat net.grf) | " + vorna +
+                                     " --report --output=piped /dev/stdin"),
+            0);
+  EXPECT_EQ(ReadWholeFile(Dir.Path() / "piped"), ReadWholeFile(Dir.Path() / "direct"));
+}
+
 struct TUsageCase {
   std::vector<std::string> Arguments;
   const char* Err;

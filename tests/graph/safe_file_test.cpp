@@ -161,6 +161,49 @@ TEST(SafeFile, AWriteProtectedFileIsRefusedAndKept) {
   EXPECT_EQ(EntriesIn(dir.Path().string()), 1u);
 }
 
+// A directory that takes no new file (read-only) or lets no other user's
+// file be renamed over (sticky, as /tmp): a file the user may write is
+// still written, in place, as the shell's ">" would.
+TEST(SafeFile, AWritableFileIsRewrittenWhereTheDirectoryTakesNoReplacement) {
+  struct TCase {
+    const char* Name;
+    mode_t DirectoryMode;
+    bool NeedsRoot;  // to own the file as another user than the writer
+  };
+  for (const TCase& c : {TCase{"read-only directory", 0555, false},
+                         TCase{"sticky directory", 01777, true}}) {
+    if (c.NeedsRoot && ::geteuid() != 0) continue;
+    TTempDir dir;
+    const std::string path = dir.File("report.txt");
+    WriteWholeFile(path, "the old report, longer than the new");
+    ::chmod(path.c_str(), 0666);
+    ::chmod(dir.Path().c_str(), c.DirectoryMode);
+    EXPECT_TRUE(AsOrdinaryUser([&] { return WriteFileSafely(path, "new report"); })) << c.Name;
+    EXPECT_EQ(ReadWholeFile(path), "new report") << c.Name;
+    EXPECT_EQ(ModeOf(path), 0666u) << c.Name;
+    EXPECT_EQ(EntriesIn(dir.Path().string()), 1u) << c.Name;
+    ::chmod(dir.Path().c_str(), 0755);
+  }
+}
+
+// Rewritten in place, the file still survives a write that cannot finish:
+// its room is taken before its content changes.
+TEST(SafeFile, ARewriteInPlaceThatCannotFinishLeavesTheOldFile) {
+  TTempDir dir;
+  const std::string path = dir.File("graph.grf");
+  WriteWholeFile(path, "the old graph");
+  ::chmod(path.c_str(), 0666);
+  ::chmod(dir.Path().c_str(), 0555);
+  EXPECT_FALSE(AsOrdinaryUser([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit {4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    return WriteFileSafely(path, std::string(100000, 'x'));
+  }));
+  EXPECT_EQ(ReadWholeFile(path), "the old graph");
+  ::chmod(dir.Path().c_str(), 0755);
+}
+
 TEST(SafeFile, AnOrdinaryUserKeepsTheSharedGroupOfTheFile) {
   if (::geteuid() != 0) GTEST_SKIP() << "giving files to another user needs root";
   TTempDir dir;

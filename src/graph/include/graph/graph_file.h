@@ -5,6 +5,7 @@
 #include <string>
 
 #include "graph/graph.h"
+#include "graph/safe_file.h"
 
 constexpr int16_t GraphFileMagic = 1974;
 
@@ -29,5 +30,7 @@ bool DecodeGraphFile(std::unique_ptr<TGraph>& graph, const std::string& bytes);
 // Writes the graph's input data; the previous file survives a failure.
 bool WriteGraphFile(const TGraph& graph, const std::string& fileName);
 
-// Reads a graph file; see DecodeGraphFile for what `graph` holds afterwards.
-bool ReadGraphFile(std::unique_ptr<TGraph>& graph, const std::string& fileName);
+// Reads a graph file; see DecodeGraphFile for what `graph` holds afterwards,
+// and ReadFileStart for how long a pipe may take.
+bool ReadGraphFile(std::unique_ptr<TGraph>& graph, const std::string& fileName,
+                   TStreamWait wait = TStreamWait::Bounded);

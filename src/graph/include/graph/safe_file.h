@@ -8,15 +8,24 @@
 // path that does not exist yet) is written to a temporary file in the same
 // directory, flushed to disk and renamed over the old one, keeping the old
 // file's permissions and, where the user may, its owner and group; a
-// symbolic link has its target replaced. A write-protected file is refused.
+// symbolic link has its target replaced. A write-protected file is refused;
+// one the user may write in a directory that will not take a replacement
+// (read-only, or sticky with the file another user's) is rewritten in place,
+// its room reserved first so that a full disk still leaves it as it was.
 // A device or a pipe is written directly, and the program's own open files
 // named as paths ("/dev/stdout", "/dev/fd/N") where they already lead. True
 // when every step succeeded; on failure the old file is as it was and no
 // temporary file is left behind.
 bool WriteFileSafely(const std::string& path, std::string_view bytes);
 
+// How long a pipe or device may take to reach its end. The desktop must not
+// freeze on one that never ends; a command in a script waits for a slow
+// producer (a decompressor, a remote copy) as any filter does.
+enum class TStreamWait { Bounded, UntilEnd };
+
 // Reads a file into `bytes`, at most `limit` bytes of it. False when it cannot
 // be opened or read. Opening never waits for a writer (a pipe reads as empty);
-// a terminal is never read, and a pipe or device that does not reach its end
-// within two seconds fails.
-bool ReadFileStart(const std::string& path, std::string& bytes, size_t limit);
+// a terminal is never read, and, when the wait is bounded, a pipe or device
+// that does not reach its end within two seconds fails.
+bool ReadFileStart(const std::string& path, std::string& bytes, size_t limit,
+                   TStreamWait wait = TStreamWait::Bounded);
