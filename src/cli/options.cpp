@@ -99,6 +99,7 @@ class TOptionParser {
 
   bool Failed() const { return !Result.Error.empty(); }
   void Fail(const std::string& problem) { Result.Error = UsageHint(problem); }
+  const TOptionSpec* FindOption(const std::string& name);
   void ReadOption(const std::string& argument);
   bool TakeValue(const std::string& name, bool hasValue, std::string& value);
   void ReadGraphFile(const std::string& argument);
@@ -167,25 +168,44 @@ TBatchOptions TOptionParser::Parse() {
   return Result;
 }
 
+// The option an argument names: its exact name or, as getopt_long allows,
+// a start of the name that fits one batch option alone ("--lang" for
+// "--la"). The desktop's own options are known by their whole names only,
+// since the desktop reads them itself.
+const TOptionParser::TOptionSpec* TOptionParser::FindOption(const std::string& name) {
+  const TOptionSpec* found = nullptr;
+  std::string candidates;
+  for (const TOptionSpec& option : Options) {
+    if (option.Name == name) return &option;
+    if (name.size() < 3 || !option.Name.starts_with(name) || IsDesktopOption(std::string(option.Name)))
+      continue;
+    found = candidates.empty() ? &option : nullptr;
+    candidates += " " + Quoted(option.Name);
+  }
+  if (candidates.empty()) {
+    Fail("unknown option " + Quoted(name));
+  } else if (!found) {
+    Fail("option " + Quoted(name) + " is ambiguous; possibilities:" + candidates);
+  }
+  return found;
+}
+
 void TOptionParser::ReadOption(const std::string& argument) {
   const size_t equals = argument.find('=');
-  const std::string name = argument.substr(0, equals);
   const bool hasValue = equals != std::string::npos;
   std::string value = hasValue ? argument.substr(equals + 1) : std::string();
-  for (const TOptionSpec& option : Options) {
-    if (option.Name != name) continue;
-    if (!option.TakesValue && hasValue) {
-      Fail("option " + Quoted(name) + " takes no value");
-    } else if (!option.TakesValue || TakeValue(name, hasValue, value)) {
-      if (option.TakesValue && !IsDesktopOption(name) && FirstReportSetting.empty()) {
-        FirstReportSetting = name;
-      }
-      (this->*option.Apply)(value);
-      Answered = Result.Action == TBatchAction::Help || Result.Action == TBatchAction::Version;
+  const TOptionSpec* option = FindOption(argument.substr(0, equals));
+  if (!option) return;
+  const std::string name(option->Name);
+  if (!option->TakesValue && hasValue) {
+    Fail("option " + Quoted(name) + " takes no value");
+  } else if (!option->TakesValue || TakeValue(name, hasValue, value)) {
+    if (option->TakesValue && !IsDesktopOption(name) && FirstReportSetting.empty()) {
+      FirstReportSetting = name;
     }
-    return;
+    (this->*option->Apply)(value);
+    Answered = Result.Action == TBatchAction::Help || Result.Action == TBatchAction::Version;
   }
-  Fail("unknown option " + Quoted(name));
 }
 
 // The value of an option that needs one: after "=" or, as getopt_long

@@ -21,6 +21,7 @@ const std::string_view UsageText =
     "  --version              show the version and exit\n"
     "\n"
     "A LIST is comma-separated names, or 'all' or 'none'. A value may also\n"
-    "follow its option as the next argument; '--' ends the options.\n"
+    "follow its option as the next argument, an option may be shortened to\n"
+    "any start of its name that fits it alone, and '--' ends the options.\n"
     "\n"
     "Exit status: 0 done, 1 a file could not be read or written, 2 a usage error.\n";

@@ -71,6 +71,8 @@ const TValidCase ValidCases[] = {
     {"LoneDashIsAFile", {"--report", "-"}, 0, 0x1FF, 7, Cp437, "-", nullptr},
     {"DesktopOptionIgnored", {"--presenter=sixel", "--report", "a"}, 0, 0x1FF, 7, Cp437, "a",
      nullptr},
+    {"UniqueStartsOfNames", {"--rep", "--la=hu", "--an", "paths", "--enc=utf8", "--out=-", "a"},
+     1, 0x010, 7, Utf8, "a", "-"},
 };
 
 class ValidOptions : public testing::TestWithParam<TValidCase> {};
@@ -140,6 +142,15 @@ const TErrorCase ErrorCases[] = {
     {"NoCommand", {"a"}, "vorna: no batch command given; try 'vorna --help'"},
     {"RenderNotAvailable", {"--render", "a"},
      "vorna: option '--render' is not available yet; try 'vorna --help'"},
+    {"AmbiguousStartOfNames", {"--re", "a"},
+     "vorna: option '--re' is ambiguous; possibilities: '--report' '--render'; try 'vorna "
+     "--help'"},
+    {"StartOfAFlagTakesNoValue", {"--rep=yes", "a"},
+     "vorna: option '--report' takes no value; try 'vorna --help'"},
+    {"DesktopOptionOnlyByItsWholeName", {"--pres=x", "--report", "a"},
+     "vorna: unknown option '--pres'; try 'vorna --help'"},
+    {"LongerThanTheName", {"--reports", "a"},
+     "vorna: unknown option '--reports'; try 'vorna --help'"},
 };
 
 class UsageErrors : public testing::TestWithParam<TErrorCase> {};
@@ -167,6 +178,8 @@ const TAnswerCase AnswerCases[] = {
     {"ErrorBeforeHelp", {"--bogus", "--help"}, TBatchAction::UsageError},
     {"VersionNeedsNoFile", {"--report", "--version"}, TBatchAction::Version},
     {"HelpAfterDashDashIsAFile", {"--report", "--", "--help"}, TBatchAction::Report},
+    {"HelpByAStartOfItsName", {"--he"}, TBatchAction::Help},
+    {"VersionByAStartOfItsName", {"--vers"}, TBatchAction::Version},
 };
 
 class Answers : public testing::TestWithParam<TAnswerCase> {};
