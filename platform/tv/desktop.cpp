@@ -1,5 +1,6 @@
 #include "tv/desktop.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tv/draw_buffer.h"
@@ -72,6 +73,20 @@ void TDeskTop::ChangeBounds(const TRect& bounds) {
   }
 }
 
+namespace {
+
+// Gives a window its tile, then moves it back inside `area` where its
+// minimum size made it stick out, so every window stays on the desktop.
+void PlaceInside(TView* window, const TRect& tile, const TRect& area) {
+  window->Locate(tile);
+  const TRect b = window->GetBounds();
+  const int x = std::max(area.A.X, std::min(b.A.X, area.B.X - b.Width()));
+  const int y = std::max(area.A.Y, std::min(b.A.Y, area.B.Y - b.Height()));
+  if (x != b.A.X || y != b.A.Y) window->MoveTo(x, y);
+}
+
+}  // namespace
+
 void TDeskTop::Tile(const TRect& r) {
   std::vector<TView*> windows = TileableWindows();
   int n = static_cast<int>(windows.size());
@@ -87,7 +102,7 @@ void TDeskTop::Tile(const TRect& r) {
       int y0 = r.A.Y + k * r.Height() / inColumn;
       int y1 = r.A.Y + (k + 1) * r.Height() / inColumn;
       // Front windows take the first tiles.
-      windows[static_cast<size_t>(placed + k)]->Locate(TRect(x0, y0, x1, y1));
+      PlaceInside(windows[static_cast<size_t>(placed + k)], TRect(x0, y0, x1, y1), r);
     }
     placed += inColumn;
   }
@@ -100,6 +115,6 @@ void TDeskTop::Cascade(const TRect& r) {
   // cell further in, all sharing the bottom right corner.
   for (int i = 0; i < n; ++i) {
     TView* v = windows[static_cast<size_t>(n - 1 - i)];
-    v->Locate(TRect(r.A.X + i, r.A.Y + i, r.B.X, r.B.Y));
+    PlaceInside(v, TRect(r.A.X + i, r.A.Y + i, r.B.X, r.B.Y), r);
   }
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "tv/group.h"
 #include "tv/scroll_bar.h"
+#include "tv/stream.h"
 
 TScroller::TScroller(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar)
     : TView(bounds), HScrollBar(hScrollBar), VScrollBar(vScrollBar) {
@@ -10,7 +12,42 @@ TScroller::TScroller(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vS
   EventMask |= evBroadcast | evMouseWheel;
 }
 
-TScroller::TScroller(TInStream& in) : TView(in) {}
+TScroller::TScroller(TInStream& in)
+    : TView(in), HScrollBarIndex(in.ReadU16()), VScrollBarIndex(in.ReadU16()) {
+  Delta.X = std::max(0, in.ReadI32());
+  Delta.Y = std::max(0, in.ReadI32());
+  Limit.X = std::max(0, in.ReadI32());
+  Limit.Y = std::max(0, in.ReadI32());
+}
+
+namespace {
+
+// 1-based place of `peer` in its owner's tab order, 0 for none.
+uint16_t PeerIndex(const TView& self, const TView* peer) {
+  if (!self.Owner || !peer) return 0;
+  std::vector<TView*> order = self.Owner->TabOrder();
+  auto it = std::find(order.begin(), order.end(), peer);
+  return it == order.end() ? 0 : static_cast<uint16_t>(it - order.begin() + 1);
+}
+
+TScrollBar* PeerBar(const std::vector<TView*>& tabOrder, uint16_t index) {
+  if (index == 0 || index > tabOrder.size()) return nullptr;
+  return dynamic_cast<TScrollBar*>(tabOrder[index - 1]);
+}
+
+}  // namespace
+
+void TScroller::Write(TOutStream& out) const {
+  TView::Write(out);
+  out.WriteU16(PeerIndex(*this, HScrollBar));
+  out.WriteU16(PeerIndex(*this, VScrollBar));
+  for (int value : {Delta.X, Delta.Y, Limit.X, Limit.Y}) out.WriteI32(value);
+}
+
+void TScroller::ResolvePeers(const std::vector<TView*>& tabOrder) {
+  HScrollBar = PeerBar(tabOrder, HScrollBarIndex);
+  VScrollBar = PeerBar(tabOrder, VScrollBarIndex);
+}
 
 void TScroller::UpdateBars() {
   // The area can start anywhere from its first cell to the last one that

@@ -4,6 +4,8 @@
 
 #include "tv/scroll_bar.h"
 #include "tv/scroller.h"
+#include "tv/stream.h"
+#include "tv/view_types.h"
 #include "tv/window.h"
 #include "tv_test_app.h"
 
@@ -56,6 +58,38 @@ TEST_F(ScrollerTest, KeysScrollThroughTheBars) {
   App.Script(steps);
   ASSERT_EQ(seen.size(), cases.size());
   for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(seen[i], cases[i].Delta) << i;
+}
+
+// A window stored with its scroller comes back with the scroller tied to
+// the copy's own bars, its area and its place, and its keys still scroll.
+TEST_F(ScrollerTest, StoredScrollerComesBackWithItsBarsAndPlace) {
+  RegisterViewTypes();
+  Scroller->ScrollTo(3, 5);
+  TOutStream out;
+  out.WriteObject(Window);
+  TInStream in(out.TakeBytes());
+  std::unique_ptr<TWindow> copy = in.ReadObjectAs<TWindow>();
+  ASSERT_TRUE(copy);
+  ASSERT_TRUE(in.Good());
+  TScroller* stored = nullptr;
+  std::vector<TScrollBar*> bars;
+  for (TView* v : copy->TabOrder()) {
+    if (auto* s = dynamic_cast<TScroller*>(v)) stored = s;
+    if (auto* b = dynamic_cast<TScrollBar*>(v)) bars.push_back(b);
+  }
+  ASSERT_TRUE(stored);
+  ASSERT_EQ(bars.size(), 2u);
+  EXPECT_EQ(stored->HScrollBar, bars[0]);
+  EXPECT_EQ(stored->VScrollBar, bars[1]);
+  EXPECT_EQ(stored->Limit, (TPoint{100, 50}));
+  EXPECT_EQ(stored->Delta, (TPoint{3, 5}));
+
+  TWindow* shown = copy.release();
+  DeskTop->Insert(shown);
+  shown->Select();
+  TPoint seen;
+  App.Script({[&] { App.Key(kbDown); }, [&] { seen = stored->Delta; }});
+  EXPECT_EQ(seen, (TPoint{3, 6}));
 }
 
 TEST_F(ScrollerTest, MouseMovesTheView) {

@@ -137,6 +137,24 @@ TEST_F(WindowTest, TileAndCascadeArrangeTileableWindows) {
   EXPECT_EQ(c->GetBounds(), TRect(2, 2, 80, 23));
 }
 
+// Windows held to their minimum size by many neighbours are moved back
+// onto the desktop, the front one included.
+TEST_F(WindowTest, TileAndCascadeOfManyWindowsKeepEveryOneOnTheDesktop) {
+  std::vector<TWindow*> windows;
+  for (int i = 0; i < 26; ++i) windows.push_back(AddWindow(TRect(0, 0, 30, 10), "W", 0, true));
+  const TRect desk = DeskTop->GetExtent();
+  for (const char* arrangement : {"tile", "cascade"}) {
+    if (arrangement[0] == 't') App.Tile(); else App.Cascade();
+    for (TWindow* w : windows) {
+      const TRect b = w->GetBounds();
+      EXPECT_TRUE(b.A.X >= desk.A.X && b.A.Y >= desk.A.Y && b.B.X <= desk.B.X &&
+                  b.B.Y <= desk.B.Y)
+          << arrangement << ": " << b.A.X << "," << b.A.Y << " to " << b.B.X << "," << b.B.Y;
+    }
+  }
+  EXPECT_EQ(windows.back()->GetBounds().B, desk.B) << "the front window ends in the corner";
+}
+
 TEST_F(WindowTest, ShrinkingScreenKeepsWindowsInsideAndNeverCrashes) {
   TWindow* w = AddWindow(TRect(40, 10, 75, 20), "A", 1);
   App.Script({[&] { Term.Resize({60, 20}); },

@@ -15,6 +15,10 @@ public:
   static constexpr const char* StreamTypeName = "TScroller";
   uint16_t StreamType() const override { return StreamTypeNumber; }
   const char* StreamName() const override { return StreamTypeName; }
+  // Stored with its place: the bars by their tab-order positions in the
+  // owner, then Delta and Limit.
+  void Write(TOutStream& out) const override;
+  void ResolvePeers(const std::vector<TView*>& tabOrder) override;
 
   void HandleEvent(TEvent& event) override;
   void ChangeBounds(const TRect& bounds) override;
@@ -33,4 +37,7 @@ public:
 
 private:
   void UpdateBars();
+
+  uint16_t HScrollBarIndex = 0;  // read from a stream, until the peers are resolved
+  uint16_t VScrollBarIndex = 0;
 };
