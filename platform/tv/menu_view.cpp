@@ -150,17 +150,21 @@ void TMenuView::DoSelect(TEvent& event, bool openCurrent) {
   }
 }
 
+TPoint TMenuView::SubMenuTopLeft(const TGroup& host) {
+  TRect itemRect = ItemRect(Current);
+  TPoint corner = Horizontal() ? TPoint{itemRect.A.X, itemRect.B.Y}
+                               : TPoint{Size.X - 1, itemRect.A.Y};
+  return host.MakeLocal(MakeGlobal(corner));
+}
+
 uint16_t TMenuView::RunSubMenu(TCloseReason& reason) {
   TMenuItem* item = CurrentItem();
   TMenuView* top = TopMenu();
   TGroup* host = top->Owner;
   if (!item || !item->SubMenu || !host) return 0;
-  TRect itemRect = ItemRect(Current);
-  TPoint corner = Horizontal() ? TPoint{itemRect.A.X, itemRect.B.Y}
-                               : TPoint{Size.X - 1, itemRect.A.Y};
-  TPoint topLeft = host->MakeLocal(MakeGlobal(corner));
-  auto* box = new TMenuBox(TMenuBox::BoundsFor(*item->SubMenu, topLeft, host->GetExtent()),
-                           item->SubMenu.get(), this);
+  auto* box = new TMenuBox(
+      TMenuBox::BoundsFor(*item->SubMenu, SubMenuTopLeft(*host), host->GetExtent()),
+      item->SubMenu.get(), this);
   Dropped = true;
   uint16_t command = host->ExecView(box);
   reason = box->Reason;
@@ -315,7 +319,15 @@ TMenuView::TStep TMenuView::StepKey(TEvent& event, bool& open, uint16_t& result)
   char letter = GetAltChar(key);
   bool alt = letter != 0;
   if (!alt) letter = static_cast<char>(event.KeyDown.CharCode());
-  if (int index = FindHotLetter(letter); index >= 0) {
+  // Alt with a letter names a menu of the bar wherever the user is; only a
+  // plain letter picks an entry of an open box.
+  if (alt && !Horizontal()) {
+    int onBar = TopMenu()->FindHotLetter(letter);
+    if (onBar >= 0) {
+      if (parentIsBar && ParentMenu->Current == onBar) return TStep::Stay;
+      return passOn();
+    }
+  } else if (int index = FindHotLetter(letter); index >= 0) {
     Current = index;
     open = true;
     return TStep::Stay;
@@ -325,6 +337,5 @@ TMenuView::TStep TMenuView::StepKey(TEvent& event, bool& open, uint16_t& result)
     Reason = TCloseReason::Abort;
     return TStep::Close;
   }
-  if (alt && parentIsBar && ParentMenu->FindHotLetter(letter) >= 0) return passOn();
   return TStep::Stay;
 }

@@ -216,3 +216,39 @@ TEST_F(StartScreen, HelpAboutShowsTheAboutBoxAgain) {
               },
               [&] { EXPECT_EQ(Screen(Term), DesktopScreen); }});
 }
+
+// Alt with a letter of the bar opens that menu even from an open box whose
+// entries share the letter (Graph holds "Open...", the bar "Options"); an
+// Alt letter of no menu chooses nothing.
+TEST_F(StartScreen, AltLetterInAnOpenBoxOpensTheMenuOfTheBar) {
+  std::string optionsAlone, optionsFromGraph, helpAlone, helpAfterAltA;
+  App.Script({[&] { App.Key(kbEnter); },
+              [&] { App.Key(kbAltO); },
+              [&] {
+                optionsAlone = Screen(Term);
+                App.Key(kbEsc);
+                App.Key(kbEsc);
+              },
+              [&] {
+                App.Key(kbAltG);
+                App.Key(kbAltO);
+              },
+              [&] {
+                optionsFromGraph = Screen(Term);
+                App.Key(kbEsc);
+                App.Key(kbEsc);
+              },
+              [&] { App.Key(kbAltH); },
+              [&] {
+                helpAlone = Screen(Term);
+                App.Key(kbAltA);
+              },
+              [&] {
+                helpAfterAltA = Screen(Term);
+                App.Key(kbEsc);
+                App.Key(kbEsc);
+              }});
+  EXPECT_NE(optionsAlone.find("┌"), std::string::npos) << "the Options box is open";
+  EXPECT_EQ(optionsFromGraph, optionsAlone);
+  EXPECT_EQ(helpAfterAltA, helpAlone);
+}

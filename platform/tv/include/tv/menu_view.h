@@ -6,6 +6,8 @@
 #include "tv/menu.h"
 #include "tv/view.h"
 
+class TGroup;
+
 class TMenuView : public TView {
 public:
   TMenuView(const TRect& bounds, TMenu* menu, TMenuView* parent);
@@ -28,6 +30,10 @@ public:
   int FindHotLetter(char c) const;
   // Greys entries whose command is disabled; true when anything changed.
   bool UpdateMenu();
+  // Where the box of the current entry's submenu has its top left corner,
+  // in the coordinates of host: under a title of the bar, beside an entry
+  // of a box.
+  TPoint SubMenuTopLeft(const TGroup& host);
 
   TMenu* Menu = nullptr;
   TMenuView* ParentMenu = nullptr;
