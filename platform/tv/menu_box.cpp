@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tv/draw_buffer.h"
+#include "tv/group.h"
 
 namespace {
 // Box-drawing characters of code page 437.
@@ -30,6 +31,19 @@ TRect TMenuBox::BoundsFor(const TMenu& menu, TPoint topLeft, const TRect& limits
   int x = std::max(limits.A.X, std::min(topLeft.X, limits.B.X - width));
   int y = std::max(limits.A.Y, std::min(topLeft.Y, limits.B.Y - height));
   return TRect(x, y, x + width, y + height);
+}
+
+void TMenuBox::CalcBounds(TRect& bounds, TPoint delta) {
+  if (!Menu || !ParentMenu || !Owner) {
+    TMenuView::CalcBounds(bounds, delta);
+    return;
+  }
+  // Placed as on opening, except that a screen too small for the box
+  // leaves it under its title, clipped, rather than over the bar.
+  const TPoint topLeft = ParentMenu->SubMenuTopLeft(*Owner);
+  const TRect limits(0, 0, std::max(Owner->Size.X, topLeft.X + Size.X),
+                     std::max(Owner->Size.Y, topLeft.Y + Size.Y));
+  bounds = BoundsFor(*Menu, topLeft, limits);
 }
 
 void TMenuBox::Draw() {

@@ -89,6 +89,20 @@ TEST_F(MenuTest, OpenBoxComesBackWholeAfterTheScreenShrinksAndGrows) {
               }});
 }
 
+// A box opened on a screen too small for it is pushed up and left; when the
+// screen grows it hangs under its title again.
+TEST_F(MenuTest, BoxOpenedOnASmallScreenIsPlacedAgainWhenTheScreenGrows) {
+  App.Script({[&] { Term.Resize({12, 3}); },
+              [&] { App.Key(kbAltW); },
+              [&] { Term.Resize({80, 25}); },
+              [&] {
+                EXPECT_EQ(App.Region(6, 1, 26, 2), "▒┌──────────────────────┐▒\n"
+                                                   "▒│ Tile                 │▒\n");
+                App.Key(kbEsc);
+                App.Key(kbEsc);
+              }});
+}
+
 TEST_F(MenuTest, F10AgainClosesTheMenu) {
   bool open = false;
   App.Script({[&] { App.Key(kbAltF); },

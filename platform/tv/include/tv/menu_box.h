@@ -12,6 +12,9 @@ public:
   // moved to stay inside limits.
   static TRect BoundsFor(const TMenu& menu, TPoint topLeft, const TRect& limits);
 
+  // Hangs under its title again when the screen changes size, instead of
+  // staying where a small screen pushed it when it opened.
+  void CalcBounds(TRect& bounds, TPoint delta) override;
   void Draw() override;
   TRect ItemRect(int index) const override;
   bool Horizontal() const override { return false; }
