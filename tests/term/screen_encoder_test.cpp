@@ -111,8 +111,12 @@ TEST(ScreenEncoder, ColourModeFollowsNoColorAndTerm) {
   EXPECT_EQ(ColourModeFor(nullptr, nullptr), TColourMode::Colour16);
   EXPECT_EQ(ColourModeFor("", "xterm"), TColourMode::Monochrome);
   EXPECT_EQ(ColourModeFor("1", "xterm"), TColourMode::Monochrome);
-  EXPECT_EQ(ColourModeFor(nullptr, "dumb"), TColourMode::Monochrome);
   EXPECT_EQ(ColourModeFor(nullptr, "linux"), TColourMode::Colour8Bold);
+  for (const char* mono : {"dumb", "vt100", "vt220", "vt320-w", "xterm-mono", "rxvt-m"})
+    EXPECT_EQ(ColourModeFor(nullptr, mono), TColourMode::Monochrome) << mono;
+  for (const char* colour : {"screen-256color", "tmux-256color", "rxvt-unicode", "vt", "vtcolor",
+                             "vt100-color", "xterm-direct"})
+    EXPECT_EQ(ColourModeFor(nullptr, colour), TColourMode::Colour16) << colour;
 }
 
 TEST(ScreenEncoder, FullDesktopFrameShowsEveryCellWellUnder8K) {

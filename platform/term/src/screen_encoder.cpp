@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -53,9 +54,23 @@ TCell CellAt(const std::vector<TCell>& cells, size_t index) {
 
 }  // namespace
 
+namespace {
+
+// Terminals that show no colour at all, by the names their entries carry:
+// "dumb", the DEC VT family ("vt100", "vt220-8bit") and the monochrome
+// variants of colour ones ("xterm-mono", "rxvt-m").
+bool ShowsNoColour(std::string_view term) {
+  if (term == "dumb" || term.ends_with("-mono") || term.ends_with("-m")) return true;
+  const bool decVt = term.size() > 2 && term.starts_with("vt") &&
+                     std::isdigit(static_cast<unsigned char>(term[2]));
+  return decVt && term.find("color") == std::string_view::npos;
+}
+
+}  // namespace
+
 TColourMode ColourModeFor(const char* noColor, const char* term) {
   if (noColor != nullptr) return TColourMode::Monochrome;
-  if (term != nullptr && std::strcmp(term, "dumb") == 0) return TColourMode::Monochrome;
+  if (term != nullptr && ShowsNoColour(term)) return TColourMode::Monochrome;
   if (term != nullptr && std::strcmp(term, "linux") == 0) return TColourMode::Colour8Bold;
   return TColourMode::Colour16;
 }

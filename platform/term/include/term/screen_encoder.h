@@ -17,7 +17,8 @@ enum class TColourMode : uint8_t {
 };
 
 // The mode a terminal gets from its environment: NO_COLOR present at all or
-// TERM=dumb give monochrome, TERM=linux bold brights, anything else colour.
+// a TERM without colour (dumb, vt100, vt220, xterm-mono) give monochrome,
+// TERM=linux bold brights, anything else colour.
 // Null pointers stand for unset variables.
 TColourMode ColourModeFor(const char* noColor, const char* term);
 
