@@ -1,5 +1,5 @@
 # Front door: `make run` and `make test` set up a fresh Debian machine first.
-.PHONY: setup build run report examples test test-debug test-asan test-release bench fuzz fuzz-store clean
+.PHONY: setup build run report examples test test-debug test-asan test-release bench fuzz fuzz-store fuzz-desktop clean
 
 EXAMPLE ?= examples/weighted.grf
 FUZZ_SECONDS ?= 300
@@ -64,6 +64,12 @@ fuzz-store: setup
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz
 	bash fuzz/run.sh build/fuzz/fuzz/fuzz_resource_store $(FUZZ_SECONDS) corpus-store
+
+# The whole desktop fed any terminal input (keys, mouse, paste, resizes).
+fuzz-desktop: setup
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz
+	bash fuzz/run.sh build/fuzz/fuzz/fuzz_desktop $(FUZZ_SECONDS) corpus-desktop
 
 clean:
 	rm -rf build
