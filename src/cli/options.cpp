@@ -180,12 +180,14 @@ const TOptionParser::TOptionSpec* TOptionParser::FindOption(const std::string& n
     if (name.size() < 3 || !option.Name.starts_with(name) || IsDesktopOption(std::string(option.Name)))
       continue;
     found = candidates.empty() ? &option : nullptr;
-    candidates += " " + Quoted(option.Name);
+    candidates.append(1, ' ').append(Quoted(option.Name));
   }
   if (candidates.empty()) {
     Fail("unknown option " + Quoted(name));
   } else if (!found) {
-    Fail("option " + Quoted(name) + " is ambiguous; possibilities:" + candidates);
+    std::string problem = "option ";
+    problem.append(Quoted(name)).append(" is ambiguous; possibilities:").append(candidates);
+    Fail(problem);
   }
   return found;
 }
