@@ -158,7 +158,10 @@ void TProgram::GetEvent(TEvent& event) {
   if (event.What & evMouseDown)
     toStatus = FirstThat([&](TView* v) { return v->ContainsMouse(event); }) == status;
   if (toStatus) {
-    StatusLine->Update();  // keys typed ahead meet the line of the view that reads them now
+    // Keys typed ahead meet the line of the view that reads them now. Not
+    // shown yet: the view is half way through its change (a menu box closed,
+    // the next one not open), and the frame after the event shows it whole.
+    StatusLine->Update(false);
     status->HandleEvent(event);
   }
 }

@@ -31,7 +31,7 @@ void TStatusLine::FindItems() {
   }
 }
 
-void TStatusLine::Update() {
+void TStatusLine::Update(bool present) {
   TView* top = TopView();
   uint16_t h = top ? top->GetHelpCtx() : hcNoContext;
   if (h == HelpCtx && !Stale) return;
@@ -41,7 +41,7 @@ void TStatusLine::Update() {
   DrawView();
   // Shown at once, so that a long task that reads no events meanwhile has
   // its status line on the screen.
-  if (Application) Application->Present();
+  if (present && Application) Application->Present();
 }
 
 const TStatusItem* TStatusLine::ItemAt(int x) const {

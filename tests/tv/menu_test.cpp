@@ -103,6 +103,22 @@ TEST_F(MenuTest, BoxOpenedOnASmallScreenIsPlacedAgainWhenTheScreenGrows) {
               }});
 }
 
+// One key, one frame: moving from one open menu to the next never shows
+// the picture in between, with no box open.
+TEST_F(MenuTest, RightInAnOpenMenuSendsOneFrame) {
+  int before = 0;
+  App.Script({[&] { App.Key(kbAltF); },
+              [&] {
+                before = Term.FramesPresented();
+                App.Key(kbRight);
+              },
+              [&] {
+                EXPECT_EQ(Term.FramesPresented() - before, 1);
+                App.Key(kbEsc);
+                App.Key(kbEsc);
+              }});
+}
+
 TEST_F(MenuTest, F10AgainClosesTheMenu) {
   bool open = false;
   App.Script({[&] { App.Key(kbAltF); },

@@ -39,8 +39,9 @@ public:
   TPalette GetPalette() const override;
   // The one-line hint shown for a help context; empty by default.
   virtual std::string Hint(uint16_t helpCtx);
-  // Takes the help context of the top view and redraws when it changed.
-  void Update();
+  // Takes the help context of the top view and redraws when it changed;
+  // `present` also sends the new line to the screen at once.
+  void Update(bool present = true);
 
   // The items of the definition in force (null when none applies).
   const std::vector<TStatusItem>* Items() const { return CurrentItems; }
