@@ -24,5 +24,6 @@ cp -r "$here/$corpus" "$scratch/corpus"
 longest=$(find "$scratch/corpus" -type f -printf '%s\n' | sort -n | tail -n 1)
 max_len=$(( ${longest:-0} > 4096 ? longest : 4096 ))
 
-"$binary" -max_total_time="$seconds" -print_final_stats=1 -max_len="$max_len" \
+# An input that takes more than 10 s is a hang, and kept as one.
+"$binary" -max_total_time="$seconds" -print_final_stats=1 -max_len="$max_len" -timeout=10 \
   -artifact_prefix="$(realpath "$artifacts")/" "$scratch/corpus"
