@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "resources/program_codes.h"
@@ -9,13 +10,16 @@
 bool TGraphApp::ShowHelp(uint16_t /*helpCtx*/) {
   if (HelpInUse) return false;
   HelpInUse = true;
-  int fd = open(HelpFileName.c_str(), O_RDONLY | O_CLOEXEC);
-  bool opened = fd >= 0;
-  if (opened) {
+  int fd = open(HelpFileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  // Only a regular file can hold help: a directory of that name opens too.
+  struct stat info {};
+  bool opened = fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (fd >= 0) {
     // The help viewer that shows the topic at helpCtx comes with the help
     // window; until then the file is only opened and closed again.
     close(fd);
-  } else {
+  }
+  if (!opened) {
     MessageById(sidNoHelpFile, nullptr, ErrorBoxFlags);
   }
   HelpInUse = false;

@@ -1,6 +1,7 @@
 // The application's event filter: help requests from anywhere, and mouse
 // presses of any button but the left one dropped, dialogs included.
 #include <algorithm>
+#include <filesystem>
 
 #include "shell/shell_globals.h"
 #include "shell_test_app.h"
@@ -170,6 +171,18 @@ TEST_F(EventFilter, HelpMenuEntriesAskForHelpToo) {
                 }});
     EXPECT_TRUE(shown) << "entry " << entry;
   }
+}
+
+TEST_F(EventFilter, HelpFileThatIsADirectoryShowsTheMessage) {
+  std::filesystem::create_directory(HelpFileName);
+  bool shown = false;
+  App.Script({[&] { App.Key(kbEnter); },
+              [&] { App.Key(kbF1); },
+              [&] {
+                shown = Shows(Term, NoHelpText);
+                App.Key(kbEnter);
+              }});
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(EventFilter, ReadableHelpFileShowsNoMessage) {
