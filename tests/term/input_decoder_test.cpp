@@ -136,19 +136,7 @@ TEST(InputDecoder, EscBracketOrOCutShortAreAltKeys) {
   EXPECT_EQ(decoder.Next()->KeyCode, 0x1A00);  // Alt+[
 }
 
-TEST(InputDecoder, EightBitMetaCharactersAreAltLettersWhenEnabled) {
-  TInputDecoder decoder;
-  decoder.SetHighBitMeta(true);
-  // UTF-8 "ø" (0x80 | 'x') and the raw byte 0xE9 (0x80 | 'i') followed by a letter.
-  const auto events = Decode(decoder, "\xc3\xb8\xe9q");
-  ASSERT_EQ(events.size(), 3u);
-  EXPECT_EQ(events[0].KeyCode, kbAltX);
-  EXPECT_EQ(events[0].ShiftState, ShiftAlt);
-  EXPECT_EQ(events[1].KeyCode, kbAltI);
-  EXPECT_EQ(events[2].KeyCode, 0x1071);
-}
-
-TEST(InputDecoder, AccentedLettersAreTextWithoutEightBitMeta) {
+TEST(InputDecoder, AccentedLettersAreText) {
   const auto events = Decode("\xc3\xb8\xc3\xa4");  // "ø" has no CP437 glyph, "ä" is 0x84
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].KeyCode, 0x0084);

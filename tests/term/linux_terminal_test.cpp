@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 #include <sys/wait.h>
 #include <thread>
 
@@ -110,6 +115,53 @@ TEST(LinuxTerminal, KittyKeyboardIsPushedWhenTheTerminalAnswersTheQuery) {
   ASSERT_TRUE(pty.WaitFor("\x1b[?1049l", mark));
   const size_t pop = pty.Received.find("\x1b[<u", mark);
   EXPECT_LT(pop, pty.Received.find("\x1b[?1049l", mark)) << "pop before leaving the screen";
+}
+
+// Sets environment variables for one test and puts the old values back.
+class TEnvironment {
+ public:
+  void Set(const char* name, const char* value) {
+    const char* old = std::getenv(name);
+    Saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    if (value) ::setenv(name, value, 1); else ::unsetenv(name);
+  }
+  ~TEnvironment() {
+    for (auto it = Saved.rbegin(); it != Saved.rend(); ++it) {
+      if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
+      else ::unsetenv(it->first.c_str());
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> Saved;
+};
+
+// Plain xterm would send Alt+x as "ø", a character a user may type: it is
+// asked for Esc prefixes, its own settings saved and given back. A
+// multiplexer started from xterm is not asked.
+TEST(LinuxTerminal, PlainXtermIsAskedToSendAltAsAnEscPrefixAndGetsItsSettingsBack) {
+  const std::string setup = "\x1b[?1036;1039s\x1b[?1036h\x1b[?1039h";
+  const std::string restore = "\x1b[?1036;1039r";
+  for (bool inTmux : {false, true}) {
+    TEnvironment environment;
+    environment.Set("XTERM_VERSION", "XTerm(379)");
+    environment.Set("TERM", "xterm-256color");
+    environment.Set("STY", nullptr);
+    environment.Set("TMUX", inTmux ? "/tmp/tmux-0/default,1,0" : nullptr);
+    TPtyPair pty;
+    auto terminal = TLinuxTerminal::Open(OnPty(pty));
+    ASSERT_TRUE(terminal);
+    if (inTmux) {
+      ASSERT_TRUE(pty.WaitFor("\x1b[?2004h"));
+      EXPECT_EQ(pty.Received.find(setup), std::string::npos) << "in tmux";
+    } else {
+      EXPECT_TRUE(pty.WaitFor(setup)) << "in xterm";
+    }
+    const size_t mark = pty.Received.size();
+    terminal.reset();
+    ASSERT_TRUE(pty.WaitFor("\x1b[?1049l", mark));
+    EXPECT_EQ(pty.Received.find(restore, mark) != std::string::npos, !inTmux) << inTmux;
+  }
 }
 
 TEST(LinuxTerminal, NoKittyKeyboardWhenOnlyDeviceAttributesAnswer) {

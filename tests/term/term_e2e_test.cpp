@@ -222,11 +222,14 @@ TEST_F(TermEndToEnd, KeysMouseAndPasteAreDecodedAndQuitRestoresTheShell) {
   ExpectShellRestored("\nEXIT=0");
 }
 
-// "ø" is what plain xterm sends for Alt+x.
-TEST_F(TermEndToEnd, UnderXtermEightBitCharactersAreAltLetters) {
+// xterm is told to send Alt as an Esc prefix, so what it sends as 8-bit
+// characters ("é") is typed text.
+TEST_F(TermEndToEnd, UnderXtermAccentedLettersAreTypedAndAltComesAsEsc) {
   Pane->StartDemo("env -u TMUX XTERM_VERSION='XTerm(379)' TERM=xterm-256color ");
-  Pane->Hex("\xc3\xb8");
-  EXPECT_TRUE(Pane->WaitFor("#1 key 2D00 shift 08"));
+  Pane->Hex("\xc3\xa9");  // "é", code page byte 82
+  EXPECT_TRUE(Pane->WaitFor("#1 key 0082"));
+  Pane->Hex("\x1bx");
+  EXPECT_TRUE(Pane->WaitFor("#2 key 2D00 shift 08"));
   Pane->Type("q");
   ExpectShellRestored("\nEXIT=0");
 }

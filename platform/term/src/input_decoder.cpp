@@ -10,7 +10,6 @@ constexpr size_t MaxSequence = 64;        // longer CSI sequences are dropped wh
 constexpr size_t MaxPasteEvent = 1 << 16;  // longer pastes come as several events
 constexpr std::string_view PasteEnd = "\x1b[201~";
 
-bool IsLetter(uint8_t ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
 
 }  // namespace
 
@@ -154,18 +153,10 @@ void TInputDecoder::Utf8(uint8_t byte) {
 }
 
 void TInputDecoder::HighBitByte(uint8_t byte) {
-  if (HighBitMeta && IsLetter(byte & 0x7F)) {
-    Push(CharKeyEvent(byte & 0x7F, ShiftAlt));
-    return;
-  }
   CodePoint(byte, false);  // Latin-1, as a terminal without UTF-8 sends it
 }
 
 void TInputDecoder::CodePoint(char32_t code, bool alt) {
-  if (HighBitMeta && !alt && code >= 0x80 && code <= 0xFF && IsLetter(code & 0x7F)) {
-    Push(CharKeyEvent(code & 0x7F, ShiftAlt));
-    return;
-  }
   const auto ch = UnicodeToCp437(code);
   if (ch && *ch >= 0x20) Push(CharKeyEvent(*ch, alt ? ShiftAlt : 0));
 }

@@ -26,6 +26,11 @@ constexpr std::string_view SetupBase =
 constexpr std::string_view ResetBase =
     "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1004l\x1b[0m\x1b[?7h\x1b[?25h"
     "\x1b[?1049l";
+// Plain xterm sends Alt+x as "ø", the very character a user may type: it is
+// told to send an Esc prefix instead (metaSendsEscape, altSendsEscape), and
+// its own settings are saved first and given back on leaving.
+constexpr std::string_view XtermMetaSetup = "\x1b[?1036;1039s\x1b[?1036h\x1b[?1039h";
+constexpr std::string_view XtermMetaRestore = "\x1b[?1036;1039r";
 constexpr std::string_view KittyPush = "\x1b[>1u";
 constexpr std::string_view KittyPop = "\x1b[<u";
 constexpr std::string_view KeyboardQuery = "\x1b[?u\x1b[c";
@@ -88,6 +93,7 @@ bool TLinuxTerminal::Start(const TLinuxTerminalOptions& options) {
   WakeWrite = wake[1];
   if (!terminal_signals::Claim(OutFd, saved, RawModes(saved), WakeWrite)) return false;
   Claimed = true;
+  XtermMeta = IsPlainXterm();
   UpdateSequences();
   if (options.InstallSignalHandlers) {
     terminal_signals::InstallHandlers();
@@ -97,7 +103,6 @@ bool TLinuxTerminal::Start(const TLinuxTerminalOptions& options) {
   ScreenSize = QuerySize();
   Encoder.Resize(ScreenSize);
   if (options.ProbeTimeoutMs > 0) ProbeKeyboard(options.ProbeTimeoutMs);
-  Decoder.SetHighBitMeta(!Kitty && SendsAltAsHighBit());
   return true;
 }
 
@@ -133,9 +138,11 @@ void TLinuxTerminal::ProbeKeyboard(int timeoutMs) {
 
 void TLinuxTerminal::UpdateSequences() {
   std::string setup(SetupBase);
+  if (XtermMeta) setup += XtermMetaSetup;
   if (Kitty) setup += KittyPush;
   std::string reset = RestoreExtra;
   if (Kitty) reset += KittyPop;
+  if (XtermMeta) reset += XtermMetaRestore;
   reset += ResetBase;
   terminal_signals::SetSequences(setup, reset);
 }
@@ -223,10 +230,9 @@ bool TLinuxTerminal::IsStopKey(const TInputEvent& event) const {
   return Handlers && event.Kind == TInputKind::Key && event.KeyCode == kbCtrlZ;
 }
 
-// Only xterm itself sends Alt+letter as an 8-bit character; a multiplexer
-// started from an xterm inherits its variable but sends Esc prefixes, and
-// there those bytes are typed accented letters.
-bool TLinuxTerminal::SendsAltAsHighBit() {
+// xterm itself, not a multiplexer started from one: that inherits xterm's
+// variable but answers the modes itself and already sends Esc prefixes.
+bool TLinuxTerminal::IsPlainXterm() {
   const char* term = std::getenv("TERM");
   return std::getenv("XTERM_VERSION") != nullptr && std::getenv("TMUX") == nullptr &&
          std::getenv("STY") == nullptr && term != nullptr && std::string_view(term).starts_with("xterm");

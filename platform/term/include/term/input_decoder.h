@@ -45,11 +45,6 @@ class TInputDecoder {
 
   const TTerminalReplies& Replies() const { return Answers; }
 
-  // Plain xterm sends Alt+letter as the letter with bit 7 set (for Alt+x
-  // "ø", as UTF-8 or as the raw byte). On, such characters are Alt+letter;
-  // off (the default), they are typed text such as "é".
-  void SetHighBitMeta(bool on) { HighBitMeta = on; }
-
  private:
   enum class TState : uint8_t { Ground, Escape, Csi, Ss3, LinuxFn, LegacyMouse, Utf8, Paste };
 
@@ -84,7 +79,6 @@ class TInputDecoder {
   std::string PasteTail;   // bytes that may be the start of the paste's end
   std::string PasteUtf8;   // an unfinished UTF-8 character inside the paste
   uint8_t MouseHeld = 0;
-  bool HighBitMeta = false;
   TTerminalReplies Answers;
   std::deque<TInputEvent> Events;
 };

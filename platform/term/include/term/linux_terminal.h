@@ -53,7 +53,7 @@ class TLinuxTerminal : public TTerminal {
   bool ReadTerminal();
   bool InputWaiting() const;
   bool IsStopKey(const TInputEvent& event) const;
-  static bool SendsAltAsHighBit();
+  static bool IsPlainXterm();
   void HandleWake();
   TTermSize QuerySize() const;
   void WriteOut(std::string_view bytes);
@@ -66,6 +66,7 @@ class TLinuxTerminal : public TTerminal {
   bool Claimed = false;
   bool Handlers = false;
   bool Kitty = false;
+  bool XtermMeta = false;  // xterm told to send Alt as an Esc prefix
   bool Closed = false;
   std::string RestoreExtra;
   TTermSize ScreenSize;
