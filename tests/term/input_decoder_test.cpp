@@ -69,6 +69,9 @@ const TKeyRow KeyRows[] = {
     // Alt as an Esc prefix.
     {"\x1bx", kbAltX, A}, {"\x1bX", kbAltX, A}, {"\x1b" "a", kbAltA, A}, {"\x1bz", kbAltZ, A},
     {"\x1b" "1", kbAlt1, A}, {"\x1b" "0", kbAlt0, A}, {"\x1b-", kbAltMinus, A},
+    // With Shift on the digit row, Alt gives the digit's code, never an editing key's.
+    {"\x1b!", kbAlt1, A}, {"\x1b$", kbAlt4, A}, {"\x1b^", kbAlt6, A}, {"\x1b)", kbAlt0, A},
+    {"\x1b_", kbAltMinus, A}, {"\x1b+", kbAltEqual, A},
     {"\x1b\r", kbAltEnter, A}, {"\x1b\x7f", kbAltBack, A}, {"\x1b\x18", kbAltX, A | C},
     // The kitty keyboard protocol, lock bits (64, 128) ignored.
     {"\x1b[27u", kbEsc, 0}, {"\x1b[120;3u", kbAltX, A}, {"\x1b[120;131u", kbAltX, A},

@@ -1,6 +1,7 @@
 #include "key_map.h"
 
 #include <array>
+#include <string_view>
 
 #include "term/keys.h"
 
@@ -70,7 +71,20 @@ TInputEvent KeyEvent(TKeyCode code, uint8_t shift) {
 
 bool IsLetter(uint8_t ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
 
+// The digit under a shifted symbol of the digit row ("!" is on 1, ")" on 0).
+uint8_t DigitRowKey(uint8_t ch) {
+  constexpr std::string_view Shifted = ")!@#$%^&*(";
+  const size_t at = Shifted.find(static_cast<char>(ch));
+  return at == std::string_view::npos ? ch : static_cast<uint8_t>('0' + at);
+}
+
 TKeyCode AltCharCode(uint8_t ch) {
+  // Alt gives the same code with or without Shift, as on the PC; the scan
+  // codes of the digit row would otherwise read as editing keys
+  // (Alt+"$" as Shift+Ins).
+  if (ch == '_') ch = '-';
+  if (ch == '+') ch = '=';
+  ch = DigitRowKey(ch);
   if (ch >= '1' && ch <= '9') return static_cast<TKeyCode>(kbAlt1 + ((ch - '1') << 8));
   if (ch == '0') return kbAlt0;
   if (ch == '-') return kbAltMinus;
