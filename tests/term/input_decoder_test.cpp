@@ -170,6 +170,7 @@ TEST(InputDecoder, UnknownAndMalformedSequencesLeaveNoCharacters) {
                              "\x1b[99~"        // unknown number
                              "\x1b[<0;5M"      // mouse without a row
                              "\x1b[120;3:3u"   // a key release
+                             "\x1b[1;1:3A\x1b[15;5:3~\x1b[1;1:3P\x1b[1;5:3D"  // releases, other forms
                              "\x1b[[Z"         // not a console function key
                              "\x1b[57441u");   // a modifier key alone
   EXPECT_TRUE(events.empty());

@@ -134,6 +134,9 @@ void TInputDecoder::FinishCsi(uint8_t final) {
     return;
   }
   if (params.Marker != 0 || params.Intermediate) return;
+  // Kitty reports the release of arrows and function keys too (event type
+  // 3 after the modifier): nothing is typed then.
+  if (final != 'u' && params.Get(1, 1, 1) == 3) return;
   const uint8_t altBit = EscAlt ? ShiftAlt : 0;
   const auto shift = static_cast<uint8_t>(ShiftStateOfModifier(params.Get(1)) | altBit);
   if (auto key = LetterKey(final)) {
