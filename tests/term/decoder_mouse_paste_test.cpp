@@ -121,14 +121,40 @@ TEST(DecoderPaste, KeySequencesInsidePasteAreText) {
   EXPECT_EQ(events[0].Text, "[A[20");
 }
 
-TEST(DecoderPaste, PasteWithoutEndIsDeliveredAfterItsTimeout) {
+// A paste that stalls gives its text so far; what comes after the stall is
+// pasted text too (a line end never presses a button).
+TEST(DecoderPaste, StalledPasteIsDeliveredAndItsRestIsStillText) {
   TInputDecoder decoder;
-  EXPECT_TRUE(Decode(decoder, "\x1b[200~abc\x1b[20").empty());
+  EXPECT_TRUE(Decode(decoder, "\x1b[200~ab").empty());
   EXPECT_EQ(decoder.PendingTimeoutMs(), TInputDecoder::PasteTimeoutMs);
   decoder.Flush();
-  const auto paste = decoder.Next();
-  ASSERT_TRUE(paste);
-  EXPECT_EQ(paste->Text, "abc[20");
+  auto first = decoder.Next();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Kind, TInputKind::Paste);
+  EXPECT_EQ(first->Text, "ab");
+  EXPECT_EQ(decoder.PendingTimeoutMs(), TInputDecoder::PasteGiveUpMs);
+  const auto rest = Decode(decoder, "c\r\x1b[201~");
+  ASSERT_EQ(rest.size(), 1u);
+  EXPECT_EQ(rest[0].Kind, TInputKind::Paste);
+  EXPECT_EQ(rest[0].Text, "c\r");
+  EXPECT_FALSE(decoder.HasPending());
+}
+
+// A paste whose end never comes ends after the longer silence that follows
+// its stall; keys are keys again.
+TEST(DecoderPaste, PasteWithoutEndEndsAfterTheSilenceThatFollowsItsStall) {
+  TInputDecoder decoder;
+  EXPECT_TRUE(Decode(decoder, "\x1b[200~abc\x1b[20").empty());
+  decoder.Flush();
+  auto first = decoder.Next();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Text, "abc");
+  EXPECT_TRUE(decoder.HasPending());
+  decoder.Flush();
+  auto last = decoder.Next();
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->Kind, TInputKind::Paste);
+  EXPECT_EQ(last->Text, "[20");
   EXPECT_FALSE(decoder.HasPending());
   EXPECT_EQ(Decode(decoder, "\x1b[B")[0].KeyCode, kbDown);
 }

@@ -163,6 +163,7 @@ void TInputDecoder::CodePoint(char32_t code, bool alt) {
 
 void TInputDecoder::StartPaste() {
   State = TState::Paste;
+  PasteStalled = false;
   PasteText.clear();
   PasteTail.clear();
   PasteUtf8.clear();
@@ -170,6 +171,7 @@ void TInputDecoder::StartPaste() {
 
 // Inside a paste every byte is text until the closing sequence.
 void TInputDecoder::PasteByte(uint8_t byte) {
+  PasteStalled = false;
   if (byte == static_cast<uint8_t>(PasteEnd[PasteTail.size()])) {
     PasteTail.push_back(static_cast<char>(byte));
     if (PasteTail.size() == PasteEnd.size()) EndPaste();
@@ -222,8 +224,18 @@ void TInputDecoder::PastePush(uint8_t ch) {
   }
 }
 
+void TInputDecoder::DeliverPasteSoFar() {
+  if (PasteText.empty()) return;
+  TInputEvent event;
+  event.Kind = TInputKind::Paste;
+  event.Text = std::move(PasteText);
+  PasteText.clear();
+  Push(std::move(event));
+}
+
 void TInputDecoder::EndPaste() {
   State = TState::Ground;
+  PasteStalled = false;
   PasteTail.clear();
   PasteUtf8.clear();
   TInputEvent event;
@@ -237,7 +249,8 @@ bool TInputDecoder::HasPending() const { return State != TState::Ground; }
 
 int TInputDecoder::PendingTimeoutMs() const {
   if (State == TState::Ground) return -1;
-  return State == TState::Paste ? PasteTimeoutMs : EscTimeoutMs;
+  if (State == TState::Paste) return PasteStalled ? PasteGiveUpMs : PasteTimeoutMs;
+  return EscTimeoutMs;
 }
 
 void TInputDecoder::Flush() {
@@ -258,6 +271,13 @@ void TInputDecoder::Flush() {
       if (Utf8Seen == 0) HighBitByte(Utf8Lead);
       break;
     case TState::Paste:
+      if (!PasteStalled) {
+        // A stall: the text so far is given, the rest is pasted text too.
+        State = TState::Paste;
+        PasteStalled = true;
+        DeliverPasteSoFar();
+        break;
+      }
       for (char c : PasteTail) PasteText8(static_cast<uint8_t>(c));
       EndPaste();
       break;

@@ -20,10 +20,7 @@ void TMemoryTerminal::Present(const std::vector<TCell>& cells, int cursorX, int 
 }
 
 std::optional<TInputEvent> TMemoryTerminal::ReadInput(int /*timeoutMs*/) {
-  if (Script.empty() && Decoder.HasPending()) {
-    Decoder.Flush();
-    while (auto event = Decoder.Next()) Script.push_back(std::move(*event));
-  }
+  if (Script.empty()) FlushDecoder();
   if (Script.empty()) return std::nullopt;
   TInputEvent event = std::move(Script.front());
   Script.pop_front();
@@ -42,17 +39,19 @@ void TMemoryTerminal::WriteRaw(std::string_view bytes) {
   SentBytes += bytes.size();
 }
 
+// Every wait is over at once: a paste ends after its stall too.
+void TMemoryTerminal::FlushDecoder() {
+  for (int wait = 0; wait < 3 && Decoder.HasPending(); ++wait) Decoder.Flush();
+  while (auto event = Decoder.Next()) Script.push_back(std::move(*event));
+}
+
 void TMemoryTerminal::FeedBytes(std::string_view bytes) {
   Decoder.Feed(bytes);
   while (auto event = Decoder.Next()) Script.push_back(std::move(*event));
 }
 
 void TMemoryTerminal::PushEvent(TInputEvent event) {
-  // Bytes still pending in the decoder came first.
-  if (Decoder.HasPending()) {
-    Decoder.Flush();
-    while (auto pending = Decoder.Next()) Script.push_back(std::move(*pending));
-  }
+  FlushDecoder();  // bytes still pending in the decoder came first
   Script.push_back(std::move(event));
 }
 

@@ -24,8 +24,11 @@ class TInputDecoder {
  public:
   // The wait after a lone Esc before it counts as the Esc key.
   static constexpr int EscTimeoutMs = 40;
-  // The wait inside a paste whose end never comes.
+  // The wait inside a paste after which what came so far is delivered; the
+  // rest that comes is still pasted text, never keys.
   static constexpr int PasteTimeoutMs = 500;
+  // The silence after such a stall that ends a paste whose end never comes.
+  static constexpr int PasteGiveUpMs = 5000;
 
   void Feed(std::string_view bytes);
   void Feed(uint8_t byte);
@@ -37,7 +40,8 @@ class TInputDecoder {
   int PendingTimeoutMs() const;
   // The Esc timeout ran out: a pending Esc becomes the Esc key, a pending
   // Esc + O or Esc + [ becomes Alt with that key, any other incomplete
-  // sequence is dropped. An unfinished paste is kept.
+  // sequence is dropped. An unfinished paste delivers its text so far and
+  // stays a paste; a second Flush with nothing new in between ends it.
   void Flush();
 
   std::optional<TInputEvent> Next();
@@ -66,6 +70,7 @@ class TInputDecoder {
   void PasteText8(uint8_t byte);
   void PastePush(uint8_t ch);
   void EndPaste();
+  void DeliverPasteSoFar();
   void Push(TInputEvent event);
 
   TState State = TState::Ground;
@@ -78,6 +83,7 @@ class TInputDecoder {
   std::string PasteText;   // code page 437
   std::string PasteTail;   // bytes that may be the start of the paste's end
   std::string PasteUtf8;   // an unfinished UTF-8 character inside the paste
+  bool PasteStalled = false;  // its text so far delivered at a timeout
   uint8_t MouseHeld = 0;
   TTerminalReplies Answers;
   std::deque<TInputEvent> Events;

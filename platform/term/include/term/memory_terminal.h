@@ -61,6 +61,8 @@ class TMemoryTerminal : public TTerminal {
   bool Suspended() const { return IsSuspended; }
 
  private:
+  void FlushDecoder();
+
   TTermSize ScreenSize;
   std::vector<TCell> Screen;
   int CursorColumn = 0;
