@@ -149,6 +149,25 @@ TEST_F(DesktopInTmux, DosShellHandsTheTerminalOverAndTakesItBack) {
   ExpectShellRestored();
 }
 
+// Started in the background, the program waits to be brought to the
+// foreground before it touches the terminal, as full-screen programs do:
+// meanwhile the shell's terminal is as it was; `fg` shows the desktop.
+TEST_F(DesktopInTmux, StartedInTheBackgroundItWaitsForTheForeground) {
+  Session->Type(ReadyCommand);
+  ASSERT_TRUE(Session->WaitForText(ReadyMark));
+  Session->Type(std::string(VORNA_PATH) + " &");
+  Session->Type("sleep 1; stty -a > meanwhile.txt; echo MEANWHILE-$((3+3))");
+  ASSERT_TRUE(Session->WaitForText("MEANWHILE-6")) << Session->Capture();
+  EXPECT_EQ(ReadFile(Dir / "meanwhile.txt"), ReadFile(Dir / "before.txt"));
+  EXPECT_EQ(Session->Format("#{alternate_on}"), "0");
+  EXPECT_EQ(Session->Capture().find("Graph:"), std::string::npos) << Session->Capture();
+  Session->Type("fg");
+  ASSERT_TRUE(Session->WaitForText("About Vorna")) << Session->Capture();
+  CloseAbout();
+  Session->Keys({"M-x"});
+  ExpectShellRestored();
+}
+
 TEST_F(DesktopInTmux, TermSignalRestoresTheTerminal) {
   StartProgram();
   pid_t program = Session->ChildOfShell();

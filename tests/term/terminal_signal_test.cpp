@@ -61,7 +61,8 @@ TEST_P(TerminalEndSignal, RestoresTheTtyAndEndsByTheSignal) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminalEndSignal,
                          testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT,
-                                         SIGBUS, SIGFPE),
+                                         SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGPIPE, SIGXCPU,
+                                         SIGUSR1, SIGALRM),
                          [](const testing::TestParamInfo<int>& param) {
                            return std::string(sigabbrev_np(param.param));
                          });

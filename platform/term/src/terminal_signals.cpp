@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <iterator>
 #include <unistd.h>
 
 namespace terminal_signals {
@@ -29,9 +30,15 @@ struct TState {
 
 TState State;
 
-constexpr int EndSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT,
-                              SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
-constexpr int SignalCount = 11;  // the end signals, SIGWINCH, SIGCONT, SIGTSTP
+// Every signal whose default action ends the process: asked for (TERM, HUP,
+// INT, QUIT), crashes (SEGV, ABRT, BUS, FPE, ILL, TRAP, SYS) and the rest
+// (a CPU limit, timers, user signals, a broken pipe).
+constexpr int EndSignals[] = {SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,   SIGSEGV, SIGABRT,
+                              SIGBUS,  SIGFPE,  SIGILL,  SIGTRAP,   SIGSYS,  SIGPIPE,
+                              SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU,   SIGVTALRM, SIGPROF,
+                              SIGIO,   SIGPWR,  SIGSTKFLT};
+// The end signals, SIGWINCH, SIGCONT, SIGTSTP.
+constexpr size_t SignalCount = std::size(EndSignals) + 3;
 
 struct TSaved {
   int Signal;
@@ -155,6 +162,11 @@ void OnStop(int) {
   errno = savedErrno;
 }
 
+bool IsCrash(int signal) {
+  return signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL ||
+         signal == SIGTRAP || signal == SIGSYS || signal == SIGABRT;
+}
+
 void Install(int signal, void (*handler)(int), size_t slot) {
   struct sigaction action {};
   action.sa_handler = handler;
@@ -165,20 +177,25 @@ void Install(int signal, void (*handler)(int), size_t slot) {
   struct sigaction old {};
   sigaction(signal, nullptr, &old);
   // A terminating or stop signal the program was told to ignore (nohup, a
-  // shell without job control) stays ignored.
+  // shell without job control, a parent that ignores SIGPIPE) stays ignored;
+  // a real crash ends the process all the same, so it is always handled.
   const bool ignored = old.sa_handler == SIG_IGN;
-  if (ignored && (signal == SIGHUP || signal == SIGINT || signal == SIGQUIT ||
-                  signal == SIGTERM || signal == SIGTSTP))
-    return;
+  if (ignored && signal != SIGWINCH && signal != SIGCONT && !IsCrash(signal)) return;
   sigaction(signal, &action, &Previous[slot].Action);
   Previous[slot].Installed = true;
 }
 
+// Every signal but the terminal's own stops: a program in the background
+// that changes the terminal is stopped by SIGTTOU until the shell brings it
+// to the foreground, as full-screen programs are, instead of taking the
+// terminal from the shell.
 class TBlockedSignals {
  public:
   TBlockedSignals() {
     sigset_t all;
     sigfillset(&all);
+    sigdelset(&all, SIGTTOU);
+    sigdelset(&all, SIGTTIN);
     sigprocmask(SIG_BLOCK, &all, &Old);
   }
   ~TBlockedSignals() { sigprocmask(SIG_SETMASK, &Old, nullptr); }
