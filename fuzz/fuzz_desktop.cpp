@@ -73,7 +73,8 @@ class TFuzzApp : public TGraphApp {
  private:
   void Feed(std::string_view piece) {
     if (piece.size() >= 3 && static_cast<uint8_t>(piece[0]) == ResizeMark) {
-      Term.Resize({1 + static_cast<uint8_t>(piece[1]) % 160, 1 + static_cast<uint8_t>(piece[2]) % 70});
+      const auto columns = static_cast<uint8_t>(piece[1]), rows = static_cast<uint8_t>(piece[2]);
+      Term.Resize({1 + columns % 160, 1 + rows % 70});
       piece.remove_prefix(3);
     }
     Term.FeedBytes(piece);

@@ -65,9 +65,8 @@ void TDeskTop::ChangeBounds(const TRect& bounds) {
     const bool resizable = window && (window->Flags & wfGrow);
     int w = resizable ? std::min(r.Width(), Size.X) : r.Width();
     int h = resizable ? std::min(r.Height(), Size.Y) : r.Height();
-    int x = std::clamp(r.A.X, 0, std::max(0, Size.X - w));
-    int y = std::clamp(r.A.Y, 0, std::max(0, Size.Y - h));
-    const TRect placed(x, y, x + w, y + h);
+    const TPoint origin = OriginInside(r.A, {w, h}, GetExtent());
+    const TRect placed(origin, origin + TPoint{w, h});
     if (resizable) v->Locate(placed);
     else if (placed != r) v->ChangeBounds(placed);
   }
@@ -79,10 +78,8 @@ namespace {
 // minimum size made it stick out, so every window stays on the desktop.
 void PlaceInside(TView* window, const TRect& tile, const TRect& area) {
   window->Locate(tile);
-  const TRect b = window->GetBounds();
-  const int x = std::max(area.A.X, std::min(b.A.X, area.B.X - b.Width()));
-  const int y = std::max(area.A.Y, std::min(b.A.Y, area.B.Y - b.Height()));
-  if (x != b.A.X || y != b.A.Y) window->MoveTo(x, y);
+  const TPoint origin = OriginInside(window->Origin, window->Size, area);
+  if (origin != window->Origin) window->MoveTo(origin.X, origin.Y);
 }
 
 }  // namespace

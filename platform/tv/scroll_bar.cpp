@@ -116,7 +116,8 @@ void TScrollBar::TrackThumb(TEvent& event) {
   while (MouseEvent(event, evMouseMove | evMouseAuto)) {
     TPoint p = MakeLocal(event.Mouse.Where);
     int pos = std::clamp((Vertical() ? p.Y : p.X) - 1, 0, std::max(0, track));
-    if (track > 0) SetValue(Min + static_cast<int>((static_cast<long long>(pos) * (static_cast<long long>(Max) - Min) + track / 2) / track));
+    const long long range = static_cast<long long>(Max) - Min;
+    if (track > 0) SetValue(Min + static_cast<int>((pos * range + track / 2) / track));
   }
 }
 

@@ -260,8 +260,7 @@ void TView::CalcBounds(TRect& bounds, TPoint delta) {
   if (GrowMode & gfGrowHiY) grow(bounds.B.Y, delta.Y, ownerSize.Y);
   TPoint min, max;
   SizeLimits(min, max);
-  bounds.B.X = bounds.A.X + std::clamp(bounds.B.X - bounds.A.X, min.X, std::max(min.X, max.X));
-  bounds.B.Y = bounds.A.Y + std::clamp(bounds.B.Y - bounds.A.Y, min.Y, std::max(min.Y, max.Y));
+  bounds.B = bounds.A + ClampSize(bounds.B - bounds.A, min, max);
 }
 
 void TView::SizeLimits(TPoint& min, TPoint& max) {
@@ -275,8 +274,7 @@ void TView::Locate(TRect bounds) {
   if (bounds.B - bounds.A != Size) {
     TPoint min, max;
     SizeLimits(min, max);
-    bounds.B.X = bounds.A.X + std::clamp(bounds.B.X - bounds.A.X, min.X, std::max(min.X, max.X));
-    bounds.B.Y = bounds.A.Y + std::clamp(bounds.B.Y - bounds.A.Y, min.Y, std::max(min.Y, max.Y));
+    bounds.B = bounds.A + ClampSize(bounds.B - bounds.A, min, max);
   }
   if (bounds == GetBounds()) return;
   ChangeBounds(bounds);

@@ -18,10 +18,8 @@ void TView::DragView(TEvent& event, uint8_t mode, TRect limits, TPoint minSize,
 
 void TView::MoveGrow(TPoint origin, TPoint size, uint8_t mode, const TRect& limits,
                      TPoint minSize, TPoint maxSize) {
-  if (size != Size) {  // a move keeps the size, as Locate does
-    size.X = std::clamp(size.X, minSize.X, std::max(minSize.X, maxSize.X));
-    size.Y = std::clamp(size.Y, minSize.Y, std::max(minSize.Y, maxSize.Y));
-  }
+  // A move keeps the size, as Locate does.
+  if (size != Size) size = ClampSize(size, minSize, maxSize);
   // At least one cell of the view stays inside the limits.
   origin.X = std::min(std::max(origin.X, limits.A.X - size.X + 1), limits.B.X - 1);
   origin.Y = std::min(std::max(origin.Y, limits.A.Y - size.Y + 1), limits.B.Y - 1);

@@ -117,7 +117,8 @@ void MinCostPaths(TGraph& graph) {
   InitialCosts(graph, cost, via);
   const bool negativeCircle = HasNegativeUndirectedEdge(graph, cost);
   if (!negativeCircle) RelaxAllPairs(n, cost, via);
-  if (negativeCircle || !CostsAreStorable(n, cost) || !EnsureBlock(graph.PathCost) || !EnsureBlock(graph.PathVia)) {
+  if (negativeCircle || !CostsAreStorable(n, cost) || !EnsureBlock(graph.PathCost) ||
+      !EnsureBlock(graph.PathVia)) {
     graph.PathCost.reset();
     graph.PathVia.reset();
     return;

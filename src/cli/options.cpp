@@ -177,8 +177,9 @@ const TOptionParser::TOptionSpec* TOptionParser::FindOption(const std::string& n
   std::string candidates;
   for (const TOptionSpec& option : Options) {
     if (option.Name == name) return &option;
-    if (name.size() < 3 || !option.Name.starts_with(name) || IsDesktopOption(std::string(option.Name)))
-      continue;
+    const bool batchStart = name.size() >= 3 && option.Name.starts_with(name) &&
+                            !IsDesktopOption(std::string(option.Name));
+    if (!batchStart) continue;
     found = candidates.empty() ? &option : nullptr;
     candidates.append(1, ' ').append(Quoted(option.Name));
   }

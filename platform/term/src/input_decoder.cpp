@@ -10,7 +10,6 @@ constexpr size_t MaxSequence = 64;        // longer CSI sequences are dropped wh
 constexpr size_t MaxPasteEvent = 1 << 16;  // longer pastes come as several events
 constexpr std::string_view PasteEnd = "\x1b[201~";
 
-
 }  // namespace
 
 void TInputDecoder::Feed(std::string_view bytes) {
@@ -215,17 +214,10 @@ void TInputDecoder::PasteText8(uint8_t byte) {
 
 void TInputDecoder::PastePush(uint8_t ch) {
   PasteText.push_back(static_cast<char>(ch));
-  if (PasteText.size() >= MaxPasteEvent) {
-    TInputEvent event;
-    event.Kind = TInputKind::Paste;
-    event.Text = std::move(PasteText);
-    PasteText.clear();
-    Push(std::move(event));
-  }
+  if (PasteText.size() >= MaxPasteEvent) PushPasteText();
 }
 
-void TInputDecoder::DeliverPasteSoFar() {
-  if (PasteText.empty()) return;
+void TInputDecoder::PushPasteText() {
   TInputEvent event;
   event.Kind = TInputKind::Paste;
   event.Text = std::move(PasteText);
@@ -238,11 +230,7 @@ void TInputDecoder::EndPaste() {
   PasteStalled = false;
   PasteTail.clear();
   PasteUtf8.clear();
-  TInputEvent event;
-  event.Kind = TInputKind::Paste;
-  event.Text = std::move(PasteText);
-  PasteText.clear();
-  Push(std::move(event));
+  PushPasteText();  // even an empty paste is one
 }
 
 bool TInputDecoder::HasPending() const { return State != TState::Ground; }
@@ -275,7 +263,7 @@ void TInputDecoder::Flush() {
         // A stall: the text so far is given, the rest is pasted text too.
         State = TState::Paste;
         PasteStalled = true;
-        DeliverPasteSoFar();
+        if (!PasteText.empty()) PushPasteText();
         break;
       }
       for (char c : PasteTail) PasteText8(static_cast<uint8_t>(c));

@@ -234,8 +234,9 @@ bool TLinuxTerminal::IsStopKey(const TInputEvent& event) const {
 // variable but answers the modes itself and already sends Esc prefixes.
 bool TLinuxTerminal::IsPlainXterm() {
   const char* term = std::getenv("TERM");
-  return std::getenv("XTERM_VERSION") != nullptr && std::getenv("TMUX") == nullptr &&
-         std::getenv("STY") == nullptr && term != nullptr && std::string_view(term).starts_with("xterm");
+  const bool inMultiplexer = std::getenv("TMUX") != nullptr || std::getenv("STY") != nullptr;
+  return std::getenv("XTERM_VERSION") != nullptr && !inMultiplexer && term != nullptr &&
+         std::string_view(term).starts_with("xterm");
 }
 
 // Reads what the terminal sent; a terminal that is gone ends the program as

@@ -52,10 +52,6 @@ TCell CellAt(const std::vector<TCell>& cells, size_t index) {
   return index < cells.size() ? cells[index] : TCell{};
 }
 
-}  // namespace
-
-namespace {
-
 // Terminals that show no colour at all, by the names their entries carry:
 // "dumb", the DEC VT family ("vt100", "vt220-8bit") and the monochrome
 // variants of colour ones ("xterm-mono", "rxvt-m").

@@ -70,7 +70,8 @@ class TInputDecoder {
   void PasteText8(uint8_t byte);
   void PastePush(uint8_t ch);
   void EndPaste();
-  void DeliverPasteSoFar();
+  // The text collected so far as one paste event.
+  void PushPasteText();
   void Push(TInputEvent event);
 
   TState State = TState::Ground;

@@ -39,3 +39,16 @@ struct TRect {
   int Width() const { return B.X - A.X; }
   int Height() const { return B.Y - A.Y; }
 };
+
+// A size held between min and max; where the two cross, min wins.
+inline TPoint ClampSize(TPoint size, TPoint min, TPoint max) {
+  return {std::clamp(size.X, min.X, std::max(min.X, max.X)),
+          std::clamp(size.Y, min.Y, std::max(min.Y, max.Y))};
+}
+
+// The origin nearest to `origin` at which a rectangle of `size` lies inside
+// `area`; the area's top left corner when the rectangle is larger.
+inline TPoint OriginInside(TPoint origin, TPoint size, const TRect& area) {
+  return {std::max(area.A.X, std::min(origin.X, area.B.X - size.X)),
+          std::max(area.A.Y, std::min(origin.Y, area.B.Y - size.Y))};
+}
