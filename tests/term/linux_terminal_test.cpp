@@ -3,10 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdlib>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 #include <sys/wait.h>
 #include <thread>
@@ -100,7 +97,7 @@ TEST(LinuxTerminal, KittyKeyboardIsPushedWhenTheTerminalAnswersTheQuery) {
   TPtyPair pty;
   std::thread answer([&pty] {
     TPtyPair* p = &pty;
-    if (p->WaitFor("\x1b[?u\x1b[c")) p->Send("a\x1b[?0u\x1b[?62;22c");
+    if (p->WaitFor("\x1b[?u") && p->WaitFor("\x1b[c")) p->Send("a\x1b[?0u\x1b[?62;22c");
   });
   auto terminal = TLinuxTerminal::Open(OnPty(pty, false, 5000));
   answer.join();
@@ -117,50 +114,40 @@ TEST(LinuxTerminal, KittyKeyboardIsPushedWhenTheTerminalAnswersTheQuery) {
   EXPECT_LT(pop, pty.Received.find("\x1b[?1049l", mark)) << "pop before leaving the screen";
 }
 
-// Sets environment variables for one test and puts the old values back.
-class TEnvironment {
- public:
-  void Set(const char* name, const char* value) {
-    const char* old = std::getenv(name);
-    Saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-    if (value) ::setenv(name, value, 1); else ::unsetenv(name);
-  }
-  ~TEnvironment() {
-    for (auto it = Saved.rbegin(); it != Saved.rend(); ++it) {
-      if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
-      else ::unsetenv(it->first.c_str());
-    }
-  }
-
- private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> Saved;
-};
-
-// Plain xterm would send Alt+x as "ø", a character a user may type: it is
-// asked for Esc prefixes, its own settings saved and given back. A
-// multiplexer started from xterm is not asked.
-TEST(LinuxTerminal, PlainXtermIsAskedToSendAltAsAnEscPrefixAndGetsItsSettingsBack) {
-  const std::string setup = "\x1b[?1036;1039s\x1b[?1036h\x1b[?1039h";
-  const std::string restore = "\x1b[?1036;1039r";
-  for (bool inTmux : {false, true}) {
-    TEnvironment environment;
-    environment.Set("XTERM_VERSION", "XTerm(379)");
-    environment.Set("TERM", "xterm-256color");
-    environment.Set("STY", nullptr);
-    environment.Set("TMUX", inTmux ? "/tmp/tmux-0/default,1,0" : nullptr);
+// mlterm knows metaSendsEscape and has it off: it is turned on after the
+// probe, on every return to the program, and off again on leaving. tmux
+// does not answer the query and is not asked.
+TEST(LinuxTerminal, EscPrefixIsAskedForWhereTheTerminalHasItOffAndGivenBack) {
+  struct TCase {
+    const char* Replies;
+    bool Asked;
+  };
+  for (const TCase& terminal : {TCase{"\x1b[?1036;2$y\x1b[?1039;0$y\x1b[?63;1;2;4c", true},
+                                TCase{"\x1b[?1;2c", false}}) {
     TPtyPair pty;
-    auto terminal = TLinuxTerminal::Open(OnPty(pty));
-    ASSERT_TRUE(terminal);
-    if (inTmux) {
-      ASSERT_TRUE(pty.WaitFor("\x1b[?2004h"));
-      EXPECT_EQ(pty.Received.find(setup), std::string::npos) << "in tmux";
-    } else {
-      EXPECT_TRUE(pty.WaitFor(setup)) << "in xterm";
-    }
+    std::thread answer([&pty, &terminal] {
+      if (pty.WaitFor("\x1b[?1036$p\x1b[?1039$p\x1b[c")) pty.Send(terminal.Replies);
+    });
+    auto opened = TLinuxTerminal::Open(OnPty(pty, false, 5000));
+    answer.join();
+    ASSERT_TRUE(opened);
+    opened->Present(DesktopFrame().Cells, 0, 0, false);
+    ASSERT_TRUE(pty.WaitFor("REPORT.TXT"));
+    EXPECT_EQ(pty.Received.find("\x1b[?1036h") != std::string::npos, terminal.Asked);
+    EXPECT_EQ(pty.Received.find("\x1b[?1039h"), std::string::npos) << "mlterm does not know it";
+    opened->Suspend();
+    const size_t suspended = pty.Received.size();
+    opened->Resume();
+    ASSERT_TRUE(pty.WaitFor("\x1b[?1049h", suspended));
+    EXPECT_EQ(pty.Received.find("\x1b[?1036h", suspended) != std::string::npos, terminal.Asked);
     const size_t mark = pty.Received.size();
-    terminal.reset();
+    opened.reset();
     ASSERT_TRUE(pty.WaitFor("\x1b[?1049l", mark));
-    EXPECT_EQ(pty.Received.find(restore, mark) != std::string::npos, !inTmux) << inTmux;
+    const size_t restored = pty.Received.find("\x1b[?1036l", mark);
+    EXPECT_EQ(restored != std::string::npos, terminal.Asked);
+    if (terminal.Asked) {
+      EXPECT_LT(restored, pty.Received.find("\x1b[?1049l", mark));
+    }
   }
 }
 

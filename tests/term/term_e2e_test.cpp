@@ -222,24 +222,17 @@ TEST_F(TermEndToEnd, KeysMouseAndPasteAreDecodedAndQuitRestoresTheShell) {
   ExpectShellRestored("\nEXIT=0");
 }
 
-// xterm is told to send Alt as an Esc prefix, so what it sends as 8-bit
-// characters ("é") is typed text.
-TEST_F(TermEndToEnd, UnderXtermAccentedLettersAreTypedAndAltComesAsEsc) {
-  Pane->StartDemo("env -u TMUX XTERM_VERSION='XTerm(379)' TERM=xterm-256color ");
+// tmux sends Alt as an Esc prefix and is not asked for it: an accented
+// letter is the letter typed, also the "ï" that mlterm would send for Alt+o
+// had it not been asked, and Esc with a letter is Alt.
+TEST_F(TermEndToEnd, AccentedLettersAreTypedAndAltComesAsEsc) {
+  Pane->StartDemo("TERM=mlterm ");
   Pane->Hex("\xc3\xa9");  // "é", code page byte 82
   EXPECT_TRUE(Pane->WaitFor("#1 key 0082"));
+  Pane->Hex("\xc3\xaf");  // "ï", code page byte 8B
+  EXPECT_TRUE(Pane->WaitFor("#2 key 008B"));
   Pane->Hex("\x1bx");
-  EXPECT_TRUE(Pane->WaitFor("#2 key 2D00 shift 08"));
-  Pane->Type("q");
-  ExpectShellRestored("\nEXIT=0");
-}
-
-// A multiplexer started from an xterm passes its variable on but sends Alt as
-// an Esc prefix: there an accented letter is the letter typed.
-TEST_F(TermEndToEnd, InAMultiplexerStartedFromXtermAccentedLettersAreTyped) {
-  Pane->StartDemo("XTERM_VERSION='XTerm(379)' TERM=xterm-256color ");
-  Pane->Hex("\xc3\xa9");  // "é", code page byte 82
-  EXPECT_TRUE(Pane->WaitFor("#1 key 0082"));
+  EXPECT_TRUE(Pane->WaitFor("#3 key 2D00 shift 08"));
   Pane->Type("q");
   ExpectShellRestored("\nEXIT=0");
 }

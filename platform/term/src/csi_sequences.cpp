@@ -127,6 +127,7 @@ void TInputDecoder::FinishCsi(uint8_t final) {
   }
   if (params.Marker == '?') {
     if (final == 'u') Answers.KittyKeyboardFlags = params.Get(0, 0, 0);
+    if (final == 'y' && params.Intermediate) RecordPrivateMode(params.Get(0), params.Get(1, 0, 0));
     if (final == 'c') {
       Answers.DeviceAttributes = true;
       Answers.DeviceAttributeParams = Sequence;
@@ -157,6 +158,15 @@ void TInputDecoder::FinishCsi(uint8_t final) {
     const uint8_t rxvt = final == '^' ? ShiftCtrl : final == '$' ? ShiftLeft : ShiftCtrl | ShiftLeft;
     NumberedKey(params.Get(0), static_cast<uint8_t>(rxvt | altBit));
   }
+}
+
+// A terminal answers only the modes it was asked about; anything beyond a
+// handful is noise that must not grow without bound.
+void TInputDecoder::RecordPrivateMode(int mode, int state) {
+  constexpr size_t MaxModes = 16;
+  if (mode < 0 || (Answers.PrivateModes.size() >= MaxModes && !Answers.PrivateModes.contains(mode)))
+    return;
+  Answers.PrivateModes[mode] = state;
 }
 
 void TInputDecoder::FinishSs3(uint8_t final) {

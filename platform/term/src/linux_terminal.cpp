@@ -11,6 +11,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "term/esc_prefix_modes.h"
 #include "term/keys.h"
 #include "terminal_signals.h"
 
@@ -26,14 +27,13 @@ constexpr std::string_view SetupBase =
 constexpr std::string_view ResetBase =
     "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1004l\x1b[0m\x1b[?7h\x1b[?25h"
     "\x1b[?1049l";
-// Plain xterm sends Alt+x as "ø", the very character a user may type: it is
-// told to send an Esc prefix instead (metaSendsEscape, altSendsEscape), and
-// its own settings are saved first and given back on leaving.
-constexpr std::string_view XtermMetaSetup = "\x1b[?1036;1039s\x1b[?1036h\x1b[?1039h";
-constexpr std::string_view XtermMetaRestore = "\x1b[?1036;1039r";
 constexpr std::string_view KittyPush = "\x1b[>1u";
 constexpr std::string_view KittyPop = "\x1b[<u";
-constexpr std::string_view KeyboardQuery = "\x1b[?u\x1b[c";
+// The kitty keyboard flags and how the Esc-prefix modes stand, ended by the
+// device attributes that every terminal answers: what comes before that
+// answer is all the terminal will say.
+constexpr std::string_view KittyKeyboardQuery = "\x1b[?u";
+constexpr std::string_view DeviceAttributesQuery = "\x1b[c";
 
 termios RawModes(const termios& saved) {
   termios raw = saved;
@@ -93,7 +93,6 @@ bool TLinuxTerminal::Start(const TLinuxTerminalOptions& options) {
   WakeWrite = wake[1];
   if (!terminal_signals::Claim(OutFd, saved, RawModes(saved), WakeWrite)) return false;
   Claimed = true;
-  XtermMeta = IsPlainXterm();
   UpdateSequences();
   if (options.InstallSignalHandlers) {
     terminal_signals::InstallHandlers();
@@ -102,7 +101,7 @@ bool TLinuxTerminal::Start(const TLinuxTerminalOptions& options) {
   terminal_signals::Enter();
   ScreenSize = QuerySize();
   Encoder.Resize(ScreenSize);
-  if (options.ProbeTimeoutMs > 0) ProbeKeyboard(options.ProbeTimeoutMs);
+  if (options.ProbeTimeoutMs > 0) ProbeTerminal(options.ProbeTimeoutMs);
   return true;
 }
 
@@ -120,29 +119,32 @@ TLinuxTerminal::~TLinuxTerminal() {
   }
 }
 
-// Asks for the kitty keyboard flags, then for the device attributes that
-// every terminal answers: a flags reply before that answer means support.
-void TLinuxTerminal::ProbeKeyboard(int timeoutMs) {
-  WriteOut(KeyboardQuery);
+// Asks what the terminal offers and takes what it answers: the kitty
+// keyboard, and Alt as an Esc prefix where that must be asked for.
+void TLinuxTerminal::ProbeTerminal(int timeoutMs) {
+  WriteOut(std::string(KittyKeyboardQuery) + std::string(EscPrefixQuery) +
+           std::string(DeviceAttributesQuery));
   const auto deadline = TClock::now() + std::chrono::milliseconds(timeoutMs);
   while (!Decoder.Replies().DeviceAttributes && TClock::now() < deadline) {
     pollfd fd{InFd, POLLIN, 0};
     if (poll(&fd, 1, MillisecondsUntil(deadline)) <= 0) continue;
     if (!ReadTerminal()) break;
   }
-  if (!Decoder.Replies().KittyKeyboardFlags) return;
-  Kitty = true;
+  const TEscPrefixRequests escPrefix = EscPrefixRequests(Decoder.Replies());
+  Kitty = Decoder.Replies().KittyKeyboardFlags.has_value();
+  EscPrefixSetup = escPrefix.Setup;
+  EscPrefixRestore = escPrefix.Restore;
   UpdateSequences();
-  WriteOut(KittyPush);
+  WriteOut(EscPrefixSetup + (Kitty ? std::string(KittyPush) : std::string()));
 }
 
 void TLinuxTerminal::UpdateSequences() {
   std::string setup(SetupBase);
-  if (XtermMeta) setup += XtermMetaSetup;
+  setup += EscPrefixSetup;
   if (Kitty) setup += KittyPush;
   std::string reset = RestoreExtra;
   if (Kitty) reset += KittyPop;
-  if (XtermMeta) reset += XtermMetaRestore;
+  reset += EscPrefixRestore;
   reset += ResetBase;
   terminal_signals::SetSequences(setup, reset);
 }
@@ -228,15 +230,6 @@ bool TLinuxTerminal::InputWaiting() const {
 // from sending the signal itself), when the program handles the signals.
 bool TLinuxTerminal::IsStopKey(const TInputEvent& event) const {
   return Handlers && event.Kind == TInputKind::Key && event.KeyCode == kbCtrlZ;
-}
-
-// xterm itself, not a multiplexer started from one: that inherits xterm's
-// variable but answers the modes itself and already sends Esc prefixes.
-bool TLinuxTerminal::IsPlainXterm() {
-  const char* term = std::getenv("TERM");
-  const bool inMultiplexer = std::getenv("TMUX") != nullptr || std::getenv("STY") != nullptr;
-  return std::getenv("XTERM_VERSION") != nullptr && !inMultiplexer && term != nullptr &&
-         std::string_view(term).starts_with("xterm");
 }
 
 // Reads what the terminal sent; a terminal that is gone ends the program as

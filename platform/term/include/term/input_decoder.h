@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ struct TTerminalReplies {
   std::optional<int> KittyKeyboardFlags;  // reply to CSI ? u
   bool DeviceAttributes = false;          // reply to CSI c (primary device attributes)
   std::string DeviceAttributeParams;      // e.g. "?62;22"
+  // Replies to DECRQM (CSI ? mode $ p): mode number to its state, 0 not
+  // recognised, 1 set, 2 reset, 3 permanently set, 4 permanently reset.
+  std::map<int, int> PrivateModes;
 };
 
 class TInputDecoder {
@@ -59,6 +63,7 @@ class TInputDecoder {
   void PasteByte(uint8_t byte);
   void FinishCsi(uint8_t final);
   void FinishSs3(uint8_t final);
+  void RecordPrivateMode(int mode, int state);
   void FinishLegacyMouse();
   void KittyKey(int code, int modifier, int eventType);
   void NumberedKey(int number, uint8_t shift);

@@ -1,7 +1,8 @@
 // The real terminal: a Linux tty in raw mode on the alternate screen, with
 // SGR mouse reporting, bracketed paste and, where the terminal offers it,
-// the kitty keyboard protocol. Everything is handed back to the shell on
-// exit, on the terminating signals, after a crash and while suspended.
+// the kitty keyboard protocol and Alt as an Esc prefix. Everything is handed
+// back to the shell on exit, on the terminating signals, after a crash and
+// while suspended.
 #pragma once
 
 #include <chrono>
@@ -18,7 +19,7 @@ struct TLinuxTerminalOptions {
   int InputFd = -1;   // -1: standard input when it is a terminal, else /dev/tty
   int OutputFd = -1;  // -1: standard output when it is a terminal, else the input's tty
   bool InstallSignalHandlers = true;
-  int ProbeTimeoutMs = 300;  // wait for the terminal's answer to the keyboard query; 0: no query
+  int ProbeTimeoutMs = 300;  // wait for the terminal's answers to the start-up queries; 0: none
   std::optional<TColourMode> ColourMode;  // default: from NO_COLOR and TERM
 };
 
@@ -48,12 +49,11 @@ class TLinuxTerminal : public TTerminal {
  private:
   TLinuxTerminal(int inFd, int outFd, bool ownsFds, TColourMode mode);
   bool Start(const TLinuxTerminalOptions& options);
-  void ProbeKeyboard(int timeoutMs);
+  void ProbeTerminal(int timeoutMs);
   void UpdateSequences();
   bool ReadTerminal();
   bool InputWaiting() const;
   bool IsStopKey(const TInputEvent& event) const;
-  static bool IsPlainXterm();
   void HandleWake();
   TTermSize QuerySize() const;
   void WriteOut(std::string_view bytes);
@@ -66,7 +66,8 @@ class TLinuxTerminal : public TTerminal {
   bool Claimed = false;
   bool Handlers = false;
   bool Kitty = false;
-  bool XtermMeta = false;  // xterm told to send Alt as an Esc prefix
+  std::string EscPrefixSetup;    // asks for Alt as an Esc prefix, where that must be asked
+  std::string EscPrefixRestore;  // gives the terminal's own setting back
   bool Closed = false;
   std::string RestoreExtra;
   TTermSize ScreenSize;
