@@ -1,0 +1,68 @@
+// The graphics screen in memory: 640 x 480 pixels, each one of the 16 colour
+// numbers, and the rectangles that changed since the last present, so that
+// a presenter sends only what a drawing call touched. It knows nothing of
+// terminals; presenters read it, the drawing calls write it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+inline constexpr int ScreenWidth = 640;
+inline constexpr int ScreenHeight = 480;
+
+// A pixel position on the graphics screen; distinct from terminal cells.
+struct TPixelPoint {
+  int X = 0;
+  int Y = 0;
+  bool operator==(const TPixelPoint&) const = default;
+};
+
+// Pixels Left..Right and Top..Bottom, both ends included.
+struct TPixelRect {
+  int Left = 0;
+  int Top = 0;
+  int Right = -1;
+  int Bottom = -1;
+  bool Empty() const { return Right < Left || Bottom < Top; }
+  int Width() const { return Empty() ? 0 : Right - Left + 1; }
+  int Height() const { return Empty() ? 0 : Bottom - Top + 1; }
+  bool operator==(const TPixelRect&) const = default;
+};
+
+// The 16 colour numbers as RGB, for presenters and PNG output.
+struct TRgb {
+  uint8_t R = 0;
+  uint8_t G = 0;
+  uint8_t B = 0;
+  bool operator==(const TRgb&) const = default;
+};
+const std::array<TRgb, 16>& StandardPalette();
+
+class TFrameBuffer {
+ public:
+  TFrameBuffer();
+
+  // Colour number at (x, y); 0 outside the screen.
+  uint8_t At(int x, int y) const;
+  // Sets one pixel; outside the screen nothing happens. Marks it changed.
+  void Set(int x, int y, uint8_t colour);
+  // Fills the part of the rectangle on the screen; marks it changed.
+  void Fill(const TPixelRect& rect, uint8_t colour);
+
+  const uint8_t* Row(int y) const { return &Pixels[static_cast<std::size_t>(y) * ScreenWidth]; }
+
+  // What changed since the last TakeChanges: a few rectangles covering every
+  // pixel set, merged where they touch so the list stays short.
+  std::vector<TPixelRect> TakeChanges();
+  bool HasChanges() const { return !Changed.empty(); }
+  // Marks the whole screen changed (a presenter that lost its picture).
+  void MarkAllChanged();
+
+ private:
+  void MarkChanged(const TPixelRect& rect);
+
+  std::vector<uint8_t> Pixels;
+  std::vector<TPixelRect> Changed;
+};
