@@ -1,12 +1,14 @@
 #include "bgi/framebuffer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 // More separate rectangles than this are merged into their bounding box: a
 // presenter then sends one larger patch instead of many small ones.
 constexpr size_t MaxChangedRects = 32;
+constexpr int GlyphSize = 8;
 
 TPixelRect ClipToScreen(const TPixelRect& rect) {
   return {std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, ScreenWidth - 1),
@@ -59,7 +61,15 @@ void TFrameBuffer::Fill(const TPixelRect& rect, uint8_t colour) {
     std::fill(row + clipped.Left, row + clipped.Right + 1, static_cast<uint8_t>(colour & 0x0F));
   }
   MarkChanged(clipped);
+  std::erase_if(TextMarks, [&clipped](const TTextMark& mark) {
+    const int right = mark.At.X + static_cast<int>(mark.Text.size()) * GlyphSize - 1;
+    const int bottom = mark.At.Y + GlyphSize - 1;
+    return mark.At.X >= clipped.Left && mark.At.Y >= clipped.Top && right <= clipped.Right &&
+           bottom <= clipped.Bottom;
+  });
 }
+
+void TFrameBuffer::AddText(TTextMark mark) { TextMarks.push_back(std::move(mark)); }
 
 void TFrameBuffer::MarkAllChanged() {
   Changed.assign(1, {0, 0, ScreenWidth - 1, ScreenHeight - 1});

@@ -58,4 +58,14 @@ TEST(FrameBuffer, ManyScatteredChangesStayAFewRectanglesCoveringThemAll) {
   }
 }
 
+TEST(FrameBuffer, TextsStayUntilAFillPaintsWhollyOverThem) {
+  TFrameBuffer frame;
+  frame.AddText({{100, 100}, "AB", 7});  // covers 100..115 x 100..107
+  frame.AddText({{300, 50}, "-12", 3});
+  frame.Fill({100, 100, 114, 107}, 0);   // one pixel short of the whole text
+  EXPECT_EQ(frame.Texts().size(), 2u);
+  frame.Fill({100, 100, 115, 107}, 0);
+  EXPECT_EQ(frame.Texts(), (std::vector<TTextMark>{{{300, 50}, "-12", 3}}));
+}
+
 }  // namespace

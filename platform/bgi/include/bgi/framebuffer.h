@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 inline constexpr int ScreenWidth = 640;
@@ -40,6 +41,16 @@ struct TRgb {
 };
 const std::array<TRgb, 16>& StandardPalette();
 
+// A text the drawing calls wrote, kept beside its pixels so that a presenter
+// too coarse to show 8 x 8 glyphs (character cells) can show it as
+// characters at its place. Text is code page 437.
+struct TTextMark {
+  TPixelPoint At;  // top-left pixel of the first glyph
+  std::string Text;
+  uint8_t Colour = 15;
+  bool operator==(const TTextMark&) const = default;
+};
+
 class TFrameBuffer {
  public:
   TFrameBuffer();
@@ -60,9 +71,15 @@ class TFrameBuffer {
   // Marks the whole screen changed (a presenter that lost its picture).
   void MarkAllChanged();
 
+  // Texts drawn so far; a Fill drops every text lying wholly inside it,
+  // since its glyphs are painted over.
+  void AddText(TTextMark mark);
+  const std::vector<TTextMark>& Texts() const { return TextMarks; }
+
  private:
   void MarkChanged(const TPixelRect& rect);
 
   std::vector<uint8_t> Pixels;
   std::vector<TPixelRect> Changed;
+  std::vector<TTextMark> TextMarks;
 };
