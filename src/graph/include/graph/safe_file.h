@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // Writes `bytes` as the whole new content of `path`. A regular file (or a
 // path that does not exist yet) is written to a temporary file in the same
@@ -18,6 +19,10 @@
 // temporary file is left behind.
 bool WriteFileSafely(const std::string& path, std::string_view bytes);
 
+// The same, and `error` says why it failed: the errno of the step that
+// failed (open, write, fsync, rename...), or no error on success.
+bool WriteFileSafely(const std::string& path, std::string_view bytes, std::error_code& error);
+
 // How long a pipe or device may take to reach its end. The desktop must not
 // freeze on one that never ends; a command in a script waits for a slow
 // producer (a decompressor, a remote copy) as any filter does.
@@ -29,3 +34,9 @@ enum class TStreamWait { Bounded, UntilEnd };
 // that does not reach its end within two seconds fails.
 bool ReadFileStart(const std::string& path, std::string& bytes, size_t limit,
                    TStreamWait wait = TStreamWait::Bounded);
+
+// The same, and `error` says why it failed: the errno of the step that
+// failed, "Is a directory" for a directory, "Operation not supported" for a
+// terminal and "Timer expired" when the bounded wait ran out.
+bool ReadFileStart(const std::string& path, std::string& bytes, size_t limit, TStreamWait wait,
+                   std::error_code& error);
