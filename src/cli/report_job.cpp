@@ -34,7 +34,8 @@ bool IsTheGraphFile(const std::string& target, const std::string& graphFile) {
 int RunReportJob(const TBatchOptions& options, std::FILE* out, std::FILE* err) {
   std::unique_ptr<TGraph> graph;
   std::error_code error;
-  // A graph piped in by a slow producer is waited for, as a filter would.
+  // A graph piped in by a slow producer, or a named pipe whose writer comes
+  // later, is waited for, as a filter would.
   if (!ReadGraphFile(graph, options.GraphFile, TStreamWait::UntilEnd, error)) {
     return ReportFileFailure(err, options.GraphFile, ReadErrorText, error.message());
   }

@@ -239,6 +239,19 @@ std::error_code SaveFile(const std::string& path, std::string_view bytes) {
   return replaced.DirectoryRefused ? WriteInPlace(target, bytes) : replaced.Error;
 }
 
+// Opens a file for reading. A named pipe opened without a bound waits in
+// the open for its writer, as `cat` does: opened without blocking, it would
+// read as ended before the writer came.
+int OpenForReading(const std::string& path, TStreamWait wait) {
+  const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY;
+  if (wait == TStreamWait::Bounded) return ::open(path.c_str(), flags | O_NONBLOCK);
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
 std::error_code ReadOpenFile(int fd, std::string& bytes, size_t limit, TStreamWait wait) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) return LastError();
@@ -269,7 +282,7 @@ bool ReadFileStart(const std::string& path, std::string& bytes, size_t limit, TS
 bool ReadFileStart(const std::string& path, std::string& bytes, size_t limit, TStreamWait wait,
                    std::error_code& error) {
   bytes.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  int fd = OpenForReading(path, wait);
   if (fd < 0) {
     error = LastError();
     return false;

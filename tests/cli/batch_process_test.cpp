@@ -1,12 +1,17 @@
 // The batch command run as the real `vorna` program on real files.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "test_support/files.h"
@@ -285,6 +290,32 @@ TEST_F(BatchReport, GraphFromASlowPipeIsWaitedFor) {
                                      " --report --output=piped /dev/stdin"),
             0);
   EXPECT_EQ(ReadWholeFile(Dir.Path() / "piped"), ReadWholeFile(Dir.Path() / "direct"));
+}
+
+// A named pipe is read as `cat` reads it: the program waits for a writer
+// that opens it a moment after the program started, and reads to its end.
+TEST_F(BatchReport, NamedPipeWaitsForItsWriter) {
+  CopyExample("circle.grf", "circle.grf");
+  ASSERT_EQ(RunVorna({"--report", "circle.grf"}, Dir.Path()).ExitStatus, 0);
+  const fs::path fifo = Dir.Path() / "net.grf";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string graph = ReadWholeFile(ExamplePath("circle.grf"));
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const int fd = ::open(fifo.c_str(), O_WRONLY);  // waits for a reader
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::write(fd, graph.data(), graph.size()), static_cast<ssize_t>(graph.size()));
+    ::close(fd);
+  });
+  const TProcessResult run = RunVorna({"--report", "net.grf"}, Dir.Path());
+  // A program that gave up early would leave the writer waiting in its open
+  // for ever: a reader of the test's own lets it finish either way.
+  const int lateReader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  writer.join();
+  ::close(lateReader);
+  EXPECT_EQ(run.ExitStatus, 0);
+  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(ReadWholeFile(Dir.Path() / "net.txt"), ReadWholeFile(Dir.Path() / "circle.txt"));
 }
 
 struct TUsageCase {

@@ -29,9 +29,10 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::error
 enum class TStreamWait { Bounded, UntilEnd };
 
 // Reads a file into `bytes`, at most `limit` bytes of it. False when it cannot
-// be opened or read. Opening never waits for a writer (a pipe reads as empty);
-// a terminal is never read, and, when the wait is bounded, a pipe or device
-// that does not reach its end within two seconds fails.
+// be opened or read. A terminal is never read. With a bounded wait, opening
+// never waits for a writer (a named pipe without one reads as empty) and a
+// pipe or device that does not reach its end within two seconds fails; with
+// no bound, a named pipe is waited for until a writer comes and ends it.
 bool ReadFileStart(const std::string& path, std::string& bytes, size_t limit,
                    TStreamWait wait = TStreamWait::Bounded);
 
