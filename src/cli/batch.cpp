@@ -1,21 +1,17 @@
 #include "cli/batch.h"
 
 #include "cli/batch_options.h"
+#include "cli/file_failure.h"
 #include "cli/report_job.h"
 #include "cli/usage.h"
 
 namespace {
 
-bool Print(std::FILE* stream, std::string_view text) {
-  const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-  return std::fflush(stream) == 0 && written;
-}
-
 // --help and --version fail like any other output that cannot be written.
 int Answer(std::FILE* out, std::FILE* err, std::string_view text) {
-  if (Print(out, text)) return 0;
-  Print(err, "vorna: Error writing file. (standard output)\n");
-  return 1;
+  const std::error_code error = WriteToStream(out, text);
+  if (!error) return 0;
+  return ReportFileFailure(err, StandardOutputName, WriteErrorText, error.message());
 }
 
 }  // namespace
@@ -43,6 +39,6 @@ int RunBatch(const std::vector<std::string>& arguments, std::FILE* out, std::FIL
     case TBatchAction::UsageError:
       break;
   }
-  Print(err, options.Error + "\n");
+  (void)WriteToStream(err, options.Error + "\n");
   return 2;
 }

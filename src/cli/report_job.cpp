@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/run_analyses.h"
+#include "cli/file_failure.h"
 #include "codepage/cp437.h"
 #include "graph/graph_file.h"
 #include "graph/safe_file.h"
@@ -14,18 +15,8 @@
 
 namespace {
 
-constexpr const char* StandardOutputName = "-";
-
-// The messages are the desktop's, followed by the file they are about.
-int ReportFailure(std::FILE* err, const char* message, const std::string& fileName) {
-  std::fprintf(err, "vorna: %s %s\n", message, fileName.c_str());
-  return 1;
-}
-
-bool WriteToStream(std::FILE* out, const std::string& text) {
-  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  return std::fflush(out) == 0 && written && !std::ferror(out);
-}
+// The --output value that names standard output.
+constexpr const char* StandardOutputArgument = "-";
 
 std::string ReportTarget(const TBatchOptions& options) {
   return options.HasOutput ? options.Output : ReportFileName(options.GraphFile);
@@ -42,9 +33,11 @@ bool IsTheGraphFile(const std::string& target, const std::string& graphFile) {
 
 int RunReportJob(const TBatchOptions& options, std::FILE* out, std::FILE* err) {
   std::unique_ptr<TGraph> graph;
-  // A graph piped in by a slow producer is waited for, as a filter would.
-  if (!ReadGraphFile(graph, options.GraphFile, TStreamWait::UntilEnd)) {
-    return ReportFailure(err, "Error reading file.", options.GraphFile);
+  std::error_code error;
+  // A graph piped in by a slow producer, or a named pipe whose writer comes
+  // later, is waited for, as a filter would.
+  if (!ReadGraphFile(graph, options.GraphFile, TStreamWait::UntilEnd, error)) {
+    return ReportFileFailure(err, options.GraphFile, ReadErrorText, error.message());
   }
   ClearResults(*graph);
   RunSelectedAnalyses(*graph, options.Analyses);
@@ -52,15 +45,15 @@ int RunReportJob(const TBatchOptions& options, std::FILE* out, std::FILE* err) {
   if (options.Encoding == TReportEncoding::Utf8) text = Cp437TextToUtf8(text);
 
   const std::string target = ReportTarget(options);
-  if (target != StandardOutputName && IsTheGraphFile(target, options.GraphFile)) {
-    return ReportFailure(err, "Error writing file.",
-                         target + " (it is the graph file; choose another with --output)");
+  if (target == StandardOutputArgument) {
+    error = WriteToStream(out, text);
+    return error ? ReportFileFailure(err, StandardOutputName, WriteErrorText, error.message()) : 0;
   }
-  const bool written = target == StandardOutputName ? WriteToStream(out, text)
-                                                    : WriteFileSafely(target, text);
-  if (!written) {
-    return ReportFailure(err, "Error writing file.",
-                         target == StandardOutputName ? "(standard output)" : target);
+  if (IsTheGraphFile(target, options.GraphFile)) {
+    return ReportFileFailure(err, target, WriteErrorText,
+                             "it is the graph file; choose another with --output");
   }
-  return 0;
+  return WriteFileSafely(target, text, error)
+             ? 0
+             : ReportFileFailure(err, target, WriteErrorText, error.message());
 }

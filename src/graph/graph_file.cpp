@@ -1,5 +1,7 @@
 #include "graph/graph_file.h"
 
+#include <system_error>
+
 #include "graph/safe_file.h"
 
 namespace {
@@ -52,30 +54,66 @@ class TWordReader {
   size_t Position = 0;
 };
 
-bool DecodeInto(TGraph& graph, const std::string& bytes) {
+// What is wrong with bytes that were read but hold no graph, as far as the
+// reader tells on its way through them.
+enum class TGraphFileFault { Empty = 1, NotAGraphFile, NodeCountOutOfRange, TooShort };
+
+class TGraphFileCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "graph file"; }
+  std::string message(int fault) const override {
+    switch (static_cast<TGraphFileFault>(fault)) {
+      case TGraphFileFault::Empty: return "file is empty";
+      case TGraphFileFault::NotAGraphFile: return "not a graph file";
+      case TGraphFileFault::NodeCountOutOfRange: return "node count out of range";
+      case TGraphFileFault::TooShort: return "file is too short";
+    }
+    return "bad graph file";
+  }
+};
+
+std::error_code Fault(TGraphFileFault fault) {
+  static const TGraphFileCategory category;
+  return {static_cast<int>(fault), category};
+}
+
+// Makes the block the flags announce and reads it with `read`.
+template <class T, class TRead>
+std::error_code DecodeBlock(TBlock<T>& block, TRead read) {
+  if (!EnsureBlock(block)) return std::make_error_code(std::errc::not_enough_memory);
+  return read(*block) ? std::error_code() : Fault(TGraphFileFault::TooShort);
+}
+
+std::error_code DecodeInto(TGraph& graph, const std::string& bytes) {
+  if (bytes.empty()) return Fault(TGraphFileFault::Empty);
   TWordReader reader(bytes);
   int16_t magic = 0, nodeCount = 0, flags = 0;
-  if (!reader.Read(magic) || magic != GraphFileMagic) return false;
-  if (!reader.Read(nodeCount) || !reader.Read(flags)) return false;
-  if (nodeCount < 0 || nodeCount > MaxNodes) return false;
+  if (!reader.Read(magic) || magic != GraphFileMagic) return Fault(TGraphFileFault::NotAGraphFile);
+  if (!reader.Read(nodeCount) || !reader.Read(flags)) return Fault(TGraphFileFault::TooShort);
+  if (nodeCount < 0 || nodeCount > MaxNodes) return Fault(TGraphFileFault::NodeCountOutOfRange);
   graph.NodeCount = nodeCount;
   graph.Directed = (flags & GraphFlagDirected) ? 1 : 0;
   const int n = nodeCount;
+  auto matrix = [&](TNodeMatrix& block) { return reader.ReadMatrix(block, n); };
+  auto array = [&](TNodeArray& block) { return reader.ReadArray(block, n); };
   auto bits = static_cast<uint16_t>(flags);
-  if ((bits & GraphFlagAdjacency) &&
-      !(EnsureBlock(graph.Adjacency) && reader.ReadMatrix(*graph.Adjacency, n)))
-    return false;
-  if ((bits & GraphFlagNodeWeights) &&
-      !(EnsureBlock(graph.NodeWeights) && reader.ReadArray(*graph.NodeWeights, n)))
-    return false;
-  if ((bits & GraphFlagEdgeWeights) &&
-      !(EnsureBlock(graph.EdgeWeights) && reader.ReadMatrix(*graph.EdgeWeights, n)))
-    return false;
-  if ((bits & GraphFlagNodeX) && !(EnsureBlock(graph.NodeX) && reader.ReadArray(*graph.NodeX, n)))
-    return false;
-  if ((bits & GraphFlagNodeY) && !(EnsureBlock(graph.NodeY) && reader.ReadArray(*graph.NodeY, n)))
-    return false;
-  return true;
+  std::error_code error;
+  if (!error && (bits & GraphFlagAdjacency)) error = DecodeBlock(graph.Adjacency, matrix);
+  if (!error && (bits & GraphFlagNodeWeights)) error = DecodeBlock(graph.NodeWeights, array);
+  if (!error && (bits & GraphFlagEdgeWeights)) error = DecodeBlock(graph.EdgeWeights, matrix);
+  if (!error && (bits & GraphFlagNodeX)) error = DecodeBlock(graph.NodeX, array);
+  if (!error && (bits & GraphFlagNodeY)) error = DecodeBlock(graph.NodeY, array);
+  return error;
+}
+
+// Decodes into a new record, an empty default one when the bytes hold no graph.
+std::error_code DecodeReplacing(std::unique_ptr<TGraph>& graph, const std::string& bytes) {
+  graph = CreateGraph();
+  const std::error_code error = DecodeInto(*graph, bytes);
+  if (!error) return error;
+  DisposeGraph(graph);
+  graph = CreateGraph();
+  return error;
 }
 
 }  // namespace
@@ -103,11 +141,7 @@ std::string EncodeGraphFile(const TGraph& graph) {
 }
 
 bool DecodeGraphFile(std::unique_ptr<TGraph>& graph, const std::string& bytes) {
-  graph = CreateGraph();
-  if (DecodeInto(*graph, bytes)) return true;
-  DisposeGraph(graph);
-  graph = CreateGraph();
-  return false;
+  return !DecodeReplacing(graph, bytes);
 }
 
 bool WriteGraphFile(const TGraph& graph, const std::string& fileName) {
@@ -117,10 +151,17 @@ bool WriteGraphFile(const TGraph& graph, const std::string& fileName) {
 
 bool ReadGraphFile(std::unique_ptr<TGraph>& graph, const std::string& fileName,
                    TStreamWait wait) {
+  std::error_code ignored;
+  return ReadGraphFile(graph, fileName, wait, ignored);
+}
+
+bool ReadGraphFile(std::unique_ptr<TGraph>& graph, const std::string& fileName,
+                   TStreamWait wait, std::error_code& error) {
   std::string bytes;
-  if (!ReadFileStart(fileName, bytes, LargestGraphFile, wait)) {
+  if (!ReadFileStart(fileName, bytes, LargestGraphFile, wait, error)) {
     graph = CreateGraph();
     return false;
   }
-  return DecodeGraphFile(graph, bytes);
+  error = DecodeReplacing(graph, bytes);
+  return !error;
 }

@@ -10,19 +10,32 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
 
+// The errno of the call that just failed, as an error value that can never
+// pass for success.
+std::error_code LastError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
+
+// Closes `fd`; the earlier step's error, else the error of closing (where a
+// delayed write error of some file systems shows).
+std::error_code CloseKeeping(int fd, std::error_code error) {
+  if (::close(fd) != 0 && !error) return LastError();
+  return error;
+}
+
 // Writes all of `bytes` to `fd`, retrying short writes and interruptions.
-bool WriteAll(int fd, std::string_view bytes) {
+std::error_code WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
+    if (written < 0) return LastError();
+    if (written == 0) return std::make_error_code(std::errc::io_error);
     bytes.remove_prefix(static_cast<size_t>(written));
   }
-  return true;
+  return {};
 }
 
 std::string DirectoryOf(const std::string& path) {
@@ -72,11 +85,10 @@ int OpenStreamNamed(const std::string& path) {
   return fd;
 }
 
-bool WriteDirectly(const std::string& path, std::string_view bytes) {
+std::error_code WriteDirectly(const std::string& path, std::string_view bytes) {
   int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes);
-  return (::close(fd) == 0) && ok;
+  if (fd < 0) return LastError();
+  return CloseKeeping(fd, WriteAll(fd, bytes));
 }
 
 mode_t DefaultFileMode() {
@@ -85,74 +97,94 @@ mode_t DefaultFileMode() {
   return static_cast<mode_t>(0666 & ~mask);
 }
 
-enum class TReplaced { Done, Failed, NotAllowed };
+// How writing through a temporary file ended: the error of the step that
+// failed, and whether it was the directory refusing the new file or the
+// rename (a read-only one takes no new file, a sticky one lets no file of
+// another user be renamed over).
+struct TReplacement {
+  std::error_code Error;
+  bool DirectoryRefused = false;
+};
 
-// Refusals of the directory itself: a read-only one takes no new file, a
-// sticky one lets no file of another user be renamed over.
-bool DirectoryRefuses(int error) { return error == EACCES || error == EPERM; }
+TReplacement DirectoryStepFailed() {
+  return {LastError(), errno == EACCES || errno == EPERM};
+}
 
-TReplaced WriteThroughTemporary(const std::string& path, std::string_view bytes,
-                                const struct stat* old) {
-  std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
-  // Only the start of the name: the temporary name must fit wherever the
-  // name itself does.
-  std::string temp = DirectoryOf(path) + "/." + name.substr(0, 24) + ".XXXXXX";
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return DirectoryRefuses(errno) ? TReplaced::NotAllowed : TReplaced::Failed;
-
-  bool ok = true;
+// Gives the temporary file the old file's owner, group and permissions.
+std::error_code TakeOldAttributes(int fd, const struct stat* old) {
   if (old && ::geteuid() == 0) {
     // Keeping the owner matters when root saves another user's file.
-    ok = ::fchown(fd, old->st_uid, old->st_gid) == 0;
+    if (::fchown(fd, old->st_uid, old->st_gid) != 0) return LastError();
   } else if (old && old->st_gid != ::getegid()) {
     // A shared group stays where the user belongs to it; elsewhere the
     // user's own group is the best there is.
     (void)::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
   }
   // After the owner: a change of group may clear the set-group-ID bit.
-  ok = ok && ::fchmod(fd, old ? (old->st_mode & 07777) : DefaultFileMode()) == 0;
-  ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-    const bool refused = DirectoryRefuses(errno);
+  if (::fchmod(fd, old ? (old->st_mode & 07777) : DefaultFileMode()) != 0) return LastError();
+  return {};
+}
+
+std::error_code FillAndSync(int fd, std::string_view bytes, const struct stat* old) {
+  std::error_code error = TakeOldAttributes(fd, old);
+  if (!error) error = WriteAll(fd, bytes);
+  if (!error && ::fsync(fd) != 0) error = LastError();
+  return CloseKeeping(fd, error);
+}
+
+TReplacement WriteThroughTemporary(const std::string& path, std::string_view bytes,
+                                   const struct stat* old) {
+  std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+  // Only the start of the name: the temporary name must fit wherever the
+  // name itself does.
+  std::string temp = DirectoryOf(path) + "/." + name.substr(0, 24) + ".XXXXXX";
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) return DirectoryStepFailed();
+
+  if (std::error_code error = FillAndSync(fd, bytes, old)) {
     ::unlink(temp.c_str());
-    return refused ? TReplaced::NotAllowed : TReplaced::Failed;
+    return {error};
   }
-  if (!ok) {
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const TReplacement refused = DirectoryStepFailed();
     ::unlink(temp.c_str());
-    return TReplaced::Failed;
+    return refused;
   }
   int dir = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);  // makes the rename itself durable; a failure here loses nothing
     ::close(dir);
   }
-  return TReplaced::Done;
+  return {};
 }
 
 // Rewrites a file the user may write but whose directory will not take a
 // replacement. Its room is reserved first, so that a full disk or a size
 // limit fails before a byte of the old content changes.
-bool WriteInPlace(const std::string& path, std::string_view bytes) {
+std::error_code WriteInPlace(const std::string& path, std::string_view bytes) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return false;
+  if (fd < 0) return LastError();
   const auto size = static_cast<off_t>(bytes.size());
-  bool ok = size == 0 || ::posix_fallocate(fd, 0, size) == 0;
-  ok = ok && WriteAll(fd, bytes) && ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0;
-  return (::close(fd) == 0) && ok;
+  std::error_code error;
+  // posix_fallocate hands back its error instead of setting errno.
+  if (int reserved = size == 0 ? 0 : ::posix_fallocate(fd, 0, size); reserved != 0)
+    error.assign(reserved, std::generic_category());
+  if (!error) error = WriteAll(fd, bytes);
+  if (!error && (::ftruncate(fd, size) != 0 || ::fsync(fd) != 0)) error = LastError();
+  return CloseKeeping(fd, error);
 }
 
 // Reads up to `limit` bytes of a regular file, which never makes a reader wait.
-bool ReadRegular(int fd, std::string& bytes, size_t limit) {
+std::error_code ReadRegular(int fd, std::string& bytes, size_t limit) {
   char buffer[65536];
   while (bytes.size() < limit) {
     ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
+    if (got < 0) return LastError();
     if (got == 0) break;
     bytes.append(buffer, static_cast<size_t>(got));
   }
-  return true;
+  return {};
 }
 
 // A pipe, socket or device may never deliver its end: with a bounded wait
@@ -160,7 +192,7 @@ bool ReadRegular(int fd, std::string& bytes, size_t limit) {
 // freeze the program.
 constexpr int StreamWaitMs = 2000;
 
-bool ReadStream(int fd, std::string& bytes, size_t limit, TStreamWait wait) {
+std::error_code ReadStream(int fd, std::string& bytes, size_t limit, TStreamWait wait) {
   using TClock = std::chrono::steady_clock;
   const TClock::time_point deadline = TClock::now() + std::chrono::milliseconds(StreamWaitMs);
   char buffer[65536];
@@ -170,60 +202,92 @@ bool ReadStream(int fd, std::string& bytes, size_t limit, TStreamWait wait) {
       bytes.append(buffer, static_cast<size_t>(got));
       continue;
     }
-    if (got == 0) return true;
+    if (got == 0) return {};
     if (errno == EINTR) continue;
-    if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return LastError();
     int timeout = -1;
     if (wait == TStreamWait::Bounded) {
       const auto left =
           std::chrono::duration_cast<std::chrono::milliseconds>(deadline - TClock::now());
-      if (left.count() <= 0) return false;
+      if (left.count() <= 0) return std::make_error_code(std::errc::stream_timeout);
       timeout = static_cast<int>(left.count());
     }
     pollfd ready{fd, POLLIN, 0};
-    if (::poll(&ready, 1, timeout) < 0 && errno != EINTR) return false;
+    if (::poll(&ready, 1, timeout) < 0 && errno != EINTR) return LastError();
   }
-  return true;
+  return {};
 }
 
-}  // namespace
-
-bool WriteFileSafely(const std::string& path, std::string_view bytes) {
-  if (path.empty()) return false;
+std::error_code SaveFile(const std::string& path, std::string_view bytes) {
+  if (path.empty()) return std::make_error_code(std::errc::no_such_file_or_directory);
   if (int fd = OpenStreamNamed(path); fd >= 0) return WriteAll(fd, bytes);
   struct stat info {};
   // A device or pipe, even one reached through a link, is written as it is.
   if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
     return WriteDirectly(path, bytes);
   std::string target = ResolveLinks(path);
-  if (::stat(target.c_str(), &info) == 0) {
-    if (S_ISDIR(info.st_mode)) return false;
-    if (!S_ISREG(info.st_mode)) return WriteDirectly(target, bytes);
-    // A write-protected file stays as it is, although its directory would
-    // let a new file take its place.
-    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
-    switch (WriteThroughTemporary(target, bytes, &info)) {
-      case TReplaced::Done: return true;
-      case TReplaced::Failed: return false;
-      case TReplaced::NotAllowed: return WriteInPlace(target, bytes);
-    }
+  if (::stat(target.c_str(), &info) != 0) {
+    if (errno != ENOENT) return LastError();
+    return WriteThroughTemporary(target, bytes, nullptr).Error;
   }
-  if (errno != ENOENT) return false;
-  return WriteThroughTemporary(target, bytes, nullptr) == TReplaced::Done;
+  if (S_ISDIR(info.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+  if (!S_ISREG(info.st_mode)) return WriteDirectly(target, bytes);
+  // A write-protected file stays as it is, although its directory would
+  // let a new file take its place.
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return LastError();
+  const TReplacement replaced = WriteThroughTemporary(target, bytes, &info);
+  return replaced.DirectoryRefused ? WriteInPlace(target, bytes) : replaced.Error;
+}
+
+// Opens a file for reading. A named pipe opened without a bound waits in
+// the open for its writer, as `cat` does: opened without blocking, it would
+// read as ended before the writer came.
+int OpenForReading(const std::string& path, TStreamWait wait) {
+  const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY;
+  if (wait == TStreamWait::Bounded) return ::open(path.c_str(), flags | O_NONBLOCK);
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+std::error_code ReadOpenFile(int fd, std::string& bytes, size_t limit, TStreamWait wait) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return LastError();
+  if (S_ISDIR(info.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+  if (::isatty(fd)) return std::make_error_code(std::errc::not_supported);
+  if (!S_ISREG(info.st_mode)) return ReadStream(fd, bytes, limit, wait);
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return ReadRegular(fd, bytes, limit);
+}
+
+}  // namespace
+
+bool WriteFileSafely(const std::string& path, std::string_view bytes) {
+  std::error_code ignored;
+  return WriteFileSafely(path, bytes, ignored);
+}
+
+bool WriteFileSafely(const std::string& path, std::string_view bytes, std::error_code& error) {
+  error = SaveFile(path, bytes);
+  return !error;
 }
 
 bool ReadFileStart(const std::string& path, std::string& bytes, size_t limit, TStreamWait wait) {
+  std::error_code ignored;
+  return ReadFileStart(path, bytes, limit, wait, ignored);
+}
+
+bool ReadFileStart(const std::string& path, std::string& bytes, size_t limit, TStreamWait wait,
+                   std::error_code& error) {
   bytes.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return false;
-  struct stat info {};
-  bool ok = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode) && !::isatty(fd);
-  if (ok && S_ISREG(info.st_mode)) {
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    ok = ReadRegular(fd, bytes, limit);
-  } else if (ok) {
-    ok = ReadStream(fd, bytes, limit, wait);
+  int fd = OpenForReading(path, wait);
+  if (fd < 0) {
+    error = LastError();
+    return false;
   }
+  error = ReadOpenFile(fd, bytes, limit, wait);
   ::close(fd);
-  return ok;
+  return !error;
 }

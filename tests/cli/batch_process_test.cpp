@@ -1,11 +1,17 @@
 // The batch command run as the real `vorna` program on real files.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "test_support/files.h"
@@ -105,44 +111,122 @@ TEST_F(BatchReport, Utf8EncodingConvertsTheHungarianReport) {
   EXPECT_EQ(utf8.Out.find('\xA0'), std::string::npos);
 }
 
-TEST_F(BatchReport, MissingGraphFileIsAReadError) {
-  const TProcessResult run = RunVorna({"--report", "net.grf"}, Dir.Path());
+// What stands at net.grf before a read that fails.
+enum class TGraphEntry { Nothing, Directory, File, LinkToItself };
+
+struct TReadFailureCase {
+  const char* Name;
+  TGraphEntry Entry;
+  std::string Bytes;      // of the file
+  const char* GraphFile;  // as named on the command line
+  const char* Err;
+};
+
+void PrintTo(const TReadFailureCase& testCase, std::ostream* os) { *os << testCase.Name; }
+
+class BatchReadFailure : public testing::TestWithParam<TReadFailureCase> {
+ protected:
+  TTempDir Dir;
+};
+
+// The desktop's message, after the file and before the cause, as GNU tools
+// give them; nothing is written.
+TEST_P(BatchReadFailure, NamesTheFileAndTheCause) {
+  const TReadFailureCase& c = GetParam();
+  const fs::path graph = Dir.Path() / "net.grf";
+  if (c.Entry == TGraphEntry::Directory) fs::create_directory(graph);
+  if (c.Entry == TGraphEntry::File) WriteWholeFile(graph, c.Bytes);
+  if (c.Entry == TGraphEntry::LinkToItself) fs::create_symlink("net.grf", graph);
+  const TProcessResult run = RunVorna({"--report", c.GraphFile}, Dir.Path());
   EXPECT_EQ(run.ExitStatus, 1);
-  EXPECT_EQ(run.Err, "vorna: Error reading file. net.grf\n");
+  EXPECT_EQ(run.Err, c.Err);
+  EXPECT_EQ(run.Out, "");
   EXPECT_FALSE(fs::exists(Dir.Path() / "net.txt"));
 }
 
-TEST_F(BatchReport, BrokenGraphFilesAreReadErrors) {
-  const std::string broken[] = {
-      "",                                    // empty
-      "\xB6",                                // one byte
-      std::string("\xB7\x07\x00\x00\x00\x00", 6),  // wrong magic
-      std::string("\xB6\x07\x02\x00\x02\x00\x00\x00\x01", 9),  // cut inside the matrix
-  };
-  for (const std::string& bytes : broken) {
-    WriteWholeFile(Dir.Path() / "bad.grf", bytes);
-    const TProcessResult run = RunVorna({"--report", "bad.grf"}, Dir.Path());
-    EXPECT_EQ(run.ExitStatus, 1) << bytes.size();
-    EXPECT_EQ(run.Err, "vorna: Error reading file. bad.grf\n");
-    EXPECT_FALSE(fs::exists(Dir.Path() / "bad.txt"));
-  }
+INSTANTIATE_TEST_SUITE_P(
+    Causes, BatchReadFailure,
+    testing::Values(
+        TReadFailureCase{"Missing", TGraphEntry::Nothing, "", "net.grf",
+                         "vorna: net.grf: Error reading file. (No such file or directory)\n"},
+        TReadFailureCase{"Directory", TGraphEntry::Directory, "", "net.grf",
+                         "vorna: net.grf: Error reading file. (Is a directory)\n"},
+        TReadFailureCase{"PathThroughAFile", TGraphEntry::File, "x", "net.grf/inner.grf",
+                         "vorna: net.grf/inner.grf: Error reading file. (Not a directory)\n"},
+        TReadFailureCase{
+            "LinkToItself", TGraphEntry::LinkToItself, "", "net.grf",
+            "vorna: net.grf: Error reading file. (Too many levels of symbolic links)\n"},
+        TReadFailureCase{"Empty", TGraphEntry::File, "", "net.grf",
+                         "vorna: net.grf: Error reading file. (file is empty)\n"},
+        TReadFailureCase{"OneByte", TGraphEntry::File, "\xB6", "net.grf",
+                         "vorna: net.grf: Error reading file. (not a graph file)\n"},
+        TReadFailureCase{"WrongMagic", TGraphEntry::File,
+                         std::string("\xB7\x07\x00\x00\x00\x00", 6), "net.grf",
+                         "vorna: net.grf: Error reading file. (not a graph file)\n"},
+        TReadFailureCase{"CutInsideTheHeader", TGraphEntry::File,
+                         std::string("\xB6\x07\x02\x00", 4), "net.grf",
+                         "vorna: net.grf: Error reading file. (file is too short)\n"},
+        TReadFailureCase{"TwentySevenNodes", TGraphEntry::File,
+                         std::string("\xB6\x07\x1B\x00\x00\x00", 6), "net.grf",
+                         "vorna: net.grf: Error reading file. (node count out of range)\n"},
+        TReadFailureCase{"CutInsideTheMatrix", TGraphEntry::File,
+                         std::string("\xB6\x07\x02\x00\x02\x00\x00\x00\x01", 9), "net.grf",
+                         "vorna: net.grf: Error reading file. (file is too short)\n"}),
+    [](const testing::TestParamInfo<TReadFailureCase>& caseInfo) { return caseInfo.param.Name; });
+
+struct TWriteFailureCase {
+  const char* Name;
+  std::vector<std::string> Arguments;
+  const char* StandardOutput;  // where standard output leads, or "" to capture it
+  const char* Err;
+};
+
+void PrintTo(const TWriteFailureCase& testCase, std::ostream* os) { *os << testCase.Name; }
+
+class BatchWriteFailure : public testing::TestWithParam<TWriteFailureCase> {
+ protected:
+  TTempDir Dir;
+};
+
+// A good graph whose report cannot be written: the report's path, --output
+// or standard output named, with the cause.
+TEST_P(BatchWriteFailure, NamesTheFileAndTheCause) {
+  const TWriteFailureCase& c = GetParam();
+  fs::copy_file(ExamplePath("tree.grf"), Dir.Path() / "net.grf");
+  fs::create_directory(Dir.Path() / "net.txt");  // where the report would go by default
+  const TProcessResult run = RunVorna(c.Arguments, Dir.Path(), c.StandardOutput);
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_EQ(run.Err, c.Err);
+  EXPECT_EQ(run.Out, "");
 }
 
-TEST_F(BatchReport, ReportInAMissingDirectoryIsAWriteError) {
-  CopyExample("tree.grf", "net.grf");
-  const TProcessResult run =
-      RunVorna({"--report", "--output=nowhere/net.txt", "net.grf"}, Dir.Path());
-  EXPECT_EQ(run.ExitStatus, 1);
-  EXPECT_EQ(run.Err, "vorna: Error writing file. nowhere/net.txt\n");
-}
-
-TEST_F(BatchReport, FullStandardOutputIsAWriteError) {
-  CopyExample("tree.grf", "net.grf");
-  const TProcessResult run =
-      RunVorna({"--report", "--output=-", "net.grf"}, Dir.Path(), "/dev/full");
-  EXPECT_EQ(run.ExitStatus, 1);
-  EXPECT_EQ(run.Err, "vorna: Error writing file. (standard output)\n");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Causes, BatchWriteFailure,
+    testing::Values(
+        TWriteFailureCase{"ReportPathIsADirectory", {"--report", "net.grf"}, "",
+                          "vorna: net.txt: Error writing file. (Is a directory)\n"},
+        TWriteFailureCase{"OutputIsADirectory", {"--report", "--output=.", "net.grf"}, "",
+                          "vorna: .: Error writing file. (Is a directory)\n"},
+        TWriteFailureCase{
+            "OutputInAMissingDirectory",
+            {"--report", "--output=nowhere/net.txt", "net.grf"},
+            "",
+            "vorna: nowhere/net.txt: Error writing file. (No such file or directory)\n"},
+        TWriteFailureCase{"OutputThroughAFile",
+                          {"--report", "--output=net.grf/net.txt", "net.grf"},
+                          "",
+                          "vorna: net.grf/net.txt: Error writing file. (Not a directory)\n"},
+        TWriteFailureCase{
+            "OutputIsAFullDevice",
+            {"--report", "--output=/dev/full", "net.grf"},
+            "",
+            "vorna: /dev/full: Error writing file. (No space left on device)\n"},
+        TWriteFailureCase{
+            "FullStandardOutput",
+            {"--report", "--output=-", "net.grf"},
+            "/dev/full",
+            "vorna: standard output: Error writing file. (No space left on device)\n"}),
+    [](const testing::TestParamInfo<TWriteFailureCase>& caseInfo) { return caseInfo.param.Name; });
 
 TEST_F(BatchReport, NeverReplacesTheGraphFileWithItsReport) {
   CopyExample("tree.grf", "net.txt");
@@ -151,20 +235,13 @@ TEST_F(BatchReport, NeverReplacesTheGraphFileWithItsReport) {
   const TProcessResult sameName = RunVorna({"--report", "net.txt"}, Dir.Path());
   EXPECT_EQ(sameName.ExitStatus, 1);
   EXPECT_EQ(sameName.Err,
-            "vorna: Error writing file. net.txt (it is the graph file; choose another with "
+            "vorna: net.txt: Error writing file. (it is the graph file; choose another with "
             "--output)\n");
   const TProcessResult sameOutput =
       RunVorna({"--report", "--output=./net.grf", "net.grf"}, Dir.Path());
   EXPECT_EQ(sameOutput.ExitStatus, 1);
   EXPECT_EQ(ReadWholeFile(Dir.Path() / "net.txt"), graphBytes);
   EXPECT_EQ(ReadWholeFile(Dir.Path() / "net.grf"), graphBytes);
-}
-
-TEST_F(BatchReport, DirectoryAsGraphFileIsAReadError) {
-  fs::create_directory(Dir.Path() / "net.grf");
-  const TProcessResult run = RunVorna({"--report", "net.grf"}, Dir.Path());
-  EXPECT_EQ(run.ExitStatus, 1);
-  EXPECT_EQ(run.Err, "vorna: Error reading file. net.grf\n");
 }
 
 // Runs a shell command line in the test's directory; its exit status.
@@ -195,7 +272,8 @@ TEST_F(BatchReport, FileSizeLimitIsAWriteErrorNotADeath) {
   WriteWholeFile(Dir.Path() / "net.txt", "old report\r\n");
   const std::string vorna = std::string("'") + VORNA_PATH + "'";
   EXPECT_EQ(RunShell(Dir.Path(), "(ulimit -f 1; exec " + vorna + " --report net.grf 2> err)"), 1);
-  EXPECT_EQ(ReadWholeFile(Dir.Path() / "err"), "vorna: Error writing file. net.txt\n");
+  EXPECT_EQ(ReadWholeFile(Dir.Path() / "err"),
+            "vorna: net.txt: Error writing file. (File too large)\n");
   EXPECT_EQ(ReadWholeFile(Dir.Path() / "net.txt"), "old report\r\n");
   size_t entries = 0;
   for (const auto& entry : fs::directory_iterator(Dir.Path())) entries += entry.exists();
@@ -212,6 +290,32 @@ TEST_F(BatchReport, GraphFromASlowPipeIsWaitedFor) {
                                      " --report --output=piped /dev/stdin"),
             0);
   EXPECT_EQ(ReadWholeFile(Dir.Path() / "piped"), ReadWholeFile(Dir.Path() / "direct"));
+}
+
+// A named pipe is read as `cat` reads it: the program waits for a writer
+// that opens it a moment after the program started, and reads to its end.
+TEST_F(BatchReport, NamedPipeWaitsForItsWriter) {
+  CopyExample("circle.grf", "circle.grf");
+  ASSERT_EQ(RunVorna({"--report", "circle.grf"}, Dir.Path()).ExitStatus, 0);
+  const fs::path fifo = Dir.Path() / "net.grf";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string graph = ReadWholeFile(ExamplePath("circle.grf"));
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const int fd = ::open(fifo.c_str(), O_WRONLY);  // waits for a reader
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::write(fd, graph.data(), graph.size()), static_cast<ssize_t>(graph.size()));
+    ::close(fd);
+  });
+  const TProcessResult run = RunVorna({"--report", "net.grf"}, Dir.Path());
+  // A program that gave up early would leave the writer waiting in its open
+  // for ever: a reader of the test's own lets it finish either way.
+  const int lateReader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  writer.join();
+  ::close(lateReader);
+  EXPECT_EQ(run.ExitStatus, 0);
+  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(ReadWholeFile(Dir.Path() / "net.txt"), ReadWholeFile(Dir.Path() / "circle.txt"));
 }
 
 struct TUsageCase {
@@ -255,7 +359,7 @@ TEST(BatchUsage, HelpIntoAFullOutputFails) {
   TTempDir dir;
   const TProcessResult run = RunVorna({"--help"}, dir.Path(), "/dev/full");
   EXPECT_EQ(run.ExitStatus, 1);
-  EXPECT_EQ(run.Err, "vorna: Error writing file. (standard output)\n");
+  EXPECT_EQ(run.Err, "vorna: standard output: Error writing file. (No space left on device)\n");
 }
 
 TEST(BatchUsage, VersionPrintsOneLine) {

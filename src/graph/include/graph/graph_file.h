@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "graph/graph.h"
 #include "graph/safe_file.h"
@@ -34,3 +35,10 @@ bool WriteGraphFile(const TGraph& graph, const std::string& fileName);
 // and ReadFileStart for how long a pipe may take.
 bool ReadGraphFile(std::unique_ptr<TGraph>& graph, const std::string& fileName,
                    TStreamWait wait = TStreamWait::Bounded);
+
+// The same, and `error` says why it failed: the error of the file step that
+// failed (see ReadFileStart), or, for a file read that holds no graph, what
+// is wrong with its bytes ("file is empty", "not a graph file", "node count
+// out of range", "file is too short").
+bool ReadGraphFile(std::unique_ptr<TGraph>& graph, const std::string& fileName,
+                   TStreamWait wait, std::error_code& error);

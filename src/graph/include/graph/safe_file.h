@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // Writes `bytes` as the whole new content of `path`. A regular file (or a
 // path that does not exist yet) is written to a temporary file in the same
@@ -18,14 +19,25 @@
 // temporary file is left behind.
 bool WriteFileSafely(const std::string& path, std::string_view bytes);
 
+// The same, and `error` says why it failed: the errno of the step that
+// failed (open, write, fsync, rename...), or no error on success.
+bool WriteFileSafely(const std::string& path, std::string_view bytes, std::error_code& error);
+
 // How long a pipe or device may take to reach its end. The desktop must not
 // freeze on one that never ends; a command in a script waits for a slow
 // producer (a decompressor, a remote copy) as any filter does.
 enum class TStreamWait { Bounded, UntilEnd };
 
 // Reads a file into `bytes`, at most `limit` bytes of it. False when it cannot
-// be opened or read. Opening never waits for a writer (a pipe reads as empty);
-// a terminal is never read, and, when the wait is bounded, a pipe or device
-// that does not reach its end within two seconds fails.
+// be opened or read. A terminal is never read. With a bounded wait, opening
+// never waits for a writer (a named pipe without one reads as empty) and a
+// pipe or device that does not reach its end within two seconds fails; with
+// no bound, a named pipe is waited for until a writer comes and ends it.
 bool ReadFileStart(const std::string& path, std::string& bytes, size_t limit,
                    TStreamWait wait = TStreamWait::Bounded);
+
+// The same, and `error` says why it failed: the errno of the step that
+// failed, "Is a directory" for a directory, "Operation not supported" for a
+// terminal and "Timer expired" when the bounded wait ran out.
+bool ReadFileStart(const std::string& path, std::string& bytes, size_t limit, TStreamWait wait,
+                   std::error_code& error);
