@@ -22,11 +22,6 @@ uint8_t TEventSource::MapButtons(uint8_t buttons) const {
 }
 
 TEvent TEventSource::Read(int timeoutMs) {
-  if (!Queue.empty()) {
-    TEvent e = Queue.front();
-    Queue.pop_front();
-    return e;
-  }
   int wait = timeoutMs;
   if (Held) {
     uint64_t now = Clock();
@@ -97,16 +92,11 @@ TEvent TEventSource::Translate(const TInputEvent& input) {
       e.Mouse.WheelDelta = input.WheelDelta;
       return e;
     }
-    case TInputKind::Paste: {
-      for (char ch : input.Text) {
-        auto c = static_cast<uint8_t>(ch);
-        if (c == '\r' || c == '\n')
-          Queue.push_back(TEvent::Key(0x1C0D));
-        else if (c >= 0x20)
-          Queue.push_back(TEvent::Key(c));
-      }
-      return Read(0);
-    }
+    case TInputKind::Paste:
+      // One event for the whole text, never keys: a letter of it must not
+      // choose a menu entry, nor a line end press a button.
+      if (input.Text.empty()) return TEvent{};
+      return TEvent::Paste(input.Text);
     case TInputKind::Resize:
       ResizePending = true;
       return TEvent{};

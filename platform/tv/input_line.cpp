@@ -27,6 +27,7 @@ TInputLine::TInputLine(TInStream& in) : TView(in) {
 void TInputLine::Init() {
   State |= sfCursorVis;
   Options |= ofSelectable | ofFirstClick;
+  EventMask |= evPaste;
 }
 
 void TInputLine::Write(TOutStream& out) const {
@@ -97,6 +98,24 @@ void TInputLine::DeleteSelection() {
   SelStart = SelEnd = 0;
 }
 
+// As a one-line field on the web does, a paste loses its line ends (a line
+// copied with its end fits the field whole); a tab is a blank. What does
+// not fit into MaxLen is cut off.
+void TInputLine::InsertPaste(const std::string& text) {
+  DeleteSelection();
+  std::string typed;
+  for (char c : text) {
+    if (c == '\r' || c == '\n') continue;
+    typed += c == '\t' ? ' ' : c;
+  }
+  const size_t room = static_cast<size_t>(std::max(0, MaxLen - static_cast<int>(Data.size())));
+  typed.resize(std::min(typed.size(), room));
+  Data.insert(static_cast<size_t>(CurPos), typed);
+  CurPos += static_cast<int>(typed.size());
+  KeepCursorVisible();
+  DrawView();
+}
+
 bool TInputLine::HandleKey(uint16_t key, uint8_t charCode) {
   bool hadSelection = SelStart < SelEnd;
   switch (key) {
@@ -138,5 +157,8 @@ void TInputLine::HandleEvent(TEvent& event) {
     ClearEvent(event);
   } else if (event.What == evKeyDown) {
     if (HandleKey(event.KeyDown.KeyCode, event.KeyDown.CharCode())) ClearEvent(event);
+  } else if (event.What == evPaste) {
+    InsertPaste(event.PasteText);
+    ClearEvent(event);
   }
 }

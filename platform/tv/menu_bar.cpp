@@ -34,3 +34,8 @@ TRect TMenuBar::ItemRect(int index) const {
               : 0;
   return TRect(x, 0, x + w, 1);
 }
+
+int TMenuBar::TitlesEnd() const {
+  if (!Menu || Menu->Items.empty()) return 0;
+  return ItemRect(static_cast<int>(Menu->Items.size()) - 1).B.X;
+}

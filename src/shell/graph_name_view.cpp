@@ -1,10 +1,14 @@
 #include "shell/graph_name_view.h"
 
+#include <algorithm>
+
 #include "codepage/cp437.h"
 #include "resources/program_codes.h"
 #include "shell/shell_globals.h"
 #include "tv/draw_buffer.h"
+#include "tv/globals.h"
 #include "tv/group.h"
+#include "tv/menu_bar.h"
 
 namespace {
 
@@ -21,6 +25,11 @@ size_t Utf8Length(const std::string& text, size_t i, char32_t& code) {
     code = code << 6 | (byte(i + k) & 0x3F);
   }
   return length;
+}
+
+// The column after the menu bar's last title; 0 without a bar.
+int MenuTitlesEnd() {
+  return MenuBar ? MenuBar->Origin.X + MenuBar->TitlesEnd() : 0;
 }
 
 }  // namespace
@@ -42,7 +51,8 @@ std::string FileNameToScreenText(const std::string& name) {
 
 TRect GraphNameBounds(const TRect& extent) {
   TRect r = extent;
-  r.A.X = r.B.X - TGraphNameView::Width;
+  r.A.X = std::max(r.B.X - TGraphNameView::Width, MenuTitlesEnd());
+  r.A.X = std::min(r.A.X, r.B.X);
   r.B.Y = r.A.Y + 1;
   return r;
 }

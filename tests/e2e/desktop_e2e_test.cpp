@@ -1,6 +1,6 @@
 // The real program in a real terminal (tmux): the start screen, keyboard
-// and mouse on the menus, a resize, and the shell's terminal handed back as
-// it was after Exit and after SIGTERM.
+// and mouse on the menus, a paste, a resize, and the shell's terminal handed
+// back as it was after Exit and after SIGTERM.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -127,6 +127,28 @@ TEST_F(DesktopInTmux, MenusAnswerKeysAndMouseAndExitRestoresTheTerminal) {
   EXPECT_TRUE(Session->WaitForText("About Vorna")) << Session->Capture();
   CloseAbout();
 
+  Session->Keys({"M-x"});
+  ExpectShellRestored();
+}
+
+// tmux pastes in brackets because the program asked for them. The paste
+// holds Exit's hot letter and a line end, yet the File menu stays open as it
+// was; the key after it, read only once the paste is done with, moves on.
+TEST_F(DesktopInTmux, PasteIntoTheOpenFileMenuChoosesNothing) {
+  StartProgram();
+  CloseAbout();
+  Press("M-f", "F1 Help │ Locate and open a textfile in a View window");
+  const pid_t program = Session->ChildOfShell();
+  ASSERT_GT(program, 0);
+  Session->Tmux({"set-buffer", "-b", "clip", "max exit\n"});
+  Session->Tmux({"paste-buffer", "-p", "-b", "clip"});
+  Press("Down", "F1 Help │ Print the contents of the active View window");
+  EXPECT_EQ(Session->ChildOfShell(), program);
+  const std::string screen = Session->Capture();
+  EXPECT_NE(screen.find("│ Open Textfile...   │"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("│ Exit         Alt+X │"), std::string::npos) << screen;
+  Press("Escape", "F1 Help │ File management commands");
+  Press("Escape", DesktopStatus);
   Session->Keys({"M-x"});
   ExpectShellRestored();
 }

@@ -29,6 +29,15 @@ void TShellTestApp::Idle() {
   EndModal(cmQuit);
 }
 
+void TShellTestApp::GetEvent(TEvent& event) {
+  TGraphApp::GetEvent(event);
+  if (event.What == evKeyDown) ++KeysRead;
+}
+
+void TShellTestApp::Paste(const std::string& text) {
+  Term.FeedBytes("\x1b[200~" + text + "\x1b[201~");
+}
+
 void TShellTestApp::Mouse(TInputKind kind, int x, int y, uint8_t buttons) {
   TInputEvent event;
   event.Kind = kind;

@@ -32,13 +32,20 @@ public:
   void Script(std::vector<std::function<void()>> steps);
 
   void Idle() override;
+  // Counts the key events the views read, to tell typed text from pasted.
+  void GetEvent(TEvent& event) override;
 
   void Key(uint16_t keyCode, uint8_t shift = 0) { Term.PushKey(keyCode, shift); }
   void Mouse(TInputKind kind, int x, int y, uint8_t buttons);
   void Click(int x, int y, uint8_t buttons = MouseButtonLeft);
 
+  // Wraps text in the marks of a bracketed paste and feeds it to the
+  // terminal's decoder, as a terminal sends a paste.
+  void Paste(const std::string& text);
+
   TMemoryTerminal& Term;
   uint64_t NowMs = 1000;
+  int KeysRead = 0;
 
 private:
   std::deque<std::function<void()>> Steps;

@@ -199,8 +199,8 @@ TEST(SmallScreen, StartsWithTheAboutBoxClipped) {
                 app.Key(kbEnter);
               },
               [&] {
-                // The indicator's 42 columns start two columns left of the screen.
-                EXPECT_EQ(TrimRight(term.Line(0)), "Graph: <untitled>");
+                // The titles keep their room; the indicator has what is left.
+                EXPECT_EQ(TrimRight(term.Line(0)), "  File  Graph  Options  Window  Help │ G");
               }});
 }
 

@@ -1,6 +1,6 @@
 // Terminal input turned into framework events: double clicks timed by
 // DoubleDelay, swapped buttons, auto-repeat while a button is held, pasted
-// text as keys, and screen changes.
+// text as one event, and screen changes.
 #include <gtest/gtest.h>
 
 #include "term/keys.h"
@@ -106,21 +106,25 @@ TEST_F(EventSourceTest, HeldButtonRepeatsAfterTheRepeatDelay) {
   EXPECT_EQ(Source.Read(0).What, evNothing);
 }
 
-TEST_F(EventSourceTest, KeysKeepTheirShiftStateAndPasteBecomesKeys) {
+TEST_F(EventSourceTest, KeysKeepTheirShiftState) {
   Term.PushKey(kbRight, ShiftLeft);
   TEvent key = Source.Read(0);
   EXPECT_EQ(key.What, evKeyDown);
   EXPECT_EQ(key.KeyDown.KeyCode, kbRight);
   EXPECT_EQ(key.KeyDown.ControlKeyState, ShiftLeft);
+}
 
-  TInputEvent paste;
-  paste.Kind = TInputKind::Paste;
-  paste.Text = "ab\n";
-  Term.PushEvent(paste);
-  std::vector<uint16_t> codes;
-  for (TEvent e = Source.Read(0); e.What == evKeyDown; e = Source.Read(0))
-    codes.push_back(e.KeyDown.KeyCode);
-  EXPECT_EQ(codes, (std::vector<uint16_t>{'a', 'b', kbEnter}));
+// A paste is one event with its text, line ends and all, and no keys
+// follow it; an empty one is nothing.
+TEST_F(EventSourceTest, PasteIsOneEventHoldingItsTextAndNeverKeys) {
+  Term.FeedBytes("\x1b[200~ab\r\nx\x1b[201~\x1b[200~\x1b[201~q");
+  TEvent paste = Source.Read(0);
+  EXPECT_EQ(paste.What, evPaste);
+  EXPECT_EQ(paste.PasteText, "ab\r\nx");
+  EXPECT_EQ(Source.Read(0).What, evNothing);
+  TEvent typed = Source.Read(0);
+  EXPECT_EQ(typed.What, evKeyDown);
+  EXPECT_EQ(typed.KeyDown.CharCode(), 'q');
 }
 
 TEST_F(EventSourceTest, ResizeIsReportedToTheProgram) {

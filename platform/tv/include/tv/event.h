@@ -1,8 +1,10 @@
 // Events as the views see them: keyboard, mouse (with positions in screen
-// cells), commands and broadcasts.
+// cells), pasted text, commands and broadcasts.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "tv/geometry.h"
 
@@ -14,6 +16,10 @@ enum : uint16_t {
   evMouseAuto = 0x0008,
   evKeyDown = 0x0010,
   evMouseWheel = 0x0020,
+  // Text pasted into the terminal, whole. It goes the way of keys, but only
+  // views that take text have it in their EventMask; everywhere else it is
+  // dropped, so no letter of it is ever a hot letter, shortcut or Enter.
+  evPaste = 0x0040,
   evCommand = 0x0100,
   evBroadcast = 0x0200,
 
@@ -59,11 +65,18 @@ struct TEvent {
   TMouseEvent Mouse;
   TKeyEvent KeyDown;
   TMessageEvent Message;
+  std::string PasteText;    // evPaste: code page 437, line ends and tabs kept
 
   static TEvent Key(uint16_t keyCode, uint8_t shiftState = 0) {
     TEvent e;
     e.What = evKeyDown;
     e.KeyDown = {keyCode, shiftState};
+    return e;
+  }
+  static TEvent Paste(std::string text) {
+    TEvent e;
+    e.What = evPaste;
+    e.PasteText = std::move(text);
     return e;
   }
   static TEvent Command(uint16_t what, uint16_t command, void* info = nullptr) {

@@ -1,10 +1,10 @@
 // Turns the terminal's input into framework events: key codes with shift
 // state, mouse presses with double clicks timed by DoubleDelay, swapped
-// buttons under MouseReverse, and auto-repeat while a button is held.
+// buttons under MouseReverse, auto-repeat while a button is held, and a
+// paste as one evPaste event.
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 
 #include "term/terminal.h"
@@ -39,7 +39,6 @@ private:
 
   TTerminal& Term;
   TClock Clock;
-  std::deque<TEvent> Queue;
   uint8_t Held = 0;
   TPoint LastWhere;
   uint8_t LastDownButtons = 0;

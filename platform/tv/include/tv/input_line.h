@@ -1,5 +1,6 @@
 // TInputLine: a one-line text field of at most MaxLen characters (code
-// page 437 bytes). Its data is a length byte followed by MaxLen bytes.
+// page 437 bytes). Its data is a length byte followed by MaxLen bytes. It
+// takes typed keys and pasted text (evPaste) at the cursor.
 #pragma once
 
 #include <string>
@@ -37,5 +38,6 @@ private:
   void Init();
   void DeleteSelection();
   bool HandleKey(uint16_t key, uint8_t charCode);
+  void InsertPaste(const std::string& text);
   void KeepCursorVisible();
 };

@@ -20,6 +20,9 @@ public:
   void Draw() override;
   TRect ItemRect(int index) const override;
   bool Horizontal() const override { return true; }
+  // The column just right of the last title, in the bar's coordinates; what
+  // lies from there on is the bare part of the bar.
+  int TitlesEnd() const;
 
 private:
   std::unique_ptr<TMenu> OwnedMenu;

@@ -73,7 +73,7 @@ enum : uint8_t {
 
 // Events that go to the focused view, and events that go to the view under
 // the mouse.
-constexpr uint16_t FocusedEvents = evKeyboard | evCommand;
+constexpr uint16_t FocusedEvents = evKeyboard | evPaste | evCommand;
 constexpr uint16_t PositionalEvents = evMouse;
 
 class TView : public TStreamable {

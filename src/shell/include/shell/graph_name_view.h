@@ -1,6 +1,7 @@
 // The one-row indicator at the right end of the top row that shows the file
 // name of the current graph, or "<untitled>". It learns a new name from the
-// broadcast cmGraphNameChanged.
+// broadcast cmGraphNameChanged. On a screen too narrow for its 42 columns
+// beside the menu titles it gives way to them, down to no room at all.
 #pragma once
 
 #include <memory>
@@ -16,8 +17,8 @@ public:
 
   void Draw() override;
   void HandleEvent(TEvent& event) override;
-  // Keeps to the 42 rightmost columns of the top row whatever the screen's
-  // new size, also after a screen too narrow for it.
+  // Placed by GraphNameBounds whatever the screen's new size, so a screen
+  // widened again gives back the room a narrow one took.
   void CalcBounds(TRect& bounds, TPoint delta) override;
   // Application palette entry 2, the menu bar's normal text.
   TPalette GetPalette() const override { return "\x02"; }
@@ -26,8 +27,9 @@ public:
   std::unique_ptr<std::string> Text;
 };
 
-// The bounds of the indicator inside an extent: its 42 rightmost columns of
-// the top row.
+// The bounds of the indicator inside an extent: the 42 rightmost columns of
+// the top row, but none left of the column after the menu bar's last title
+// (MenuBar, when there is one), so every title stays visible and clickable.
 TRect GraphNameBounds(const TRect& extent);
 
 // A file name as screen text: UTF-8 characters become their code page 437
