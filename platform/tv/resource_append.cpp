@@ -1,11 +1,12 @@
 #include "tv/resource_append.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include "files/safe_file.h"
 
 namespace {
 
@@ -52,18 +53,14 @@ std::optional<uint64_t> RegularFileSize(const std::string& path) {
   return size;
 }
 
-// Copies the first `count` bytes of one stream to another.
-bool CopyPrefix(std::ifstream& from, std::ofstream& to, uint64_t count) {
+// The first `count` bytes of a stream.
+std::optional<std::string> ReadPrefix(std::ifstream& from, uint64_t count) {
+  if (count > SIZE_MAX) return std::nullopt;
+  std::string bytes(static_cast<size_t>(count), '\0');
   from.seekg(0);
-  std::vector<char> buffer(64 * 1024);
-  while (count > 0) {
-    size_t chunk = static_cast<size_t>(std::min<uint64_t>(count, buffer.size()));
-    from.read(buffer.data(), static_cast<std::streamsize>(chunk));
-    if (static_cast<size_t>(from.gcount()) != chunk) return false;
-    to.write(buffer.data(), static_cast<std::streamsize>(chunk));
-    count -= chunk;
-  }
-  return static_cast<bool>(to);
+  from.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (static_cast<uint64_t>(from.gcount()) != count) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace
@@ -88,27 +85,13 @@ bool AppendStore(const std::string& executablePath, std::span<const uint8_t> sto
   std::optional<TAppendedStore> old = FindAppendedStore(image, *fileSize);
   uint64_t imageSize = old ? old->ImageSize : *fileSize;
 
-  std::string temporary = executablePath + ".rescomp-tmp";
-  bool written = false;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out && CopyPrefix(image, out, imageSize)) {
-      uint8_t trailer[AppendedTrailerSize];
-      for (int i = 0; i < 4; ++i) trailer[i] = static_cast<uint8_t>(store.size() >> (8 * i));
-      std::memcpy(trailer + 4, TrailerMagic, sizeof TrailerMagic);
-      out.write(reinterpret_cast<const char*>(store.data()), static_cast<std::streamsize>(store.size()));
-      out.write(reinterpret_cast<const char*>(trailer), sizeof trailer);
-      out.flush();
-      written = static_cast<bool>(out);
-    }
-  }
-  struct stat info {};
-  if (written && ::stat(executablePath.c_str(), &info) == 0 && ::chmod(temporary.c_str(), info.st_mode & 07777) == 0) {
-    std::error_code error;
-    std::filesystem::rename(temporary, executablePath, error);
-    if (!error) return true;
-  }
-  std::error_code ignored;
-  std::filesystem::remove(temporary, ignored);
-  return false;
+  std::optional<std::string> bytes = ReadPrefix(image, imageSize);
+  if (!bytes) return false;
+  uint8_t trailer[AppendedTrailerSize];
+  for (int i = 0; i < 4; ++i) trailer[i] = static_cast<uint8_t>(store.size() >> (8 * i));
+  std::memcpy(trailer + 4, TrailerMagic, sizeof TrailerMagic);
+  bytes->append(reinterpret_cast<const char*>(store.data()), store.size());
+  bytes->append(reinterpret_cast<const char*>(trailer), sizeof trailer);
+  // Replaced as every saved file is: flushed, renamed over, permissions kept.
+  return WriteFileSafely(executablePath, *bytes);
 }

@@ -9,7 +9,7 @@
 #include "cli/file_failure.h"
 #include "codepage/cp437.h"
 #include "graph/graph_file.h"
-#include "graph/safe_file.h"
+#include "files/safe_file.h"
 #include "report/report_name.h"
 #include "report/report_writer.h"
 

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "graph/safe_file.h"
+#include "files/safe_file.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "analysis/run_analyses.h"
-#include "graph/safe_file.h"
+#include "files/safe_file.h"
 #include "report_sections.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "graph/graph.h"
-#include "graph/safe_file.h"
+#include "files/safe_file.h"
 
 constexpr int16_t GraphFileMagic = 1974;
 

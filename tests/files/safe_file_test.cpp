@@ -13,8 +13,7 @@
 #include <functional>
 #include <thread>
 
-#include "graph/graph_file.h"
-#include "graph/safe_file.h"
+#include "files/safe_file.h"
 #include "test_support/files.h"
 
 namespace {
@@ -236,8 +235,7 @@ TEST(SafeFile, AReadOnlyDirectoryLeavesTheOldFileIntact) {
   std::string path = disk.Dir.File("graph.grf");
   WriteWholeFile(path, "the old graph");
   ASSERT_TRUE(disk.MakeReadOnly());
-  auto g = CreateGraph();
-  EXPECT_FALSE(WriteGraphFile(*g, path));
+  EXPECT_FALSE(WriteFileSafely(path, "the new graph"));
   EXPECT_EQ(ReadWholeFile(path), "the old graph");
 }
 

@@ -1,4 +1,4 @@
-#include "graph/safe_file.h"
+#include "files/safe_file.h"
 
 #include <cerrno>
 #include <cstdio>
