@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/batch_options.h"
 #ifdef VORNA_HAVE_DESKTOP
 #include "shell/desktop_main.h"
 #endif
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   if (IsBatchCommand(arguments)) return RunBatch(arguments, stdout, stderr);
 #ifdef VORNA_HAVE_DESKTOP
-  return RunDesktop(argc, argv);
+  const TDesktopArguments desktop = ParseDesktopArguments(arguments);
+  return RunDesktop(argc > 0 ? argv[0] : nullptr, desktop.Rest, desktop.Presenter);
 #else
   std::fputs("vorna: the desktop is not built yet; try 'vorna --help'\n", stderr);
   return 2;

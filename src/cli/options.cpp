@@ -34,7 +34,8 @@ constexpr TListName EncodingNames[] = {
 
 // Options the desktop reads itself; the batch side accepts and ignores them.
 // --presenter overrides the detected way of showing the graphics screen.
-constexpr std::string_view DesktopOptionNames[] = {"--presenter"};
+constexpr std::string_view PresenterOption = "--presenter";
+constexpr std::string_view DesktopOptionNames[] = {PresenterOption};
 
 std::string UsageHint(const std::string& problem) {
   return "vorna: " + problem + "; try 'vorna --help'";
@@ -149,7 +150,7 @@ const TOptionParser::TOptionSpec TOptionParser::Options[] = {
     {"--input", true, &TOptionParser::Input},
     {"--output", true, &TOptionParser::Output},
     {"--encoding", true, &TOptionParser::Encoding},
-    {"--presenter", true, &TOptionParser::DesktopSetting},
+    {PresenterOption, true, &TOptionParser::DesktopSetting},
 };
 
 TBatchOptions TOptionParser::Parse() {
@@ -279,4 +280,23 @@ bool IsDesktopOption(const std::string& name) {
     if (option == name) return true;
   }
   return false;
+}
+
+TDesktopArguments ParseDesktopArguments(const std::vector<std::string>& arguments) {
+  TDesktopArguments desktop;
+  const std::string withValue = std::string(PresenterOption) + "=";
+  bool options = true;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (options && argument == "--") {
+      options = false;
+    } else if (options && argument == PresenterOption) {
+      if (i + 1 < arguments.size()) desktop.Presenter = arguments[++i];  // the next argument
+    } else if (options && argument.starts_with(withValue)) {
+      desktop.Presenter = argument.substr(withValue.size());
+    } else {
+      desktop.Rest.push_back(argument);
+    }
+  }
+  return desktop;
 }

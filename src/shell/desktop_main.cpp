@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/desktop_arguments.h"
 #include "shell/graph_app.h"
 #include "shell/program_start.h"
 #include "term/linux_terminal.h"
@@ -25,8 +24,9 @@ int NoTerminal() {
 
 }  // namespace
 
-int RunDesktop(int argc, char** argv) {
-  if (!PrepareProgram(ExpandExeName(argc > 0 ? argv[0] : nullptr))) {
+int RunDesktop(const char* programPath, const std::vector<std::string>& arguments,
+               const std::string& /*presenter*/) {
+  if (!PrepareProgram(ExpandExeName(programPath))) {
     std::fputs(ResourceErrorText, stdout);
     std::fflush(stdout);
     return 1;
@@ -36,9 +36,8 @@ int RunDesktop(int argc, char** argv) {
   if (!terminal) return NoTerminal();
   AppPalette = AppPaletteFor(terminal->ColourMode());
 
-  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   {
-    TGraphApp app(*terminal, DesktopArguments(arguments));
+    TGraphApp app(*terminal, arguments);
     app.Init();
     app.Run();
     app.Done();

@@ -26,7 +26,7 @@ bool TGraphApp::DoCommand(uint16_t command) {
       return true;
     }
     case cmAbout: ExecuteResourceDialog(rkAboutDialog, nullptr); return true;
-    // The graph, text window and option commands, still to come.
+    // Commands the menus offer that are taken without effect.
     case cmNew:
     case cmOpen:
     case cmSave:
@@ -49,7 +49,7 @@ bool TGraphApp::ConfirmDiscard() {
   if (!Modified) return true;
   switch (MessageById(sidSaveGraph, nullptr, SaveQuestionFlags)) {
     case cmYes:
-      // Saving comes with the file dialogs; the graph is dropped all the same.
+      // Yes, like No, lets the graph go.
       return true;
     case cmNo: return true;
     default: return false;

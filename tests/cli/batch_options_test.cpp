@@ -197,6 +197,29 @@ struct TBatchCase {
   bool Batch;
 };
 
+TEST(DesktopArguments, TakeTheDesktopOptionsAndKeepTheRestInOrder) {
+  struct TCase {
+    TArguments Given;
+    TArguments Kept;
+    std::string Presenter;
+  };
+  const TCase cases[] = {
+      {{}, {}, ""},
+      {{"net.grf"}, {"net.grf"}, ""},
+      {{"net.grf", "more"}, {"net.grf", "more"}, ""},
+      {{"--presenter=blocks", "net.grf"}, {"net.grf"}, "blocks"},
+      {{"--presenter", "blocks", "net.grf"}, {"net.grf"}, "blocks"},
+      {{"net.grf", "--presenter", "kitty"}, {"net.grf"}, "kitty"},
+      {{"--", "--presenter"}, {"--presenter"}, ""},
+      {{"-"}, {"-"}, ""},
+  };
+  for (const TCase& c : cases) {
+    const TDesktopArguments desktop = ParseDesktopArguments(c.Given);
+    EXPECT_EQ(desktop.Rest, c.Kept);
+    EXPECT_EQ(desktop.Presenter, c.Presenter);
+  }
+}
+
 TEST(IsBatchCommand, TellsBatchWorkFromTheDesktop) {
   const TBatchCase cases[] = {
       {{}, false},

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "resources/program_codes.h"
-#include "shell/desktop_arguments.h"
 #include "shell/program_start.h"
 #include "shell/shell_globals.h"
 #include "test_files.h"
@@ -87,22 +86,4 @@ TEST_F(ResourceStore, StoreWithoutStringsCannotPrepareTheProgram) {
   WriteStoreWithoutStrings(Local());
   ASSERT_TRUE(OpenResourceStore(Local().string(), VORNA_PATH));
   EXPECT_FALSE(LoadAppStrings());
-}
-
-TEST(DesktopArguments, DropTheDesktopOptionsAndKeepTheRestInOrder) {
-  struct TCase {
-    std::vector<std::string> Given;
-    std::vector<std::string> Kept;
-  };
-  const TCase cases[] = {
-      {{}, {}},
-      {{"net.grf"}, {"net.grf"}},
-      {{"net.grf", "more"}, {"net.grf", "more"}},
-      {{"--presenter=blocks", "net.grf"}, {"net.grf"}},
-      {{"--presenter", "blocks", "net.grf"}, {"net.grf"}},
-      {{"net.grf", "--presenter", "kitty"}, {"net.grf"}},
-      {{"--", "--presenter"}, {"--presenter"}},
-      {{"-"}, {"-"}},
-  };
-  for (const TCase& c : cases) EXPECT_EQ(DesktopArguments(c.Given), c.Kept);
 }

@@ -36,3 +36,13 @@ TBatchOptions ParseBatchOptions(const std::vector<std::string>& arguments);
 
 // True when the desktop reads `name` (an option without its "=value").
 bool IsDesktopOption(const std::string& name);
+
+// The command line as the desktop reads it: the value of its own option
+// (empty when not given: the terminal is asked), and the other arguments in
+// order without the "--" that ends the options; the first of them names the
+// graph file to open at start.
+struct TDesktopArguments {
+  std::string Presenter;
+  std::vector<std::string> Rest;
+};
+TDesktopArguments ParseDesktopArguments(const std::vector<std::string>& arguments);
