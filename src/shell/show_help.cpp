@@ -15,8 +15,7 @@ bool TGraphApp::ShowHelp(uint16_t /*helpCtx*/) {
   struct stat info {};
   bool opened = fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
   if (fd >= 0) {
-    // The help viewer that shows the topic at helpCtx comes with the help
-    // window; until then the file is only opened and closed again.
+    // The file is only checked here: opened and closed again.
     close(fd);
   }
   if (!opened) {
