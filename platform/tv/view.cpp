@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "term/keys.h"
 #include "tv/draw_buffer.h"
 #include "tv/globals.h"
 #include "tv/group.h"
@@ -340,30 +341,6 @@ void* Message(TView* receiver, uint16_t what, uint16_t command, void* infoPtr) {
   return event.What == evNothing ? event.Message.InfoPtr : nullptr;
 }
 
-namespace {
-// Letters in the order of their scan codes, three keyboard rows.
-constexpr std::string_view AltRow1 = "QWERTYUIOP";  // 0x10..0x19
-constexpr std::string_view AltRow2 = "ASDFGHJKL";   // 0x1E..0x26
-constexpr std::string_view AltRow3 = "ZXCVBNM";     // 0x2C..0x32
-}  // namespace
+uint16_t GetAltCode(char c) { return AltKeyCode(static_cast<uint8_t>(c)); }
 
-uint16_t GetAltCode(char c) {
-  char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (size_t p = AltRow1.find(u); p != std::string_view::npos) return static_cast<uint16_t>((0x10 + p) << 8);
-  if (size_t p = AltRow2.find(u); p != std::string_view::npos) return static_cast<uint16_t>((0x1E + p) << 8);
-  if (size_t p = AltRow3.find(u); p != std::string_view::npos) return static_cast<uint16_t>((0x2C + p) << 8);
-  if (u >= '1' && u <= '9') return static_cast<uint16_t>((0x78 + (u - '1')) << 8);
-  if (u == '0') return 0x8100;
-  return 0;
-}
-
-char GetAltChar(uint16_t keyCode) {
-  if (keyCode & 0xFF) return 0;
-  int scan = keyCode >> 8;
-  if (scan >= 0x10 && scan <= 0x19) return AltRow1[static_cast<size_t>(scan - 0x10)];
-  if (scan >= 0x1E && scan <= 0x26) return AltRow2[static_cast<size_t>(scan - 0x1E)];
-  if (scan >= 0x2C && scan <= 0x32) return AltRow3[static_cast<size_t>(scan - 0x2C)];
-  if (scan >= 0x78 && scan <= 0x80) return static_cast<char>('1' + scan - 0x78);
-  if (scan == 0x81) return '0';
-  return 0;
-}
+char GetAltChar(uint16_t keyCode) { return static_cast<char>(AltKeyChar(keyCode)); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
 #include <vector>
 
@@ -205,6 +206,33 @@ TEST(InputDecoder, RandomBytesNeverStickTheDecoder) {
     ASSERT_EQ(events.size(), 1u) << round;
     EXPECT_EQ(events[0].KeyCode, kbUp);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The Alt codes menus and hot keys name, and back: the same table the
+// decoder types them from.
+TEST(AltKeys, LettersAndDigitsHaveTheirPcCodesBothWays) {
+  struct TAltRow {
+    uint8_t Char;
+    TKeyCode Code;
+  };
+  const TAltRow rows[] = {{'A', kbAltA}, {'F', kbAltF}, {'Q', kbAltQ}, {'X', kbAltX},
+                          {'Z', kbAltZ}, {'M', kbAltM}, {'1', kbAlt1}, {'9', kbAlt9},
+                          {'0', kbAlt0}};
+  for (const TAltRow& row : rows) {
+    const auto typed = static_cast<uint8_t>(std::tolower(row.Char));
+    EXPECT_EQ(AltKeyCode(row.Char), row.Code) << row.Char;
+    EXPECT_EQ(AltKeyCode(typed), row.Code) << row.Char;
+    EXPECT_EQ(AltKeyChar(row.Code), row.Char) << row.Char;
+    EXPECT_EQ(Decode(std::string(1, '\x1b') + static_cast<char>(typed)).at(0).KeyCode, row.Code)
+        << row.Char;
+  }
+  for (uint8_t other : {'-', ' ', '\x82', '~'}) EXPECT_EQ(AltKeyCode(other), kbNoKey) << other;
+  for (TKeyCode other : {kbNoKey, kbF1, kbAltF1, kbCtrlA, kbAltMinus, TKeyCode{0x1E61}})
+    EXPECT_EQ(AltKeyChar(other), 0) << other;
 }
 
 }  // namespace

@@ -110,6 +110,18 @@ TKeyCode CtrlCharCode(uint8_t ch) {
 
 }  // namespace
 
+TKeyCode AltKeyCode(uint8_t ch) {
+  const bool digit = ch >= '0' && ch <= '9';
+  return IsLetter(ch) || digit ? AltCharCode(ch) : kbNoKey;
+}
+
+uint8_t AltKeyChar(TKeyCode code) {
+  if (code == kbNoKey || KeyCharCode(code) != 0) return 0;
+  for (uint8_t ch : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"))
+    if (AltCharCode(ch) == code) return ch;
+  return 0;
+}
+
 uint8_t ShiftStateOfModifier(int modifier) {
   if (modifier < 1) return 0;
   const int bits = modifier - 1;

@@ -77,3 +77,9 @@ constexpr uint8_t KeyCharCode(TKeyCode code) { return static_cast<uint8_t>(code 
 constexpr TKeyCode MakeKeyCode(uint8_t scanCode, uint8_t charCode) {
   return static_cast<TKeyCode>(scanCode << 8 | charCode);
 }
+
+// Alt with a letter or a digit, as menus and hot keys name them: the PC's
+// code for it (0 for any other character), and back from such a code to the
+// upper-case letter or the digit (0 for any other code).
+TKeyCode AltKeyCode(uint8_t ch);
+uint8_t AltKeyChar(TKeyCode code);
