@@ -27,6 +27,7 @@ function(vorna_test name)
     VORNA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VORNA_BINARY_DIR="${PROJECT_BINARY_DIR}")
   vorna_apply_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  # Names come from each suite's name generator; the raw bytes of a value say nothing.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
 endfunction()

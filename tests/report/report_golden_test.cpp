@@ -4,6 +4,7 @@
 #include "analysis/run_analyses.h"
 #include "report/report_writer.h"
 #include "report_test_support.h"
+#include "test_support/test_names.h"
 
 namespace {
 
@@ -163,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TGoldenCase{"hungarian_directed_dag.txt", MakeFullDirectedDag},
                     TGoldenCase{"hungarian_undirected_tree.txt", MakeUndirectedTree},
                     TGoldenCase{"hungarian_undirected_forest.txt", MakeUndirectedForest},
-                    TGoldenCase{"hungarian_directed_circle.txt", MakeDirectedCircle}));
+                    TGoldenCase{"hungarian_directed_circle.txt", MakeDirectedCircle}),
+    [](const auto& testCase) { return WordsName(testCase.param.Golden); });
 
 TEST(ReportGolden, AnyNonZeroLanguageIsHungarian) {
   auto graph = MakeFullDirectedDag();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "report/report_name.h"
+#include "test_support/test_names.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         TNameCase{"\xC3\x89\xC3\x81", "\xC3\x89\xC3\x81.TXT"},
         TNameCase{"\xC5\xB1r", "\xC5\xB1r.txt"},
         TNameCase{"\xC5\x90Z", "\xC5\x90Z.TXT"},
-        TNameCase{"\xC3\xA9\xC3\xA1.2", "\xC3\xA9\xC3\xA1.txt"}));
+        TNameCase{"\xC3\xA9\xC3\xA1.2", "\xC3\xA9\xC3\xA1.txt"}),
+    [](const auto& testCase) { return BytesName(testCase.param.GraphFile); });
 
 TEST(ReportFileName, LongPathsAreNeverCut) {
   const std::string directory = "/" + std::string(200, 'd') + "/";

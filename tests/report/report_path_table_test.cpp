@@ -6,6 +6,7 @@
 #include "analysis/run_analyses.h"
 #include "report/report_writer.h"
 #include "report_test_support.h"
+#include "test_support/test_names.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TBlockCase{8, 9, {{'A', 'H'}}, 3 + 8 * 9},
                     TBlockCase{9, 10, {{'A', 'I'}}, 3 + 9 * 10},
                     TBlockCase{24, 25, {{'A', 'J'}, {'K', 'T'}, {'U', 'X'}}, 253},
-                    TBlockCase{26, 27, {{'A', 'I'}, {'J', 'R'}, {'S', 'Z'}}, 246}));
+                    TBlockCase{26, 27, {{'A', 'I'}, {'J', 'R'}, {'S', 'Z'}}, 246}),
+    [](const auto& testCase) { return std::to_string(testCase.param.Nodes) + "Nodes"; });
 
 TEST(PathTable, CellsAlignPathAndCostToTheColumnEdge) {
   auto graph = MakeAllPairsPaths(26);

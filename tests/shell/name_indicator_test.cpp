@@ -3,6 +3,7 @@
 // and opens its menu by a click and by Alt with its letter, also after the
 // screen changed its size.
 #include "shell_test_app.h"
+#include "test_support/test_names.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_P(ScreenWidth, HelpTitleOpensItsMenuByClickAndByAltH) {
   EXPECT_EQ(typed, HelpBox);
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, ScreenWidth, testing::Values(Wide, Middle, Narrow));
+INSTANTIATE_TEST_SUITE_P(Widths, ScreenWidth, testing::Values(Wide, Middle, Narrow), TPrintedName());
 
 // Narrowed, the indicator gives the titles their room; widened again, it
 // takes its 42 columns back.

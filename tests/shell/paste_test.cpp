@@ -2,6 +2,7 @@
 // dropped whole, so no hot letter, shortcut or Enter in it does anything.
 #include "shell_test_app.h"
 #include "tv/globals.h"
+#include "test_support/test_names.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         TDroppedPasteCase{"GraphMenuAndTheHotLetterOfSaveAs", kbAltG, "data\r\n", GraphMenuOpen,
                           " F1 Help │ Create a new, empty graph"},
         TDroppedPasteCase{"BareDesktop", 0, "max\nexit\n", BareDesktop,
-                          " F1 Help  F2 Save  F3 Open  F4 Edit  F7 View  F8 Show  F9 Report"}));
+                          " F1 Help  F2 Save  F3 Open  F4 Edit  F7 View  F8 Show  F9 Report"}),
+    TPrintedName());
 
 }  // namespace

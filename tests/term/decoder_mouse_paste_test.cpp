@@ -4,6 +4,7 @@
 
 #include "term/input_decoder.h"
 #include "term/keys.h"
+#include "test_support/test_names.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ TEST_P(DecoderMouseTable, ReportGivesMouseEvent) {
   EXPECT_FALSE(decoder.HasPending());
 }
 
-INSTANTIATE_TEST_SUITE_P(Reports, DecoderMouseTable, testing::ValuesIn(MouseRows));
+INSTANTIATE_TEST_SUITE_P(Reports, DecoderMouseTable, testing::ValuesIn(MouseRows),
+                         [](const auto& testCase) { return BytesName(testCase.param.Bytes); });
 
 TEST(DecoderMouse, PressDragReleaseTracksHeldButtons) {
   TInputDecoder decoder;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "term/keys.h"
+#include "test_support/test_names.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_P(EscPrefixForTerminal, AskedOnlyWhereNeededAndAltOOpensTheMenu) {
   EXPECT_EQ(typed[0].KeyCode & 0xFF, 0x82);  // "é" in code page 437
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, EscPrefixForTerminal, testing::ValuesIn(Terminals));
+INSTANTIATE_TEST_SUITE_P(Terminals, EscPrefixForTerminal, testing::ValuesIn(Terminals), TPrintedName());
 
 // Where the terminal could not be asked (no reply in time), what it sends
 // for Alt+o is the letter "ï": typed text, never a command.

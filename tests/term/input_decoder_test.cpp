@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "term/keys.h"
+#include "test_support/test_names.h"
 
 namespace {
 
@@ -103,7 +104,8 @@ TEST_P(DecoderKeyTable, SequenceGivesKeyCodeAndShiftState) {
   EXPECT_FALSE(decoder.HasPending());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sequences, DecoderKeyTable, testing::ValuesIn(KeyRows));
+INSTANTIATE_TEST_SUITE_P(Sequences, DecoderKeyTable, testing::ValuesIn(KeyRows),
+                         [](const auto& testCase) { return BytesName(testCase.param.Bytes); });
 
 TEST(InputDecoder, LoneEscWaitsForTheTimeoutThenIsEsc) {
   TInputDecoder decoder;

@@ -6,6 +6,7 @@
 #include "tv/dialog.h"
 #include "tv/input_line.h"
 #include "tv_test_app.h"
+#include "test_support/test_names.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         TLinePasteCase{"WithoutItsLineEnds", "", {}, "a\r\nb\nc\r\n", "abc!"},
         TLinePasteCase{"TabsAsBlanks", "", {}, "a\tb", "a b!"},
         TLinePasteCase{"CutAtTheLength", "xy", {kbEnd}, "0123456789\n", "xy01234567"},
-        TLinePasteCase{"NoneOfItToTheCheckBoxes", "keep", {kbTab}, " fs\n", "keep"}));
+        TLinePasteCase{"NoneOfItToTheCheckBoxes", "keep", {kbTab}, " fs\n", "keep"}),
+    TPrintedName());
 
 }  // namespace
