@@ -49,7 +49,7 @@ TEvent TEventSource::AutoEvent() {
 TEvent TEventSource::MouseEvent(uint16_t what, const TInputEvent& input) {
   TEvent e;
   e.What = what;
-  e.Mouse.Where = {input.X, input.Y};
+  e.Mouse.Where = {input.Cell.X, input.Cell.Y};
   e.Mouse.Buttons = MapButtons(input.Buttons);
   e.Mouse.ControlKeyState = input.ShiftState;
   LastWhere = e.Mouse.Where;

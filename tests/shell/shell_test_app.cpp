@@ -41,8 +41,8 @@ void TShellTestApp::Paste(const std::string& text) {
 void TShellTestApp::Mouse(TInputKind kind, int x, int y, uint8_t buttons) {
   TInputEvent event;
   event.Kind = kind;
-  event.X = x;
-  event.Y = y;
+  event.Cell.X = x;
+  event.Cell.Y = y;
   event.Buttons = buttons;
   Term.PushEvent(event);
 }

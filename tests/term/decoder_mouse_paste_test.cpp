@@ -53,8 +53,8 @@ TEST_P(DecoderMouseTable, ReportGivesMouseEvent) {
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].Kind, row.Kind);
   EXPECT_EQ(events[0].Buttons, row.Buttons);
-  EXPECT_EQ(events[0].X, row.X);
-  EXPECT_EQ(events[0].Y, row.Y);
+  EXPECT_EQ(events[0].Cell.X, row.X);
+  EXPECT_EQ(events[0].Cell.Y, row.Y);
   EXPECT_EQ(events[0].WheelDelta, row.Wheel);
   EXPECT_EQ(events[0].ShiftState, row.Shift);
   EXPECT_FALSE(decoder.HasPending());
@@ -62,6 +62,23 @@ TEST_P(DecoderMouseTable, ReportGivesMouseEvent) {
 
 INSTANTIATE_TEST_SUITE_P(Reports, DecoderMouseTable, testing::ValuesIn(MouseRows),
                          [](const auto& testCase) { return BytesName(testCase.param.Bytes); });
+
+// In pixel mode the same reports count pixels of the terminal's window.
+TEST(DecoderMouse, PixelModeReportsThePixelNotACell) {
+  TInputDecoder decoder;
+  decoder.SetPixelMouse(true);
+  const auto events = Decode(decoder, "\x1b[<0;321;97M\x1b[<0;321;97m");
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].Kind, TInputKind::MouseDown);
+  EXPECT_EQ(events[0].Pixel, (TTermPixel{320, 96}));
+  EXPECT_EQ(events[0].Cell, (TCellPoint{0, 0}));
+  EXPECT_EQ(events[1].Kind, TInputKind::MouseUp);
+  decoder.SetPixelMouse(false);
+  const auto cells = Decode(decoder, "\x1b[<0;11;6M");
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(cells[0].Cell, (TCellPoint{10, 5}));
+  EXPECT_FALSE(cells[0].Pixel.has_value());
+}
 
 TEST(DecoderMouse, PressDragReleaseTracksHeldButtons) {
   TInputDecoder decoder;
@@ -75,7 +92,7 @@ TEST(DecoderMouse, PressDragReleaseTracksHeldButtons) {
   EXPECT_EQ(events[4].Buttons, MouseButtonRight);
   EXPECT_EQ(events[5].Kind, TInputKind::MouseUp);
   EXPECT_EQ(events[5].Buttons, 0);
-  EXPECT_EQ(events[5].X, 6);
+  EXPECT_EQ(events[5].Cell.X, 6);
 }
 
 TEST(DecoderMouse, ReleaseOfAButtonNotHeldIsDropped) {
@@ -85,7 +102,7 @@ TEST(DecoderMouse, ReleaseOfAButtonNotHeldIsDropped) {
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[1].Kind, TInputKind::MouseUp);
   EXPECT_EQ(events[1].Buttons, 0);
-  EXPECT_EQ(events[1].X, 2);
+  EXPECT_EQ(events[1].Cell.X, 2);
 }
 
 TEST(DecoderMouse, OldEncodingReleaseReleasesEveryHeldButton) {

@@ -18,7 +18,7 @@ std::string Hex(unsigned value, int digits) {
 }
 
 std::string Describe(const TInputEvent& event, TTermSize size) {
-  const std::string at = " at " + std::to_string(event.X) + "," + std::to_string(event.Y);
+  const std::string at = " at " + std::to_string(event.Cell.X) + "," + std::to_string(event.Cell.Y);
   switch (event.Kind) {
     case TInputKind::Key:
       return "key " + Hex(event.KeyCode, 4) + " shift " + Hex(event.ShiftState, 2);

@@ -102,8 +102,8 @@ TEST_F(ScrollerTest, MouseMovesTheView) {
                 EXPECT_EQ(Scroller->Delta, (TPoint{0, 8}));
                 TInputEvent wheel;
                 wheel.Kind = TInputKind::MouseWheel;
-                wheel.X = 10;
-                wheel.Y = 5;
+                wheel.Cell.X = 10;
+                wheel.Cell.Y = 5;
                 wheel.WheelDelta = 1;
                 Term.PushEvent(wheel);
               },

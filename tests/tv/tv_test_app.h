@@ -128,8 +128,8 @@ public:
   void Mouse(TInputKind kind, int x, int y, uint8_t buttons) {
     TInputEvent e;
     e.Kind = kind;
-    e.X = x;
-    e.Y = y;
+    e.Cell.X = x;
+    e.Cell.Y = y;
     e.Buttons = buttons;
     Term.PushEvent(e);
   }

@@ -53,6 +53,10 @@ class TInputDecoder {
 
   const TTerminalReplies& Replies() const { return Answers; }
 
+  // SGR mouse reports count pixels instead of cells while the terminal's
+  // pixel mode (1016) is on; the two look alike, so the caller says which.
+  void SetPixelMouse(bool on) { PixelMouse = on; }
+
  private:
   enum class TState : uint8_t { Ground, Escape, Csi, Ss3, LinuxFn, LegacyMouse, Utf8, Paste };
 
@@ -91,6 +95,7 @@ class TInputDecoder {
   std::string PasteUtf8;   // an unfinished UTF-8 character inside the paste
   bool PasteStalled = false;  // its text so far delivered at a timeout
   uint8_t MouseHeld = 0;
+  bool PixelMouse = false;
   TTerminalReplies Answers;
   std::deque<TInputEvent> Events;
 };

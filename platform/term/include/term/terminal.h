@@ -9,56 +9,8 @@
 #include <string_view>
 #include <vector>
 
-// One character cell: a code page 437 byte and a PC text attribute
-// (low nibble foreground 0..15, bits 4..6 background 0..7, bit 7 blink).
-struct TCell {
-  uint8_t Char = ' ';
-  uint8_t Attr = 0x07;
-  bool operator==(const TCell&) const = default;
-};
-
-struct TTermSize {
-  int Columns = 80;
-  int Rows = 25;
-  bool operator==(const TTermSize&) const = default;
-};
-
-enum class TInputKind : uint8_t {
-  Key,         // KeyCode and ShiftState
-  MouseDown,   // Buttons, X, Y
-  MouseUp,     // Buttons still held after the release (0 when none)
-  MouseMove,   // Buttons held while moving
-  MouseWheel,  // WheelDelta: -1 up, +1 down
-  Paste,       // Text, already in code page 437
-  Resize,      // the terminal has a new size: ask Size()
-  Redraw,      // the screen was lost (resumed after suspend): send a full frame
-};
-
-// Shift-state bits of a key event, as the PC keyboard reports them.
-enum : uint8_t {
-  ShiftRight = 0x01,
-  ShiftLeft = 0x02,
-  ShiftCtrl = 0x04,
-  ShiftAlt = 0x08,
-};
-
-// Mouse button bits.
-enum : uint8_t {
-  MouseButtonLeft = 0x01,
-  MouseButtonRight = 0x02,
-  MouseButtonMiddle = 0x04,
-};
-
-struct TInputEvent {
-  TInputKind Kind = TInputKind::Key;
-  uint16_t KeyCode = 0;    // PC key code: scan code << 8 | character (see term/keys.h)
-  uint8_t ShiftState = 0;
-  uint8_t Buttons = 0;
-  int X = 0;               // mouse cell, 0-based from the left
-  int Y = 0;               // mouse cell, 0-based from the top
-  int WheelDelta = 0;
-  std::string Text;        // pasted text
-};
+#include "term/cell.h"
+#include "term/input_event.h"
 
 class TTerminal {
  public:
