@@ -14,7 +14,8 @@ tarball=$cache/$suite-minbase.tar
 root=$cache/root
 debs=$cache/debs
 logs=$cache/logs
-socket=bare-check   # the tmux server the run command is shown in
+socket=bare-check   # the host's tmux server that stands for the user's terminal
+path=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
 
 results=()
 failed=0
@@ -48,10 +49,7 @@ readme_commands() {
 
 # A login as a new user has: no locale settings (minbase has no
 # /etc/default/locale), no $USER, and the terminal type of a common emulator.
-in_root() {
-  chroot "$root" env -i HOME=/root TERM=xterm-256color \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
-}
+in_root() { chroot "$root" env -i HOME=/root TERM=xterm-256color PATH="$path" "$@"; }
 
 mounts_under_root() { awk -v r="$root/" 'index($2, r) == 1 { print $2 }' /proc/self/mounts | sort -r; }
 
@@ -59,7 +57,7 @@ mounts_under_root() { awk -v r="$root/" 'index($2, r) == 1 { print $2 }' /proc/s
 # unmounts, deepest first. Safe to call twice.
 release_root() {
   [ -d "$root" ] || return 0
-  [ -x "$root/usr/bin/tmux" ] && in_root tmux -L "$socket" kill-server 2>/dev/null || true
+  pane kill-server 2>/dev/null || true
   local proc
   for proc in /proc/[0-9]*; do
     [ "$(readlink "$proc/root" 2>/dev/null)" = "$root" ] && kill -KILL "${proc#/proc/}" 2>/dev/null || true
@@ -72,17 +70,23 @@ release_root() {
 
 on_exit() {
   local status=$?
+  [ "$status" -eq 0 ] || note FAIL "the check itself stopped with status $status"
   release_root
   [ ${#results[@]} -gt 0 ] && summary
   [ "$failed" -eq 0 ] || status=1
   exit "$status"
 }
 
-need_debootstrap() {
-  command -v debootstrap >/dev/null && return 0
-  say "installing debootstrap"
+# The host's tools: debootstrap makes the root, tmux is the terminal that
+# the run command is typed into.
+need_host_tools() {
+  local missing=()
+  command -v debootstrap >/dev/null || missing+=(debootstrap)
+  command -v tmux >/dev/null || missing+=(tmux)
+  [ ${#missing[@]} -eq 0 ] && return 0
+  say "installing ${missing[*]} on this machine"
   apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 # The minbase root, made once and kept as a tarball.
@@ -129,26 +133,28 @@ clone_project() {
     in_root git clone /tmp/vorna.bundle /root/vorna >>"$logs/clone.log" 2>&1
 }
 
-pane() { in_root tmux -L "$socket" "$@"; }
+pane() { tmux -L "$socket" "$@"; }
 screen() { pane capture-pane -p -t run 2>/dev/null || true; }
 
 # Polls the pane until it shows text; gives up after the seconds given.
 wait_for() {
   local text=$1 seconds=$2 start=$SECONDS
   while [ $((SECONDS - start)) -lt "$seconds" ]; do
-    screen | grep -qF -- "$text" && return 0
+    [[ $(screen) == *"$text"* ]] && return 0
     sleep 1
   done
   return 1
 }
 
-# The run command, typed into a shell in a tmux pane: it must install,
-# build and show the desktop's About box and menu bar; Enter closes the box
-# and Alt+X must end the program, and the command, with status 0.
+# The run command, typed into a shell of the root that runs in a tmux pane
+# of this machine (the user's terminal, outside the new machine): it must
+# install, build and show the desktop's About box and menu bar; Enter closes
+# the box and Alt+X must end the program, and the command, with status 0.
 check_run() {
   local command=$1
-  pane -f /dev/null new-session -d -s run -x 80 -y 25 -c /root/vorna sh
-  pane pipe-pane -t run "cat >/tmp/run.log"
+  pane -f /dev/null new-session -d -s run -x 80 -y 25 \
+    "chroot '$root' env -i HOME=/root TERM=\"\$TERM\" PATH=$path sh -c 'cd /root/vorna && exec sh'"
+  pane pipe-pane -t run "cat >'$logs/run.log'"
   pane send-keys -t run -l "$command; echo RUN-EXIT=\$?"
   pane send-keys -t run Enter
   local shown=1800
@@ -202,7 +208,7 @@ main() {
   trap on_exit EXIT
   trap 'exit 130' INT TERM HUP
 
-  need_debootstrap
+  need_host_tools
   if [ ! -f "$tarball" ]; then
     if timed cached_tarball; then note PASS "debootstrap minbase root made and cached ($took s)"
     else note FAIL "debootstrap (see $logs/debootstrap.log)"; return; fi
@@ -223,9 +229,8 @@ main() {
   if timed check_run "$run"; then
     note PASS "$run: desktop shown, Alt+X ended it with status 0 ($took s)"
   else
-    note FAIL "$run (see $logs/run-screen.txt and $root/tmp/run.log)"
+    note FAIL "$run (see $logs/run-screen.txt and $logs/run.log)"
   fi
-  cp "$root/tmp/run.log" "$logs/run.log" 2>/dev/null || true
   pane kill-server 2>/dev/null || true
 
   say "$test"
