@@ -31,7 +31,7 @@ note() {
 
 summary() {
   echo
-  echo "Bare machine check ($suite minbase, commit $(git -C "$repo" rev-parse --short HEAD)):"
+  echo "Bare machine check ($suite minbase, commit $(git -C "$repo" rev-parse --short HEAD), $SECONDS s):"
   printf '  %s\n' "${results[@]}"
   if [ "$failed" -eq 0 ] && [ ${#results[@]} -gt 0 ]; then
     echo "RESULT: PASS"
@@ -72,6 +72,9 @@ on_exit() {
   local status=$?
   [ "$status" -eq 0 ] || note FAIL "the check itself stopped with status $status"
   release_root
+  # A root that passed holds nothing worth keeping; a failed one is kept
+  # for a look.
+  if [ "$failed" -eq 0 ] && [ -z "$(mounts_under_root)" ]; then rm -rf --one-file-system "$root"; fi
   [ ${#results[@]} -gt 0 ] && summary
   [ "$failed" -eq 0 ] || status=1
   exit "$status"
@@ -180,8 +183,11 @@ check_test() {
   in_root bash -c "cd /root/vorna && $command" >"$logs/test.log" 2>&1
 }
 
+# "N of M passed in S s" for each ctest run, from its closing lines.
 ctest_counts() {
-  grep -E 'tests passed|tests failed out of' "$logs/test.log" | sed 's/^ *//' | paste -sd ';' -
+  awk '/tests failed out of/ { total = $NF; failures = $(NF - 5) }
+       /Total Test time/ { printf "%s%d of %d passed in %s s", sep, total - failures, total, $(NF - 1); sep = "; " }' \
+    "$logs/test.log"
 }
 
 skipped_tests() { grep -cE '\*\*\*Skipped|\*\*\*Not Run' "$logs/test.log" || true; }
