@@ -60,7 +60,7 @@ release_root() {
   pane kill-server 2>/dev/null || true
   local proc
   for proc in /proc/[0-9]*; do
-    [ "$(readlink "$proc/root" 2>/dev/null)" = "$root" ] && kill -KILL "${proc#/proc/}" 2>/dev/null || true
+    if [ "$(readlink "$proc/root" 2>/dev/null)" = "$root" ]; then kill -KILL "${proc#/proc/}" 2>/dev/null || true; fi
   done
   local point
   for point in $(mounts_under_root); do
@@ -76,7 +76,7 @@ on_exit() {
   # for a look.
   if [ "$failed" -eq 0 ] && [ -z "$(mounts_under_root)" ]; then rm -rf --one-file-system "$root"; fi
   [ ${#results[@]} -gt 0 ] && summary
-  [ "$failed" -eq 0 ] || status=1
+  [ "$failed" -eq 0 ] || [ "$status" -ne 0 ] || status=1
   exit "$status"
 }
 
@@ -160,16 +160,11 @@ check_run() {
   pane pipe-pane -t run "cat >'$logs/run.log'"
   pane send-keys -t run -l "$command; echo RUN-EXIT=\$?"
   pane send-keys -t run Enter
-  local shown=1800
-  if ! wait_for "About Vorna" "$shown"; then
-    screen >"$logs/run-screen.txt"
-    return 1
-  fi
-  if ! wait_for "File  Graph  Options  Window  Help" 10; then
-    screen >"$logs/run-screen.txt"
-    return 1
-  fi
+  # Installing and building on a new machine may take many minutes.
+  local shown=0
+  wait_for "About Vorna" 1800 && wait_for "File  Graph  Options  Window  Help" 10 || shown=1
   screen >"$logs/run-screen.txt"
+  [ "$shown" -eq 0 ] || return 1
   pane send-keys -t run Enter
   sleep 1
   pane send-keys -t run M-x
@@ -219,7 +214,7 @@ main() {
     if timed cached_tarball; then note PASS "debootstrap minbase root made and cached ($took s)"
     else note FAIL "debootstrap (see $logs/debootstrap.log)"; return; fi
   fi
-  if timed clean_root; then note PASS "clean minbase root unpacked ($took s)"
+  if timed clean_root; then note PASS "clean minbase root unpacked from $tarball ($took s)"
   else note FAIL "unpacking $tarball"; return; fi
   mount_root
 
