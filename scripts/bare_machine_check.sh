@@ -43,7 +43,7 @@ summary() {
 # The commands of the README's quick start, in its order, so that the check
 # proves what the README tells a new user.
 readme_commands() {
-  sed -n '/^## Quick start/,/^## [^Q]/p' "$repo/README.md" |
+  git -C "$repo" show HEAD:README.md | sed -n '/^## Quick start/,/^## [^Q]/p' |
     sed -n 's/^    \([^#]*[^# ]\) *#.*/\1/p; s/^    \([^#]*[^# ]\) *$/\1/p'
 }
 
@@ -139,11 +139,14 @@ clone_project() {
 pane() { tmux -L "$socket" "$@"; }
 screen() { pane capture-pane -p -t run 2>/dev/null || true; }
 
-# Polls the pane until it shows text; gives up after the seconds given.
+# Polls the pane until it shows text; gives up after the seconds given, or
+# at once when it shows the text that means it never will.
 wait_for() {
-  local text=$1 seconds=$2 start=$SECONDS
+  local text=$1 seconds=$2 never=${3:-} start=$SECONDS shown
   while [ $((SECONDS - start)) -lt "$seconds" ]; do
-    [[ $(screen) == *"$text"* ]] && return 0
+    shown=$(screen)
+    [[ $shown == *"$text"* ]] && return 0
+    [ -n "$never" ] && [[ $shown == *"$never"* ]] && return 1
     sleep 1
   done
   return 1
@@ -158,11 +161,12 @@ check_run() {
   pane -f /dev/null new-session -d -s run -x 80 -y 25 \
     "chroot '$root' env -i HOME=/root TERM=\"\$TERM\" PATH=$path sh -c 'cd /root/vorna && exec sh'"
   pane pipe-pane -t run "cat >'$logs/run.log'"
-  pane send-keys -t run -l "$command; echo RUN-EXIT=\$?"
+  # The quotes keep the typed line itself from showing the mark.
+  pane send-keys -t run -l "$command; echo RUN''-EXIT=\$?"
   pane send-keys -t run Enter
   # Installing and building on a new machine may take many minutes.
   local shown=0
-  wait_for "About Vorna" 1800 && wait_for "File  Graph  Options  Window  Help" 10 || shown=1
+  wait_for "About Vorna" 1800 RUN-EXIT= && wait_for "File  Graph  Options  Window  Help" 10 || shown=1
   screen >"$logs/run-screen.txt"
   [ "$shown" -eq 0 ] || return 1
   pane send-keys -t run Enter
