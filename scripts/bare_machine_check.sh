@@ -244,6 +244,8 @@ main() {
   else
     note FAIL "$test ($took s; see $logs/test.log): $(ctest_counts)"
   fi
+  # A test that skips itself lacks something on the new machine.
+  [ -n "$(ctest_counts)" ] || return 0
   local skipped
   skipped=$(skipped_tests)
   if [ "$skipped" -eq 0 ]; then note PASS "no test skipped"
