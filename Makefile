@@ -1,4 +1,5 @@
-# Front door: `make run` and `make test` set up a fresh Debian machine first.
+# The build's targets; those that build set up the Debian packages first. On a
+# machine without make, ./make.sh installs it and then runs these targets.
 .PHONY: setup build run report examples test test-debug test-asan test-release bench fuzz fuzz-store fuzz-desktop clean
 
 EXAMPLE ?= examples/weighted.grf
