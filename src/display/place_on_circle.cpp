@@ -1,0 +1,28 @@
+#include <cmath>
+#include <numbers>
+
+#include "display/graph_drawing.h"
+
+namespace {
+
+constexpr double CircleRadius = 210.5;
+constexpr int CircleCentreX = 230;
+constexpr int CircleCentreY = 235;
+
+// Nearest integer, halves away from zero.
+int RoundAway(double value) { return static_cast<int>(std::lround(value)); }
+
+}  // namespace
+
+bool PlaceOnCircle(TGraph& graph) {
+  if (!EnsureBlock(graph.NodeX) || !EnsureBlock(graph.NodeY)) return false;
+  const int n = graph.NodeCount;
+  for (int i = 1; i <= n; ++i) {
+    const double angle = 2.0 * i * std::numbers::pi / n;
+    const int x = RoundAway(CircleRadius * std::cos(angle)) + CircleCentreX;
+    const int y = RoundAway(CircleRadius * std::sin(angle)) + CircleCentreY;
+    (*graph.NodeX)[i] = static_cast<int16_t>(x);
+    (*graph.NodeY)[i] = static_cast<int16_t>(y);
+  }
+  return true;
+}
