@@ -13,6 +13,7 @@
 
 #include "frames.h"
 #include "pty_pair.h"
+#include "test_environment.h"
 #include "term/keys.h"
 
 namespace {
@@ -116,25 +117,6 @@ TEST(LinuxTerminal, KittyKeyboardIsPushedWhenTheTerminalAnswersTheQuery) {
   const size_t pop = pty.Received.find("\x1b[<u", mark);
   EXPECT_LT(pop, pty.Received.find("\x1b[?1049l", mark)) << "pop before leaving the screen";
 }
-
-// Sets environment variables for one test and puts the old values back.
-class TEnvironment {
- public:
-  void Set(const char* name, const char* value) {
-    const char* old = std::getenv(name);
-    Saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-    if (value) ::setenv(name, value, 1); else ::unsetenv(name);
-  }
-  ~TEnvironment() {
-    for (auto it = Saved.rbegin(); it != Saved.rend(); ++it) {
-      if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
-      else ::unsetenv(it->first.c_str());
-    }
-  }
-
- private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> Saved;
-};
 
 // Plain xterm would send Alt+x as "ø", a character a user may type: it is
 // asked for Esc prefixes, its own settings saved and given back. A
