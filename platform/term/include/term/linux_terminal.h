@@ -20,6 +20,7 @@ struct TLinuxTerminalOptions {
   bool InstallSignalHandlers = true;
   int ProbeTimeoutMs = 300;  // wait for the terminal's answer to the keyboard query; 0: no query
   std::optional<TColourMode> ColourMode;  // default: from NO_COLOR and TERM
+  std::optional<std::string> Charset;     // default: the locale's (LocaleCharset)
 };
 
 class TLinuxTerminal : public TTerminal {
@@ -46,7 +47,7 @@ class TLinuxTerminal : public TTerminal {
   int FrameWrites() const { return FrameWriteCount; }
 
  private:
-  TLinuxTerminal(int inFd, int outFd, bool ownsFds, TColourMode mode);
+  TLinuxTerminal(int inFd, int outFd, bool ownsFds, TColourMode mode, TGlyphSet glyphs);
   bool Start(const TLinuxTerminalOptions& options);
   void ProbeKeyboard(int timeoutMs);
   void UpdateSequences();
