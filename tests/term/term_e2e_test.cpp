@@ -69,8 +69,9 @@ class TTmuxPane {
     char dir[] = "/tmp/vorna-term-e2e-XXXXXX";
     Dir = mkdtemp(dir) ? dir : "/tmp";
     // The variables that change what the demo does are the tests' to set.
+    // A UTF-8 locale unless a test names another.
     Tmux("-f /dev/null new-session -d -s demo -x 80 -y 25 " +
-         Quote("env -u XTERM_VERSION -u NO_COLOR PS1='$ ' /bin/sh"));
+         Quote("env -u XTERM_VERSION -u NO_COLOR LC_ALL=C.UTF-8 PS1='$ ' /bin/sh"));
   }
   ~TTmuxPane() {
     Tmux("kill-server");
