@@ -245,6 +245,24 @@ TEST_F(TermEndToEnd, InAMultiplexerStartedFromXtermAccentedLettersAreTyped) {
   ExpectShellRestored("\nEXIT=0");
 }
 
+// In the C locale the box comes in the line-drawing set (capture-pane shows
+// its letters, between SO and SI with -e), and a terminal without UTF-8
+// sends an accented letter as one Latin-1 byte: it is typed as that letter.
+TEST_F(TermEndToEnd, InTheCLocaleBoxesAreLineDrawingAndLatin1BytesAreLetters) {
+  Pane->StartDemo("LANG=C LC_ALL=C ");
+  EXPECT_TRUE(Pane->WaitFor("\nlqqqk box lqkaaaa"));
+  const std::string escaped = Pane->Tmux("capture-pane -e -p -t demo");
+  EXPECT_NE(escaped.find("\x0elqqqk \x0f" "box \x0elqk"), std::string::npos) << escaped;
+  Pane->Hex("\xe9");  // "é", code page byte 82
+  EXPECT_TRUE(Pane->WaitFor("#1 key 0082"));
+  Pane->Hex("\xc4\xe4t");  // "Äät"
+  EXPECT_TRUE(Pane->WaitFor("#2 key 008E"));
+  EXPECT_TRUE(Pane->WaitFor("#3 key 0084"));
+  EXPECT_TRUE(Pane->WaitFor("#4 key 1474"));
+  Pane->Type("q");
+  ExpectShellRestored("\nEXIT=0");
+}
+
 TEST_F(TermEndToEnd, PcColoursShowAsAnsiColours) {
   Pane->StartDemo();
   const std::set<int> codes = SgrCodes(Pane->Tmux("capture-pane -e -p -t demo"));
