@@ -55,12 +55,12 @@ protected:
     if (!Dir.empty()) fs::remove_all(Dir, error);
   }
 
-  // Notes the terminal settings in the shell, then starts the program and
-  // waits for its About box.
-  void StartProgram() {
+  // Notes the terminal settings in the shell, then starts the program (with
+  // the variables given first) and waits for its About box.
+  void StartProgram(const std::string& environment = "") {
     Session->Type(ReadyCommand);
     ASSERT_TRUE(Session->WaitForText(ReadyMark));
-    Session->Type(VORNA_PATH);
+    Session->Type(environment + VORNA_PATH);
     ASSERT_TRUE(Session->WaitForText("About Vorna")) << Session->Capture();
   }
 
@@ -188,6 +188,50 @@ TEST_F(DesktopInTmux, StartedInTheBackgroundItWaitsForTheForeground) {
   CloseAbout();
   Session->Keys({"M-x"});
   ExpectShellRestored();
+}
+
+// Under LANG=C (a server reached by ssh, an xterm of a Latin-1 locale) the
+// terminal has no UTF-8: frames, the desktop's shade, the button's shadow and
+// the status line's bar come in its line-drawing set. capture-pane gives that
+// set's letters, and with escapes (-e) marks the set's runs with SO and SI.
+// Stopped with Ctrl+Z or ended, the program leaves the shell writing text.
+TEST_F(DesktopInTmux, InACLocaleFramesAndShadeComeInTheLineDrawingSet) {
+  StartProgram("LANG=C LC_ALL=C ");
+  const std::string shade(80, 'a');
+  const std::vector<std::string> expected = {
+      "  File  Graph  Options  Window  Help",
+      shade, shade, shade, shade,
+      "aaaaaaaaaaaaaaalq[`]qqqqqqqqqqqqq About Vorna qqqqqqqqqqqqqqqqqqkaaaaaaaaaaaaaaa",
+      "aaaaaaaaaaaaaaax                                                xaaaaaaaaaaaaaaa",
+      "aaaaaaaaaaaaaaax                   V O R N A                    xaaaaaaaaaaaaaaa",
+  };
+  std::vector<std::string> lines = Session->CaptureLines();
+  ASSERT_EQ(lines.size(), 25u) << Session->Capture();
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8), expected);
+  EXPECT_EQ(lines[17], "aaaaaaaaaaaaaaax                      Ok    s                   xaaaaaaaaaaaaaaa");
+  EXPECT_EQ(lines[18], "aaaaaaaaaaaaaaax                    ooooooooo                   xaaaaaaaaaaaaaaa");
+  EXPECT_EQ(lines[19], "aaaaaaaaaaaaaaam" + std::string(48, 'q') + "jaaaaaaaaaaaaaaa");
+  EXPECT_EQ(lines[24], " F1 Help x Welcome to VORNA. Press Enter to close this dialog box");
+  const std::string escaped = Session->Tmux({"capture-pane", "-p", "-e"});
+  EXPECT_NE(escaped.find("\x0e" "aaaa"), std::string::npos) << escaped;
+  EXPECT_NE(escaped.find("A\x0f" "bout Vorna \x0e" "qqqq"), std::string::npos) << escaped;
+  EXPECT_NE(escaped.find("\x0ex W\x0f" "elcome"), std::string::npos) << escaped;
+  for (char c : escaped) ASSERT_LT(static_cast<unsigned char>(c), 0x80u) << "no UTF-8 at all";
+
+  Session->Keys({"C-z"});
+  ASSERT_TRUE(Session->WaitForText("Stopped")) << Session->Capture();
+  Session->Type("echo qqq-$((1+1))");
+  ASSERT_TRUE(Session->WaitForText("\nqqq-2")) << Session->Capture();
+  EXPECT_EQ(Session->Tmux({"capture-pane", "-p", "-e"}).find('\x0e'), std::string::npos)
+      << "the stopped program left the shell in the line-drawing set";
+  Session->Type("fg");
+  ASSERT_TRUE(Session->WaitForText("lq[`]qqqqqqqqqqqqq About Vorna")) << Session->Capture();
+  Session->Keys({"Enter"});
+  ASSERT_TRUE(Session->WaitForText("x Graph: <untitled>")) << Session->Capture();
+  Session->Keys({"M-x"});
+  ExpectShellRestored();
+  EXPECT_EQ(Session->Tmux({"capture-pane", "-p", "-e"}).find('\x0e'), std::string::npos)
+      << "the program left the shell in the line-drawing set";
 }
 
 TEST_F(DesktopInTmux, TermSignalRestoresTheTerminal) {

@@ -68,7 +68,7 @@ TTmuxSession::TTmuxSession(const std::string& directory, int columns, int rows)
     : Socket(UniqueSocket()) {
   int status = -1;
   Tmux({"-f", "/dev/null", "new-session", "-d", "-x", std::to_string(columns), "-y",
-        std::to_string(rows), "-c", directory, "env", "PS1=$ ", "sh"},
+        std::to_string(rows), "-c", directory, "env", "PS1=$ ", "LC_ALL=C.UTF-8", "sh"},
        &status);
   Ok = status == 0;
   if (Ok) Tmux({"set-option", "-g", "escape-time", "0"});

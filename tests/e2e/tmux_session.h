@@ -1,6 +1,6 @@
 // A tmux server of its own (a unique -L socket) with one 80 x 25 window
-// running a shell, for driving the real program in a real terminal: keys
-// and raw bytes in, the pane's text out, polled with a deadline.
+// running a shell in a UTF-8 locale, for driving the real program in a real
+// terminal: keys and raw bytes in, the pane's text out, polled with a deadline.
 #pragma once
 
 #include <sys/types.h>

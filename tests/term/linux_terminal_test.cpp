@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <sys/wait.h>
 #include <thread>
 
 #include "frames.h"
 #include "pty_pair.h"
+#include "test_environment.h"
 #include "term/keys.h"
 
 namespace {
@@ -21,6 +24,7 @@ TLinuxTerminalOptions OnPty(const TPtyPair& pty, bool handlers = false, int prob
   options.InstallSignalHandlers = handlers;
   options.ProbeTimeoutMs = probeMs;
   options.ColourMode = TColourMode::Colour16;
+  options.Charset = "UTF-8";
   return options;
 }
 
@@ -42,7 +46,7 @@ TEST(LinuxTerminal, TakesTheTtyIntoRawModeAndGivesItBackAsItWas) {
   }
   const size_t end = pty.Received.size();
   for (const char* mode : {"\x1b[?1049l", "\x1b[?1000l", "\x1b[?1002l", "\x1b[?1006l",
-                           "\x1b[?2004l", "\x1b[?25h", "\x1b[0m"})
+                           "\x1b[?2004l", "\x1b[?25h", "\x1b[0m", "\x1b[?1049l\x1b(B"})
     EXPECT_TRUE(pty.WaitFor(mode, end)) << mode + 1;
   EXPECT_TRUE(SameModes(pty.Modes(), before));
 }
@@ -60,6 +64,27 @@ TEST(LinuxTerminal, EachChangedFrameIsOneWrite) {
   frame.At(3, 3).Char = 'Q';
   terminal->Present(frame.Cells, 0, 0, false);
   EXPECT_EQ(terminal->FrameWrites(), 2);
+}
+
+// Decided when the terminal opens, from the locale the environment names.
+TEST(LinuxTerminal, FramesFollowTheLocalesCharacterSet) {
+  for (const char* locale : {"C", "C.UTF-8"}) {
+    const bool utf8 = std::string_view(locale) == "C.UTF-8";
+    TEnvironment environment;
+    environment.Set("LC_ALL", locale);
+    TPtyPair pty;
+    TLinuxTerminalOptions options = OnPty(pty);
+    options.Charset.reset();
+    auto terminal = TLinuxTerminal::Open(options);
+    ASSERT_TRUE(terminal);
+    terminal->Present(DesktopFrame().Cells, 0, 0, false);
+    ASSERT_TRUE(pty.WaitFor("\x1b[?2026l")) << locale;
+    EXPECT_EQ(pty.Received.find("\x1b(0") != std::string::npos, !utf8) << locale;
+    EXPECT_EQ(pty.Received.find("\xe2\x95\x94") != std::string::npos, utf8) << locale;
+    const bool highBytes = std::any_of(pty.Received.begin(), pty.Received.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    EXPECT_EQ(highBytes, utf8) << locale;
+  }
 }
 
 TEST(LinuxTerminal, DecodesKeysAndTimesOutALoneEsc) {

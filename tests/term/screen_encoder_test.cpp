@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <ostream>
+#include <string_view>
+#include <vector>
 
 #include "codepage/cp437.h"
 #include "frames.h"
@@ -18,6 +22,10 @@ struct TEncoderFixture {
 
   explicit TEncoderFixture(TColourMode mode = TColourMode::Colour16, int columns = 80, int rows = 25)
       : Encoder({columns, rows}, mode), Screen(columns, rows) {}
+  // A terminal in a locale of the given character set, reading bytes as text does.
+  TEncoderFixture(const char* charset, TVtText text, int columns, int rows)
+      : Encoder({columns, rows}, TColourMode::Colour16, TGlyphSet::ForCharset(charset)),
+        Screen(columns, rows, text) {}
 
   size_t Show(const TFrame& frame, int cursorX = 0, int cursorY = 0, bool cursor = false) {
     Last.clear();
@@ -25,6 +33,13 @@ struct TEncoderFixture {
     Screen.ResetCounters();
     Screen.Feed(Last);
     return Last.size();
+  }
+
+  // The screen's rows read back as text, with no stray bytes and G0 back at ASCII.
+  void ExpectRows(const std::vector<std::string>& rows) {
+    EXPECT_TRUE(Screen.Errors().empty()) << Screen.Errors().front();
+    EXPECT_FALSE(Screen.LineDrawing());
+    for (size_t y = 0; y < rows.size(); ++y) EXPECT_EQ(Screen.Row(static_cast<int>(y)), rows[y]) << y;
   }
 
   void ExpectScreenShows(const TFrame& frame) {
@@ -36,6 +51,32 @@ struct TEncoderFixture {
       }
   }
 };
+
+// A frame drawn as Unicode text, each character turned into its code page
+// 437 byte, in one colour.
+TFrame Picture(const std::vector<std::u32string_view>& rows, uint8_t attr = 0x1F) {
+  TFrame frame(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+  for (size_t y = 0; y < rows.size(); ++y)
+    for (size_t x = 0; x < rows[y].size(); ++x)
+      frame.At(static_cast<int>(x), static_cast<int>(y)) = {UnicodeToCp437(rows[y][x]).value_or('?'), attr};
+  return frame;
+}
+
+// A window on the patterned desktop, with a button and its shadow, and text
+// of each kind of glyph.
+const std::vector<std::u32string_view> WindowPicture = {
+    U"▒▒╔═[■]═ Über ═╗▒▒",
+    U"▒▒║ é→ ▲ ½ ≤ ß ║▒▒",
+    U"▒▒║ ┌┬┐ Ok ▄   ║▒▒",
+    U"▒▒║ └┴┘ ▀▀▀▀   ║▒▒",
+    U"▒▒╚════════════╝▒▒",
+};
+
+size_t Count(const std::string& text, std::string_view part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
 
 struct TColourRow {
   uint8_t Attr;
@@ -235,6 +276,93 @@ TEST(ScreenEncoder, CodePageGlyphsGoOutAsUtf8AndNulAsBlank) {
   frame.At(3, 0).Char = 0xE1;
   fixture.Show(frame);
   EXPECT_NE(fixture.Last.find("\xe2\x95\x94\xe2\x98\xba \xc3\x9f"), std::string::npos);
+  EXPECT_EQ(fixture.Last.find("\x1b("), std::string::npos) << "no character set switch";
+}
+
+struct TLocaleCase {
+  const char* Name;
+  const char* Charset;
+  bool SevenBit;                  // no byte from 0x80 up, so no UTF-8 at all
+  std::vector<std::string> Rows;  // what a terminal of that locale shows
+};
+
+void PrintTo(const TLocaleCase& testCase, std::ostream* os) { *os << testCase.Name; }
+
+class WindowInALocale : public testing::TestWithParam<TLocaleCase> {};
+
+// Without UTF-8 the terminal has its locale's characters and the
+// line-drawing set: frames come in that set (double lines as single ones,
+// shades as its checkerboard), letters the locale has as they are, the rest
+// as readable ASCII.
+TEST_P(WindowInALocale, ShowsFramesInTheLineDrawingSetAndTextInTheLocalesCharacters) {
+  const TLocaleCase& c = GetParam();
+  TEncoderFixture fixture(c.Charset, TVtText::Latin1, 18, 5);
+  fixture.Show(Picture(WindowPicture));
+  fixture.ExpectRows(c.Rows);
+  const bool high = std::any_of(fixture.Last.begin(), fixture.Last.end(),
+                                [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
+  EXPECT_EQ(high, !c.SevenBit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, WindowInALocale,
+    testing::Values(TLocaleCase{"CLocale", "ANSI_X3.4-1968", true,
+                                {"▒▒┌─[◆]─ Uber ─┐▒▒",
+                                 "▒▒│ e> ^ % < B │▒▒",
+                                 "▒▒│ ┌┬┐ Ok ⎽   │▒▒",
+                                 "▒▒│ └┴┘ ⎺⎺⎺⎺   │▒▒",
+                                 "▒▒└────────────┘▒▒"}},
+                    TLocaleCase{"Latin1", "ISO-8859-1", false,
+                                {"▒▒┌─[◆]─ Über ─┐▒▒",
+                                 "▒▒│ é> ^ ½ < ß │▒▒",
+                                 "▒▒│ ┌┬┐ Ok ⎽   │▒▒",
+                                 "▒▒│ └┴┘ ⎺⎺⎺⎺   │▒▒",
+                                 "▒▒└────────────┘▒▒"}}));
+
+// The set is switched only where a run of line-drawing glyphs starts or
+// ends; spaces and capitals look the same in both and need no switch.
+TEST(ScreenEncoder, LineDrawingIsSwitchedOnlyAroundItsRuns) {
+  TEncoderFixture fixture("ANSI_X3.4-1968", TVtText::Latin1, 18, 1);
+  fixture.Show(Picture({WindowPicture[0]}));
+  EXPECT_NE(fixture.Last.find("\x1b(0aalq[`]q U\x1b(Bber \x1b(0qkaa\x1b(B"), std::string::npos)
+      << fixture.Last;
+  EXPECT_EQ(Count(fixture.Last, "\x1b("), 4u);
+}
+
+TEST(ScreenEncoder, FullDesktopInTheCLocaleSwitchesOncePerRun) {
+  TEncoderFixture fixture("ANSI_X3.4-1968", TVtText::Latin1, 80, 25);
+  fixture.Show(DesktopFrame());
+  EXPECT_TRUE(fixture.Screen.Errors().empty());
+  EXPECT_EQ(fixture.Screen.Row(3),
+            "▒▒▒▒▒┌────────────────────── REPORT.TXT ────────────────────┐▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒");
+  // The pattern's rows, the window's top and bottom and its sides run on
+  // across lines; the title, the window's text and the status line break them.
+  EXPECT_EQ(Count(fixture.Last, "\x1b(0"), 15u);
+  EXPECT_EQ(Count(fixture.Last, "\x1b(B"), 15u);
+}
+
+// Every frame ends with G0 back at ASCII, even one that changed nothing but
+// frame pieces, so whatever writes next (the shell) writes text.
+TEST(ScreenEncoder, EveryFrameEndsWithAsciiDesignated) {
+  TEncoderFixture fixture("ANSI_X3.4-1968", TVtText::Latin1, 18, 5);
+  TFrame frame = Picture(WindowPicture);
+  fixture.Show(frame);
+  frame.At(4, 2).Char = 0xC5;  // ┼
+  fixture.Show(frame);
+  EXPECT_EQ(fixture.Screen.CellsWritten(), 1);
+  EXPECT_FALSE(fixture.Screen.LineDrawing());
+  EXPECT_EQ(fixture.Screen.Row(2), "▒▒│ ┼┬┐ Ok ⎽   │▒▒");
+  EXPECT_EQ(fixture.Last.find("\x1b(B"), fixture.Last.size() - 3 - 8) << "just before ?2026l";
+}
+
+// Passing over an unchanged cell by rewriting it is only done when the
+// glyph shows right in the set the terminal holds at that moment.
+TEST(ScreenEncoder, RewritingAGapKeepsEachGlyphInItsSet) {
+  TEncoderFixture fixture("ANSI_X3.4-1968", TVtText::Latin1, 3, 1);
+  fixture.Show(Picture({U"a═b"}));
+  fixture.Show(Picture({U"c═d"}));
+  fixture.ExpectRows({"c─d"});
+  EXPECT_EQ(fixture.Screen.CellsWritten(), 2);
 }
 
 TEST(ScreenEncoder, ShortOrLongCellVectorsAreSafe) {

@@ -69,8 +69,9 @@ class TTmuxPane {
     char dir[] = "/tmp/vorna-term-e2e-XXXXXX";
     Dir = mkdtemp(dir) ? dir : "/tmp";
     // The variables that change what the demo does are the tests' to set.
+    // A UTF-8 locale unless a test names another.
     Tmux("-f /dev/null new-session -d -s demo -x 80 -y 25 " +
-         Quote("env -u XTERM_VERSION -u NO_COLOR PS1='$ ' /bin/sh"));
+         Quote("env -u XTERM_VERSION -u NO_COLOR LC_ALL=C.UTF-8 PS1='$ ' /bin/sh"));
   }
   ~TTmuxPane() {
     Tmux("kill-server");
@@ -233,6 +234,24 @@ TEST_F(TermEndToEnd, AccentedLettersAreTypedAndAltComesAsEsc) {
   EXPECT_TRUE(Pane->WaitFor("#2 key 008B"));
   Pane->Hex("\x1bx");
   EXPECT_TRUE(Pane->WaitFor("#3 key 2D00 shift 08"));
+  Pane->Type("q");
+  ExpectShellRestored("\nEXIT=0");
+}
+
+// In the C locale the box comes in the line-drawing set (capture-pane shows
+// its letters, between SO and SI with -e), and a terminal without UTF-8
+// sends an accented letter as one Latin-1 byte: it is typed as that letter.
+TEST_F(TermEndToEnd, InTheCLocaleBoxesAreLineDrawingAndLatin1BytesAreLetters) {
+  Pane->StartDemo("LANG=C LC_ALL=C ");
+  EXPECT_TRUE(Pane->WaitFor("\nlqqqk box lqkaaaa"));
+  const std::string escaped = Pane->Tmux("capture-pane -e -p -t demo");
+  EXPECT_NE(escaped.find("\x0elqqqk \x0f" "box \x0elqk"), std::string::npos) << escaped;
+  Pane->Hex("\xe9");  // "é", code page byte 82
+  EXPECT_TRUE(Pane->WaitFor("#1 key 0082"));
+  Pane->Hex("\xc4\xe4t");  // "Äät"
+  EXPECT_TRUE(Pane->WaitFor("#2 key 008E"));
+  EXPECT_TRUE(Pane->WaitFor("#3 key 0084"));
+  EXPECT_TRUE(Pane->WaitFor("#4 key 1474"));
   Pane->Type("q");
   ExpectShellRestored("\nEXIT=0");
 }

@@ -43,7 +43,7 @@ TEST_P(TerminalEndSignal, RestoresTheTtyAndEndsByTheSignal) {
     if (!terminal) _exit(90);
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
-    terminal->WriteRaw("READY");
+    terminal->WriteRaw("\x1b(0READY");  // cut inside a run of line-drawing glyphs
     Crash(signal);
     _exit(91);
   }
@@ -56,6 +56,7 @@ TEST_P(TerminalEndSignal, RestoresTheTtyAndEndsByTheSignal) {
       << "status " << status;
   EXPECT_TRUE(pty.WaitFor("\x1b[?1049l"));
   EXPECT_TRUE(pty.WaitFor("\x1b[?25h"));
+  EXPECT_TRUE(pty.WaitFor("\x1b(B", pty.Received.find("READY"))) << "G0 back at ASCII";
   EXPECT_TRUE(SameModes(pty.Modes(), before));
 }
 
@@ -76,7 +77,7 @@ TEST(TerminalStopSignal, StopHandsBackAndContinueRedraws) {
     setpgid(0, 0);  // its own job, so that the stop is not discarded
     auto terminal = TLinuxTerminal::Open(OnPty(pty));
     if (!terminal) _exit(90);
-    terminal->WriteRaw("READY");
+    terminal->WriteRaw("\x1b(0READY");
     for (;;) {
       auto event = terminal->ReadInput(-1);
       if (event && event->Kind == TInputKind::Redraw) _exit(42);
@@ -88,7 +89,7 @@ TEST(TerminalStopSignal, StopHandsBackAndContinueRedraws) {
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
   EXPECT_TRUE(WIFSTOPPED(status));
-  EXPECT_TRUE(pty.WaitFor("\x1b[?1049l", mark));
+  EXPECT_TRUE(pty.WaitFor("\x1b[?1049l\x1b(B", mark));
   EXPECT_TRUE(SameModes(pty.Modes(), before));
   const size_t stopped = pty.Received.size();
   kill(child, SIGCONT);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "codepage/cp437.h"
+
 namespace {
 
 std::vector<int> Numbers(std::string_view params) {
@@ -18,44 +20,34 @@ std::vector<int> Numbers(std::string_view params) {
   return numbers;
 }
 
+// The line-drawing set as xterm draws it, from 0x5F to 0x7E.
+constexpr std::u32string_view DecGraphics = U" ◆▒␉␌␍␊°±␤␋┘┐┌└┼⎺⎻─⎼⎽├┤┴┬│≤≥π≠£·";
+static_assert(DecGraphics.size() == 0x7F - 0x5F);
+
 }  // namespace
 
-TVtScreen::TVtScreen(int columns, int rows)
-    : Columns(columns), Rows(rows), Cells(static_cast<size_t>(columns) * rows) {}
+TVtScreen::TVtScreen(int columns, int rows, TVtText text)
+    : Columns(columns), Rows(rows), Text(text), Cells(static_cast<size_t>(columns) * rows) {}
 
 void TVtScreen::ResetCounters() {
   Written = 0;
   Sgrs = 0;
 }
 
+std::string TVtScreen::Row(int y) const {
+  std::string row;
+  for (int x = 0; x < Columns; ++x) AppendUtf8(row, At(x, y).Char);
+  return row;
+}
+
 void TVtScreen::Feed(std::string_view bytes) {
   for (char c : bytes) {
     const auto byte = static_cast<uint8_t>(c);
     if (!Pending.empty() && Pending[0] == '\x1b') {
-      Pending.push_back(c);
-      if (Pending.size() >= 3 && byte >= 0x40 && byte <= 0x7E) {
-        if (Pending[1] != '[') Errors_.push_back("not a CSI: " + Pending);
-        else Sequence(std::string_view(Pending).substr(2, Pending.size() - 3), c);
-        Pending.clear();
-      } else if (Pending.size() == 2 && c != '[') {
-        Errors_.push_back("not a CSI: " + Pending);
-        Pending.clear();
-      }
-      continue;
-    }
-    if (!Pending.empty()) {  // UTF-8 continuation
-      Pending.push_back(c);
-      const auto lead = static_cast<uint8_t>(Pending[0]);
-      const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-      if (Pending.size() == length) {
-        char32_t code = lead & (0x7F >> length);
-        for (size_t i = 1; i < length; ++i) code = code << 6 | (Pending[i] & 0x3F);
-        Put(code);
-        Pending.clear();
-      }
-      continue;
-    }
-    if (byte == 0x1B || byte >= 0x80) {
+      Escape(c);
+    } else if (!Pending.empty() || byte >= 0x80) {
+      HighByte(c);
+    } else if (byte == 0x1B) {
       Pending.push_back(c);
     } else if (byte == '\r') {
       X = 0;
@@ -69,12 +61,57 @@ void TVtScreen::Feed(std::string_view bytes) {
   }
 }
 
+// The rest of an escape sequence: a CSI, or a G0 designation "ESC ( F".
+void TVtScreen::Escape(char c) {
+  Pending.push_back(c);
+  const auto byte = static_cast<uint8_t>(c);
+  if (Pending.size() == 2) {
+    if (c != '[' && c != '(') {
+      Errors_.push_back("not a CSI: " + Pending);
+      Pending.clear();
+    }
+  } else if (Pending[1] == '(') {
+    Designate(c);
+    Pending.clear();
+  } else if (byte >= 0x40 && byte <= 0x7E) {
+    Sequence(std::string_view(Pending).substr(2, Pending.size() - 3), c);
+    Pending.clear();
+  }
+}
+
+void TVtScreen::Designate(char set) {
+  if (set == '0') Graphics = true;
+  else if (set == 'B') Graphics = false;
+  else Errors_.push_back(std::string("G0 set ") + set);
+}
+
+// A byte from 0x80 up: part of a UTF-8 character, or a Latin-1 one. The
+// line-drawing set holds none of them.
+void TVtScreen::HighByte(char c) {
+  const auto byte = static_cast<uint8_t>(c);
+  if (Graphics) {
+    Errors_.push_back("byte " + std::to_string(byte) + " in the line-drawing set");
+  } else if (Text == TVtText::Latin1) {
+    if (byte < 0xA0) Errors_.push_back("C1 control " + std::to_string(byte));
+    else Put(byte);
+  } else {
+    Pending.push_back(c);
+    const auto lead = static_cast<uint8_t>(Pending[0]);
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (Pending.size() < length) return;
+    char32_t code = lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) code = code << 6 | (Pending[i] & 0x3F);
+    Put(code);
+    Pending.clear();
+  }
+}
+
 // Autowrap is off, as the real terminal sets it: at the last column the
 // cursor stays and the next character overwrites it.
 void TVtScreen::Put(char32_t code) {
   TVtCell& cell = Cells[Y * Columns + X];
   cell = Pen;
-  cell.Char = code;
+  cell.Char = Graphics && code >= 0x5F && code < 0x7F ? DecGraphics[code - 0x5F] : code;
   ++Written;
   if (X < Columns - 1) ++X;
 }

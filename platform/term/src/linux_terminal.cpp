@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -20,13 +21,16 @@ namespace {
 using TClock = std::chrono::steady_clock;
 
 // Alternate screen, cursor hidden, no autowrap (the bottom-right cell must
-// not scroll), mouse press/release/drag in SGR form, bracketed paste.
+// not scroll), mouse press/release/drag in SGR form, bracketed paste, and
+// G0 as ASCII, which the frames take for granted.
 constexpr std::string_view SetupBase =
-    "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h";
-// Hands everything back, focus reports too in case another layer turned them on.
+    "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h\x1b(B";
+// Hands everything back, focus reports too in case another layer turned them
+// on. G0 goes back to ASCII last: a signal may cut a frame inside a run of
+// line-drawing glyphs, and the shell's text must not come out as frames.
 constexpr std::string_view ResetBase =
     "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1004l\x1b[0m\x1b[?7h\x1b[?25h"
-    "\x1b[?1049l";
+    "\x1b[?1049l\x1b(B";
 constexpr std::string_view KittyPush = "\x1b[>1u";
 constexpr std::string_view KittyPop = "\x1b[<u";
 // The kitty keyboard flags and how the Esc-prefix modes stand, ended by the
@@ -76,13 +80,16 @@ std::unique_ptr<TLinuxTerminal> TLinuxTerminal::Open(const TLinuxTerminalOptions
   if (out < 0) out = isatty(STDOUT_FILENO) ? STDOUT_FILENO : in;
   const TColourMode mode = options.ColourMode.value_or(
       ColourModeFor(std::getenv("NO_COLOR"), std::getenv("TERM")));
-  std::unique_ptr<TLinuxTerminal> terminal(new TLinuxTerminal(in, out, owns, mode));
+  TGlyphSet glyphs = TGlyphSet::ForCharset(options.Charset ? *options.Charset : LocaleCharset());
+  std::unique_ptr<TLinuxTerminal> terminal(
+      new TLinuxTerminal(in, out, owns, mode, std::move(glyphs)));
   if (!terminal->Start(options)) return nullptr;
   return terminal;
 }
 
-TLinuxTerminal::TLinuxTerminal(int inFd, int outFd, bool ownsFds, TColourMode mode)
-    : InFd(inFd), OutFd(outFd), OwnsFds(ownsFds), Encoder({80, 25}, mode) {}
+TLinuxTerminal::TLinuxTerminal(int inFd, int outFd, bool ownsFds, TColourMode mode,
+                               TGlyphSet glyphs)
+    : InFd(inFd), OutFd(outFd), OwnsFds(ownsFds), Encoder({80, 25}, mode, std::move(glyphs)) {}
 
 bool TLinuxTerminal::Start(const TLinuxTerminalOptions& options) {
   termios saved{};

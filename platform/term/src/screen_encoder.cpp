@@ -1,25 +1,18 @@
 #include "term/screen_encoder.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
-
-#include "codepage/cp437.h"
+#include <utility>
 
 namespace {
 
-// UTF-8 of every code page 437 byte; byte 0 is shown as a blank.
-const std::array<std::string, 256>& GlyphBytes() {
-  static const auto table = [] {
-    std::array<std::string, 256> glyphs;
-    for (int b = 0; b < 256; ++b) AppendUtf8(glyphs[b], b == 0 ? U' ' : Cp437ToUnicode(b));
-    return glyphs;
-  }();
-  return table;
-}
+// Designations of the terminal's G0 character set, as curses programs send
+// them: the DEC line-drawing set for frames and shades, and ASCII back.
+constexpr std::string_view LineDrawingSet = "\x1b(0";
+constexpr std::string_view AsciiSet = "\x1b(B";
 
 // PC colours are ordered blue, green, red by bit; ANSI red, green, blue.
 constexpr uint8_t AnsiColour(uint8_t pc) {
@@ -71,7 +64,8 @@ TColourMode ColourModeFor(const char* noColor, const char* term) {
   return TColourMode::Colour16;
 }
 
-TScreenEncoder::TScreenEncoder(TTermSize size, TColourMode mode) : ScreenSize(size), Mode(mode) {
+TScreenEncoder::TScreenEncoder(TTermSize size, TColourMode mode, TGlyphSet glyphs)
+    : ScreenSize(size), Mode(mode), Glyphs(std::move(glyphs)) {
   Resize(size);
 }
 
@@ -171,11 +165,11 @@ void TScreenEncoder::MoveTo(int x, int y, const std::vector<TCell>& cells, std::
       const size_t row = static_cast<size_t>(y) * ScreenSize.Columns;
       for (int i = CursorX; i < x && rewrite.size() < best.size(); ++i) {
         const TCell cell = CellAt(cells, row + i);
-        if (!(PenFor(cell.Attr) == Pen)) {
+        if (!(PenFor(cell.Attr) == Pen) || !Holds(Glyphs[cell.Char].Set)) {
           rewrite = best;  // not usable
           break;
         }
-        rewrite += GlyphBytes()[cell.Char];
+        rewrite += Glyphs[cell.Char].Bytes;
       }
       consider(rewrite);
     }
@@ -188,9 +182,24 @@ void TScreenEncoder::MoveTo(int x, int y, const std::vector<TCell>& cells, std::
   CursorKnown = true;
 }
 
+// Whether glyphs that need this set show right with G0 as it is now.
+bool TScreenEncoder::Holds(TG0 set) const {
+  return set == TG0::Either || (set == TG0::LineDrawing) == LineDrawing;
+}
+
+// Switches G0 only when a glyph needs the other set, so a run of frame
+// pieces (or of text) costs one switch in and one out.
+void TScreenEncoder::UseSet(TG0 set, std::string& out) {
+  if (Holds(set)) return;
+  LineDrawing = set == TG0::LineDrawing;
+  out += LineDrawing ? LineDrawingSet : AsciiSet;
+}
+
 void TScreenEncoder::WriteCell(const TCell& cell, std::string& out) {
+  const TGlyph& glyph = Glyphs[cell.Char];
   SetPen(PenFor(cell.Attr), out);
-  out += GlyphBytes()[cell.Char];
+  UseSet(glyph.Set, out);
+  out += glyph.Bytes;
   // At the last column the cursor's place depends on the terminal's wrap handling.
   if (++CursorX >= ScreenSize.Columns) CursorKnown = false;
 }
@@ -222,6 +231,7 @@ void TScreenEncoder::Encode(const std::vector<TCell>& cells, int cursorX, int cu
     }
   }
   ShownValid = true;
+  UseSet(TG0::Ascii, out);
   const size_t beforeCursor = out.size();
   ShowCursor(cursorX, cursorY, cursorVisible, cells, out);
   if (changed) {

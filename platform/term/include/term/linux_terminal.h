@@ -21,6 +21,7 @@ struct TLinuxTerminalOptions {
   bool InstallSignalHandlers = true;
   int ProbeTimeoutMs = 300;  // wait for the terminal's answers to the start-up queries; 0: none
   std::optional<TColourMode> ColourMode;  // default: from NO_COLOR and TERM
+  std::optional<std::string> Charset;     // default: the locale's (LocaleCharset)
 };
 
 class TLinuxTerminal : public TTerminal {
@@ -47,7 +48,7 @@ class TLinuxTerminal : public TTerminal {
   int FrameWrites() const { return FrameWriteCount; }
 
  private:
-  TLinuxTerminal(int inFd, int outFd, bool ownsFds, TColourMode mode);
+  TLinuxTerminal(int inFd, int outFd, bool ownsFds, TColourMode mode, TGlyphSet glyphs);
   bool Start(const TLinuxTerminalOptions& options);
   void ProbeTerminal(int timeoutMs);
   void UpdateSequences();

@@ -1,13 +1,15 @@
 // Turns frames of code page 437 cells into terminal output: only the cells
 // that differ from the last frame sent are written, with the shortest cursor
-// moves and the fewest colour changes. Pure: it never touches a terminal, so
-// the real terminal and the in-memory one send exactly the same bytes.
+// moves and the fewest colour and character set changes. Pure: it never
+// touches a terminal, so the real terminal and the in-memory one send
+// exactly the same bytes.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "term/glyph_set.h"
 #include "term/terminal.h"
 
 enum class TColourMode : uint8_t {
@@ -24,7 +26,8 @@ TColourMode ColourModeFor(const char* noColor, const char* term);
 
 class TScreenEncoder {
  public:
-  explicit TScreenEncoder(TTermSize size, TColourMode mode = TColourMode::Colour16);
+  explicit TScreenEncoder(TTermSize size, TColourMode mode = TColourMode::Colour16,
+                          TGlyphSet glyphs = TGlyphSet::Utf8());
 
   TTermSize Size() const { return ScreenSize; }
   TColourMode ColourMode() const { return Mode; }
@@ -37,6 +40,7 @@ class TScreenEncoder {
 
   // Appends to out the bytes that turn the last frame into this one; nothing
   // when nothing changed. Missing cells count as blanks, extra ones are ignored.
+  // The terminal's G0 is ASCII before and after every frame.
   void Encode(const std::vector<TCell>& cells, int cursorX, int cursorY, bool cursorVisible,
               std::string& out);
 
@@ -53,11 +57,14 @@ class TScreenEncoder {
   TPen PenFor(uint8_t attr) const;
   void SetPen(const TPen& pen, std::string& out);
   void MoveTo(int x, int y, const std::vector<TCell>& cells, std::string& out);
+  bool Holds(TG0 set) const;
+  void UseSet(TG0 set, std::string& out);
   void WriteCell(const TCell& cell, std::string& out);
   void ShowCursor(int x, int y, bool visible, const std::vector<TCell>& cells, std::string& out);
 
   TTermSize ScreenSize;
   TColourMode Mode;
+  TGlyphSet Glyphs;
   std::vector<TCell> Shown;  // what the terminal shows now
   bool ShownValid = false;
   bool PenKnown = false;
@@ -66,4 +73,5 @@ class TScreenEncoder {
   int CursorX = 0;
   int CursorY = 0;
   int CursorVisibility = -1;  // -1 unknown, 0 hidden, 1 shown
+  bool LineDrawing = false;   // G0 holds the line-drawing set, within a frame
 };
