@@ -3,7 +3,9 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-          clang libclang-rt-dev tmux)
+          clang libclang-rt-dev tmux
+          zlib1g-dev    # the font table generator reads gzipped fonts
+          console-data) # the console font of the built-in 8 x 8 glyphs
 
 missing=()
 for p in "${packages[@]}"; do
