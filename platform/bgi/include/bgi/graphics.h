@@ -6,8 +6,8 @@
 // current position are set by one call and used by the next, never passed
 // along. So the state is global; it lives in one object, and only these
 // calls change it. Coordinates are relative to the viewport; with clipping
-// on, nothing is drawn outside it. Between InitGraph and CloseGraph the
-// calls draw; outside graphics mode they do nothing.
+// on, nothing is drawn outside it. Only between InitGraph and CloseGraph
+// do the calls draw; outside graphics mode they change settings only.
 #pragma once
 
 #include <string>
@@ -195,7 +195,8 @@ TTextSettings GetTextSettings();
 // background left as it is. Left and top put the text's first pixel column
 // and row at the point, right and bottom its last, centre its middle one
 // (half the width or height before it). Each text is also kept among the
-// framebuffer's texts, from its first character wholly shown to its last.
+// framebuffer's texts, from its first character wholly shown to its last;
+// in XOR mode too, though its glyphs are then XORed in.
 void OutTextXY(int x, int y, const std::string& text);
 // The same at the current position, which moves past the text when the
 // text is left justified.
