@@ -101,3 +101,7 @@ void TFrameBuffer::MarkChanged(const TPixelRect& rect) {
   for (const TPixelRect& r : Changed) all = Union(all, r);
   Changed.assign(1, all);
 }
+
+TPixelBatch::~TPixelBatch() {
+  if (!Box.Empty()) Frame.MarkChanged(Box);
+}

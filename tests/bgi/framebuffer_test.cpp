@@ -68,4 +68,52 @@ TEST(FrameBuffer, TextsStayUntilAFillPaintsWhollyOverThem) {
   EXPECT_EQ(frame.Texts(), (std::vector<TTextMark>{{{300, 50}, "-12", 3}}));
 }
 
+TEST(FrameBuffer, ABatchMarksTheBoxOfItsPixelsChangedOnceWhenItEnds) {
+  TFrameBuffer frame;
+  {
+    TPixelBatch batch(frame, TPixelBatch::TMode::Copy);
+    batch.Plot(10, 20, 3);
+    batch.Plot(300, 5, 0x14);
+    batch.Plot(-1, 400, 7);   // off the screen: ignored
+    batch.Plot(100, 480, 7);
+    EXPECT_FALSE(frame.HasChanges()) << "not before the batch ends";
+  }
+  EXPECT_EQ(frame.TakeChanges(), (std::vector<TPixelRect>{{10, 5, 300, 20}}));
+  EXPECT_EQ(frame.At(10, 20), 3);
+  EXPECT_EQ(frame.At(300, 5), 4) << "only the colour number is kept";
+}
+
+TEST(FrameBuffer, AnXorBatchCombinesTheColourWithThePixel) {
+  TFrameBuffer frame;
+  frame.Fill({0, 0, 1, 0}, 6);
+  {
+    TPixelBatch batch(frame, TPixelBatch::TMode::Xor);
+    batch.Plot(0, 0, 15);
+    batch.Plot(1, 0, 15);
+    batch.Plot(1, 0, 15);
+  }
+  EXPECT_EQ(frame.At(0, 0), 6 ^ 15);
+  EXPECT_EQ(frame.At(1, 0), 6) << "twice: as it was";
+}
+
+TEST(FrameBuffer, ABatchWithACoverMarksTheCoversPartOnTheScreen) {
+  TFrameBuffer frame;
+  {
+    TPixelBatch batch(frame, TPixelBatch::TMode::Copy);
+    batch.PlotAllInside({600, 470, 700, 500}, 9, [](auto plot) {
+      plot(610, 475);
+      plot(639, 479);
+    });
+    batch.PlotAllInside({5, 6, 4, 6}, 9, [](auto) {});  // an empty cover
+  }
+  EXPECT_EQ(frame.TakeChanges(), (std::vector<TPixelRect>{{600, 470, 639, 479}}));
+  EXPECT_EQ(frame.At(610, 475), 9);
+}
+
+TEST(FrameBuffer, ABatchThatPlotsNothingOnTheScreenMarksNothing) {
+  TFrameBuffer frame;
+  { TPixelBatch batch(frame, TPixelBatch::TMode::Copy); batch.Plot(-5, -5, 1); }
+  EXPECT_FALSE(frame.HasChanges());
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 // terminals; presenters read it, the drawing calls write it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -77,9 +78,77 @@ class TFrameBuffer {
   const std::vector<TTextMark>& Texts() const { return TextMarks; }
 
  private:
+  friend class TPixelBatch;
   void MarkChanged(const TPixelRect& rect);
 
   std::vector<uint8_t> Pixels;
   std::vector<TPixelRect> Changed;
   std::vector<TTextMark> TextMarks;
+};
+
+// Writes the pixels of one drawing call straight into a framebuffer and
+// marks the box around them changed once, when it goes out of scope: a
+// rectangle merged per pixel would cost a long line hundreds of merges.
+class TPixelBatch {
+ public:
+  enum class TMode { Copy, Xor };
+
+  TPixelBatch(TFrameBuffer& frame, TMode mode) : Frame(frame), Mode(mode) {}
+  ~TPixelBatch();
+  TPixelBatch(const TPixelBatch&) = delete;
+  TPixelBatch& operator=(const TPixelBatch&) = delete;
+
+  // Sets (x, y) to the colour, or XORs it in; pixels off the screen are
+  // ignored.
+  void Plot(int x, int y, uint8_t colour) {
+    PlotAll(colour, [x, y](auto plot) { plot(x, y); });
+  }
+
+  // Calls generate(plot), where plot(x, y) does what Plot does, for a call
+  // that plots many pixels: the pixel pointer, the mode and the box are
+  // kept in locals meanwhile, so the compiler can hold them in registers
+  // (a pixel written through a byte pointer could otherwise alias them).
+  template <class TGenerate>
+  void PlotAll(uint8_t colour, TGenerate&& generate) {
+    int left = Box.Left, top = Box.Top, right = Box.Right, bottom = Box.Bottom;
+    PlotEach(colour, generate, [&](int x, int y) {
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    });
+    Box = {left, top, right, bottom};
+  }
+
+  // The same for pixels that the caller knows lie inside `cover` (a line's
+  // lie inside the box of its ends): the box grows by the cover's part on
+  // the screen, once.
+  template <class TGenerate>
+  void PlotAllInside(const TPixelRect& cover, uint8_t colour, TGenerate&& generate) {
+    PlotEach(colour, generate, [](int, int) {});
+    const TPixelRect onScreen{std::max(cover.Left, 0), std::max(cover.Top, 0),
+                              std::min(cover.Right, ScreenWidth - 1),
+                              std::min(cover.Bottom, ScreenHeight - 1)};
+    if (onScreen.Empty()) return;
+    Box = {std::min(Box.Left, onScreen.Left), std::min(Box.Top, onScreen.Top),
+           std::max(Box.Right, onScreen.Right), std::max(Box.Bottom, onScreen.Bottom)};
+  }
+
+ private:
+  template <class TGenerate, class TNote>
+  void PlotEach(uint8_t colour, TGenerate& generate, TNote note) {
+    uint8_t* const pixels = Frame.Pixels.data();
+    const bool xorMode = Mode == TMode::Xor;
+    const auto value = static_cast<uint8_t>(colour & 0x0F);
+    generate([&](int x, int y) {
+      if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) return;
+      uint8_t& pixel = pixels[static_cast<std::size_t>(y) * ScreenWidth + static_cast<std::size_t>(x)];
+      pixel = xorMode ? static_cast<uint8_t>(pixel ^ value) : value;
+      note(x, y);
+    });
+  }
+
+  TFrameBuffer& Frame;
+  TMode Mode;
+  TPixelRect Box{ScreenWidth, ScreenHeight, -1, -1};
 };

@@ -1,0 +1,76 @@
+// Lines, the current position and rectangle outlines.
+#include <algorithm>
+
+#include "bgi/graphics.h"
+#include "graphics_state.h"
+#include "line_raster.h"
+
+namespace {
+
+// The part of the box of a line's ends inside the clip, which holds every
+// pixel of the line that is drawn.
+TPixelRect Cover(TScreenPoint a, TScreenPoint b, const TPixelRect& clip) {
+  const long long left = std::max<long long>(std::min(a.X, b.X), clip.Left);
+  const long long right = std::min<long long>(std::max(a.X, b.X), clip.Right);
+  const long long top = std::max<long long>(std::min(a.Y, b.Y), clip.Top);
+  const long long bottom = std::min<long long>(std::max(a.Y, b.Y), clip.Bottom);
+  if (left > right || top > bottom) return {};
+  return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+          static_cast<int>(bottom)};
+}
+
+// The line's pixels in the current colour, leaving out `skip` (a pixel
+// already lit by the same call or the one before); ends are screen points.
+void Segment(TPixelBatch& batch, const TGraphicsState& state, TScreenPoint from, TScreenPoint to,
+             const TScreenPoint* skip = nullptr) {
+  const TPixelRect clip = ClipRect(state);
+  batch.PlotAllInside(Cover(from, to, clip), static_cast<uint8_t>(state.Colour), [&](auto plot) {
+    line_raster::Raster(from.X, from.Y, to.X, to.Y, clip, [&](int x, int y) {
+      if (skip == nullptr || x != skip->X || y != skip->Y) plot(x, y);
+    });
+  });
+}
+
+}  // namespace
+
+void Line(int x1, int y1, int x2, int y2) {
+  TGraphicsState& state = Graphics();
+  if (!state.Active) return;
+  TPixelBatch batch(state.Frame, BatchMode(state));
+  Segment(batch, state, ToScreen(state, x1, y1), ToScreen(state, x2, y2));
+}
+
+void MoveTo(int x, int y) { SetPosition(Graphics(), x, y); }
+
+void LineTo(int x, int y) {
+  TGraphicsState& state = Graphics();
+  if (state.Active) {
+    const TScreenPoint from = ToScreen(state, state.Position.X, state.Position.Y);
+    TPixelBatch batch(state.Frame, BatchMode(state));
+    Segment(batch, state, from, ToScreen(state, x, y), state.ChainOpen ? &from : nullptr);
+  }
+  state.Position = {x, y};
+  state.ChainOpen = true;
+}
+
+int GetX() { return Graphics().Position.X; }
+
+int GetY() { return Graphics().Position.Y; }
+
+// The top and bottom rows run the full width, the sides only between them,
+// so no corner is lit twice.
+void Rectangle(int x1, int y1, int x2, int y2) {
+  TGraphicsState& state = Graphics();
+  if (!state.Active) return;
+  const TScreenPoint a = ToScreen(state, x1, y1), b = ToScreen(state, x2, y2);
+  const long long left = std::min(a.X, b.X), right = std::max(a.X, b.X);
+  const long long top = std::min(a.Y, b.Y), bottom = std::max(a.Y, b.Y);
+  TPixelBatch batch(state.Frame, BatchMode(state));
+  Segment(batch, state, {left, top}, {right, top});
+  if (bottom == top) return;
+  Segment(batch, state, {left, bottom}, {right, bottom});
+  if (bottom - top < 2) return;
+  Segment(batch, state, {left, top + 1}, {left, bottom - 1});
+  if (right == left) return;
+  Segment(batch, state, {right, top + 1}, {right, bottom - 1});
+}

@@ -1,0 +1,95 @@
+// PNG output, read back with libpng's reader.
+#include <png.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "bgi/png_writer.h"
+#include "bgi_test_support.h"
+#include "test_support/files.h"
+
+namespace {
+
+// A picture with every colour: stripes, a line and a text over them.
+TFrameBuffer TestPicture() {
+  TFrameBuffer frame;
+  for (int i = 0; i < 16; ++i) frame.Fill({i * 40, 0, i * 40 + 39, 479}, static_cast<uint8_t>(i));
+  for (int x = 0; x < ScreenWidth; ++x) frame.Set(x, x * 3 / 4, static_cast<uint8_t>(15 - x % 16));
+  return frame;
+}
+
+// The image as RGB, three bytes a pixel, by libpng's simplified reader.
+std::vector<png_byte> DecodeRgb(const std::string& bytes) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
+    ADD_FAILURE() << image.message;
+    return {};
+  }
+  EXPECT_EQ(image.width, 640u);
+  EXPECT_EQ(image.height, 480u);
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) == 0) {
+    ADD_FAILURE() << image.message;
+    return {};
+  }
+  return rgb;
+}
+
+uint32_t BigEndian32(const std::string& bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+TEST(PngWriter, IsAFourBitPalettedImageOfTheScreensSize) {
+  std::string bytes, error;
+  ASSERT_TRUE(EncodePng(TestPicture(), bytes, error)) << error;
+  ASSERT_GT(bytes.size(), 33u);
+  EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_EQ(bytes.substr(12, 4), "IHDR");
+  EXPECT_EQ(BigEndian32(bytes, 16), 640u);
+  EXPECT_EQ(BigEndian32(bytes, 20), 480u);
+  EXPECT_EQ(static_cast<int>(bytes[24]), 4) << "bit depth";
+  EXPECT_EQ(static_cast<int>(bytes[25]), 3) << "colour type: palette";
+  const size_t palette = bytes.find("PLTE");
+  ASSERT_NE(palette, std::string::npos);
+  EXPECT_EQ(BigEndian32(bytes, palette - 4), 48u) << "16 entries";
+}
+
+TEST(PngWriter, ReadsBackAsTheFramebuffersColours) {
+  const TFrameBuffer frame = TestPicture();
+  std::string bytes, error;
+  ASSERT_TRUE(EncodePng(frame, bytes, error)) << error;
+  const std::vector<png_byte> rgb = DecodeRgb(bytes);
+  ASSERT_EQ(rgb.size(), 640u * 480u * 3u);
+  int wrong = 0;
+  for (int y = 0; y < ScreenHeight; ++y) {
+    for (int x = 0; x < ScreenWidth; ++x) {
+      const TRgb& want = StandardPalette()[frame.At(x, y)];
+      const png_byte* got = &rgb[(static_cast<size_t>(y) * ScreenWidth + static_cast<size_t>(x)) * 3];
+      if (got[0] != want.R || got[1] != want.G || got[2] != want.B) ++wrong;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST(PngWriter, WritesTheSameBytesToAFile) {
+  const TFrameBuffer frame = TestPicture();
+  std::string bytes, error;
+  ASSERT_TRUE(EncodePng(frame, bytes, error)) << error;
+  TTempDir dir;
+  ASSERT_TRUE(WritePng(frame, dir.File("screen.png"), error)) << error;
+  EXPECT_EQ(ReadWholeFile(dir.File("screen.png")), bytes);
+}
+
+TEST(PngWriter, AFileThatCannotBeMadeIsAnErrorWithItsCause) {
+  std::string error;
+  EXPECT_FALSE(WritePng(TestPicture(), "/nonexistent-dir/screen.png", error));
+  EXPECT_EQ(error, "No such file or directory");
+}
+
+}  // namespace
