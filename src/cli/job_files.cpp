@@ -1,6 +1,7 @@
 #include "cli/job_files.h"
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "cli/file_failure.h"
@@ -30,7 +31,8 @@ std::unique_ptr<TGraph> ReadJobGraph(const std::string& graphFile, std::FILE* er
 }
 
 int WriteJobOutput(const std::string& target, std::string_view bytes,
-                   const std::string& graphFile, std::FILE* out, std::FILE* err) {
+                   const std::string& graphFile, std::string_view option, std::FILE* out,
+                   std::FILE* err) {
   std::error_code error;
   if (target == StandardOutputArgument) {
     error = WriteToStream(out, bytes);
@@ -38,7 +40,7 @@ int WriteJobOutput(const std::string& target, std::string_view bytes,
   }
   if (IsTheGraphFile(target, graphFile)) {
     return ReportFileFailure(err, target, WriteErrorText,
-                             "it is the graph file; choose another with --output");
+                             "it is the graph file; choose another with " + std::string(option));
   }
   return WriteFileSafely(target, bytes, error)
              ? 0

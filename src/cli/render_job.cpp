@@ -40,5 +40,5 @@ int RunRenderJob(const TBatchOptions& options, std::FILE* out, std::FILE* err) {
   std::string error;
   const std::string png = DrawnPng(*graph, error);
   if (png.empty()) return ReportFileFailure(err, options.RenderPath, WriteErrorText, error);
-  return WriteJobOutput(options.RenderPath, png, options.GraphFile, out, err);
+  return WriteJobOutput(options.RenderPath, png, options.GraphFile, "--render", out, err);
 }

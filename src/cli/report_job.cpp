@@ -17,5 +17,5 @@ int RunReportJob(const TBatchOptions& options, std::FILE* out, std::FILE* err) {
   std::string text = BuildReport(*graph, options.InputData, options.Analyses, options.Language);
   if (options.Encoding == TReportEncoding::Utf8) text = Cp437TextToUtf8(text);
   const std::string target = options.HasOutput ? options.Output : ReportFileName(options.GraphFile);
-  return WriteJobOutput(target, text, options.GraphFile, out, err);
+  return WriteJobOutput(target, text, options.GraphFile, "--output", out, err);
 }

@@ -14,7 +14,9 @@
 std::unique_ptr<TGraph> ReadJobGraph(const std::string& graphFile, std::FILE* err);
 
 // Writes `bytes` to `target` as a whole ("-" is `out`), never over the
-// graph file itself; the old file stays when the write fails. Returns the
-// exit status: 0, or 1 after printing the message.
+// graph file itself (the message names `option`, which chooses another);
+// the old file stays when the write fails. Returns the exit status: 0, or 1
+// after printing the message.
 int WriteJobOutput(const std::string& target, std::string_view bytes,
-                   const std::string& graphFile, std::FILE* out, std::FILE* err);
+                   const std::string& graphFile, std::string_view option, std::FILE* out,
+                   std::FILE* err);
