@@ -2,6 +2,7 @@
 
 #include "cli/batch_options.h"
 #include "cli/file_failure.h"
+#include "cli/render_job.h"
 #include "cli/report_job.h"
 #include "cli/usage.h"
 
@@ -36,6 +37,8 @@ int RunBatch(const std::vector<std::string>& arguments, std::FILE* out, std::FIL
       return Answer(out, err, VersionText);
     case TBatchAction::Report:
       return RunReportJob(options, out, err);
+    case TBatchAction::Render:
+      return RunRenderJob(options, out, err);
     case TBatchAction::UsageError:
       break;
   }

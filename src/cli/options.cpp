@@ -109,7 +109,10 @@ class TOptionParser {
   void Help(const std::string&) { Result.Action = TBatchAction::Help; }
   void Version(const std::string&) { Result.Action = TBatchAction::Version; }
   void Report(const std::string&) { SeenReport = true; }
-  void Render(const std::string&) { SeenRender = true; }
+  void Render(const std::string& value) {
+    SeenRender = true;
+    Result.RenderPath = value;
+  }
   void DesktopSetting(const std::string&) {}
   void Language(const std::string& value) {
     Choose(LanguageNames, "language", value, Result.Language);
@@ -144,7 +147,7 @@ const TOptionParser::TOptionSpec TOptionParser::Options[] = {
     {"--help", false, &TOptionParser::Help},
     {"--version", false, &TOptionParser::Version},
     {"--report", false, &TOptionParser::Report},
-    {"--render", false, &TOptionParser::Render},
+    {"--render", true, &TOptionParser::Render},
     {"--lang", true, &TOptionParser::Language},
     {"--analyses", true, &TOptionParser::Analyses},
     {"--input", true, &TOptionParser::Input},
@@ -204,7 +207,8 @@ void TOptionParser::ReadOption(const std::string& argument) {
   if (!option->TakesValue && hasValue) {
     Fail("option " + Quoted(name) + " takes no value");
   } else if (!option->TakesValue || TakeValue(name, hasValue, value)) {
-    if (option->TakesValue && !IsDesktopOption(name) && FirstReportSetting.empty()) {
+    const bool reportSetting = option->TakesValue && !IsDesktopOption(name) && name != "--render";
+    if (reportSetting && FirstReportSetting.empty()) {
       FirstReportSetting = name;
     }
     (this->*option->Apply)(value);
@@ -257,8 +261,14 @@ void TOptionParser::ReadGraphFile(const std::string& argument) {
 }
 
 void TOptionParser::Finish() {
-  if (SeenRender) {
-    Fail("option '--render' is not available yet");
+  if (SeenRender && SeenReport) {
+    Fail("--report and --render are two commands; give one");
+  } else if (SeenRender && !FirstReportSetting.empty()) {
+    Fail("option " + Quoted(FirstReportSetting) + " needs --report");
+  } else if (SeenRender && Result.GraphFile.empty()) {
+    Fail("no graph file given");
+  } else if (SeenRender) {
+    Result.Action = TBatchAction::Render;
   } else if (!SeenReport) {
     Fail(FirstReportSetting.empty() ? std::string("no batch command given")
                                     : "option " + Quoted(FirstReportSetting) + " needs --report");

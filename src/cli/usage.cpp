@@ -3,6 +3,7 @@
 const std::string_view UsageText =
     "Usage: vorna [FILE.GRF]\n"
     "       vorna --report [OPTION]... FILE.GRF\n"
+    "       vorna --render=OUT.PNG FILE.GRF\n"
     "Edit and analyse graphs of up to 26 nodes.\n"
     "\n"
     "Without --report the desktop starts, with FILE.GRF open when one is given.\n"
@@ -17,6 +18,8 @@ const std::string_view UsageText =
     "                           nodeweights, edgeweights, adjacency\n"
     "  --output=PATH          write the report to PATH; '-' is standard output\n"
     "  --encoding=cp437|utf8  character set of the report (default cp437)\n"
+    "  --render=OUT.PNG       draw FILE.GRF as View shows it into a 640 x 480 PNG;\n"
+    "                         '-' is standard output\n"
     "  --help                 show this help and exit\n"
     "  --version              show the version and exit\n"
     "\n"

@@ -96,6 +96,25 @@ TEST_P(ValidOptions, ReadIntoTheReportSettings) {
 INSTANTIATE_TEST_SUITE_P(Table, ValidOptions, testing::ValuesIn(ValidCases),
                          CaseName<TValidCase>);
 
+TEST(RenderOptions, ReadThePictureAndTheGraphFile) {
+  struct TRenderCase {
+    TArguments Arguments;
+    const char* Picture;
+    const char* GraphFile;
+  };
+  const TRenderCase cases[] = {
+      {{"--render=out.png", "net.grf"}, "out.png", "net.grf"},
+      {{"net.grf", "--render", "-"}, "-", "net.grf"},
+      {{"--ren=x.png", "--presenter=kitty", "g"}, "x.png", "g"},
+  };
+  for (const TRenderCase& c : cases) {
+    const TBatchOptions options = ParseBatchOptions(c.Arguments);
+    ASSERT_EQ(options.Action, TBatchAction::Render) << options.Error;
+    EXPECT_EQ(options.RenderPath, c.Picture);
+    EXPECT_EQ(options.GraphFile, c.GraphFile);
+  }
+}
+
 struct TErrorCase {
   const char* Name;
   TArguments Arguments;
@@ -140,8 +159,14 @@ const TErrorCase ErrorCases[] = {
     {"ReportSettingWithoutReport", {"--lang=hu", "a"},
      "vorna: option '--lang' needs --report; try 'vorna --help'"},
     {"NoCommand", {"a"}, "vorna: no batch command given; try 'vorna --help'"},
-    {"RenderNotAvailable", {"--render", "a"},
-     "vorna: option '--render' is not available yet; try 'vorna --help'"},
+    {"RenderNeedsItsPicture", {"a", "--render"},
+     "vorna: option '--render' needs a value; try 'vorna --help'"},
+    {"RenderTakesTheNextArgumentAsItsPicture", {"--render", "a"},
+     "vorna: no graph file given; try 'vorna --help'"},
+    {"RenderAndReportTogether", {"--render=a.png", "--report", "a"},
+     "vorna: --report and --render are two commands; give one; try 'vorna --help'"},
+    {"ReportSettingWithRender", {"--render=a.png", "--lang=hu", "a"},
+     "vorna: option '--lang' needs --report; try 'vorna --help'"},
     {"AmbiguousStartOfNames", {"--re", "a"},
      "vorna: option '--re' is ambiguous; possibilities: '--report' '--render'; try 'vorna "
      "--help'"},

@@ -333,8 +333,7 @@ TEST(BatchUsage, ErrorsExitWithTwoAndAOneLineHint) {
        "vorna: unknown analysis 'cycles'; try 'vorna --help'\n"},
       {{"--report", "a.grf", "--output"},
        "vorna: option '--output' needs a value; try 'vorna --help'\n"},
-      {{"--render", "a.grf"},
-       "vorna: option '--render' is not available yet; try 'vorna --help'\n"},
+      {{"--render", "a.grf"}, "vorna: no graph file given; try 'vorna --help'\n"},
   };
   TTempDir dir;
   for (const TUsageCase& c : cases) {

@@ -10,6 +10,7 @@
 
 enum class TBatchAction {
   Report,      // write the report of the graph file
+  Render,      // draw the graph file as the graphics screen shows it, into a PNG
   Help,        // print the usage text
   Version,     // print the version line
   UsageError,  // print `Error` and exit with status 2
@@ -26,6 +27,7 @@ struct TBatchOptions {
   std::string GraphFile;
   bool HasOutput = false;
   std::string Output;  // "-" is standard output
+  std::string RenderPath;  // where --render writes its PNG; "-" is standard output
   std::string Error;   // the one-line usage hint, "vorna: ...; try 'vorna --help'"
 };
 

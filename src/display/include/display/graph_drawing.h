@@ -13,6 +13,20 @@ inline constexpr int DrawAreaTop = 4;
 inline constexpr int DrawAreaRight = 635;
 inline constexpr int DrawAreaBottom = 475;
 
+// Colours of the drawing.
+inline constexpr int EdgeColour = 3;       // ordinary edges, their arrowheads and weights
+inline constexpr int CurrentColour = 4;    // the current node, and the edge to it from the start
+inline constexpr int MarkColour = 5;       // the edge-start node and marked edges
+inline constexpr int NodeColour = 7;       // ordinary nodes, their letters and weights
+
+// Clears the drawing area and draws the whole graph: edges, then marked
+// edges over them, then the edge from `start` to `current`, then the nodes
+// over everything, the current one red and the start one magenta. `current`
+// and `start` are node numbers, 0 for none; `marks` marks edges [from][to]
+// (or none). Needs NodeX and NodeY; an absent Adjacency is a graph without
+// edges. The text justification and fill style are as before afterwards.
+void DrawGraph(const TGraph& graph, int current, int start, const TNodeMatrix* marks);
+
 // Gives every node its place on the default circle, centred at (230, 235)
 // with radius 210.5, node n at the right end of the horizontal diameter and
 // the others clockwise after it; creates NodeX and NodeY when absent. All

@@ -1,0 +1,86 @@
+#include "display/graphics_mode.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bgi/graphics.h"
+
+namespace {
+
+// Records the order in which the switch stops and starts the desktop.
+class TRecordedServices : public TDesktopServices {
+ public:
+  std::vector<std::string> Calls;
+  void DoneSysError() override { Calls.push_back("DoneSysError"); }
+  void DoneEvents() override { Calls.push_back("DoneEvents"); }
+  void DoneVideo() override { Calls.push_back("DoneVideo"); }
+  void DoneMemory() override { Calls.push_back("DoneMemory"); }
+  void InitMemory() override { Calls.push_back("InitMemory"); }
+  void InitVideo() override { Calls.push_back("InitVideo"); }
+  void InitEvents() override { Calls.push_back("InitEvents"); }
+  void InitSysError() override { Calls.push_back("InitSysError"); }
+  void Redraw() override { Calls.push_back("Redraw"); }
+};
+
+using TCalls = std::vector<std::string>;
+const TCalls ShutDown = {"DoneSysError", "DoneEvents", "DoneVideo", "DoneMemory"};
+const TCalls StartUp = {"InitMemory", "InitVideo", "InitEvents", "InitSysError", "Redraw"};
+
+TCalls Then(TCalls first, const TCalls& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+class GraphicsMode : public testing::Test {
+ protected:
+  void SetUp() override { SetDesktopServices(&Services); }
+  void TearDown() override {
+    CloseGraphics();
+    SetInitGraphFailure(grOk);
+    SetDesktopServices(nullptr);
+  }
+  TRecordedServices Services;
+};
+
+TEST_F(GraphicsMode, EnterStopsTheDesktopAndLeaveStartsItAgainInReverse) {
+  ASSERT_TRUE(EnterGraphics());
+  EXPECT_TRUE(InGraphics());
+  EXPECT_EQ(Services.Calls, ShutDown);
+  LeaveGraphics();
+  EXPECT_FALSE(InGraphics());
+  EXPECT_EQ(Services.Calls, Then(ShutDown, StartUp));
+  EXPECT_EQ(GraphResult(), grOk);
+}
+
+TEST_F(GraphicsMode, EnteringAgainWhileInGraphicsTouchesNothing) {
+  ASSERT_TRUE(EnterGraphics());
+  GraphicsFrame().Set(10, 10, 14);
+  ASSERT_TRUE(EnterGraphics());
+  EXPECT_EQ(Services.Calls, ShutDown);
+  EXPECT_EQ(GraphicsFrame().At(10, 10), 14) << "graphics not started afresh";
+}
+
+TEST_F(GraphicsMode, AFailedStartBringsTheDesktopBackWithoutClosingGraphics) {
+  SetInitGraphFailure(grNotDetected);
+  EXPECT_FALSE(EnterGraphics());
+  EXPECT_FALSE(InGraphics());
+  EXPECT_EQ(Services.Calls, Then(ShutDown, StartUp));
+  // A second try goes through the same again.
+  EXPECT_FALSE(EnterGraphics());
+  EXPECT_EQ(Services.Calls.size(), 2 * (ShutDown.size() + StartUp.size()));
+}
+
+TEST_F(GraphicsMode, CloseAtTheEndLeavesGraphicsWithoutTheDesktop) {
+  ASSERT_TRUE(EnterGraphics());
+  CloseGraphics();
+  EXPECT_FALSE(InGraphics());
+  EXPECT_EQ(Services.Calls, ShutDown) << "the desktop is going away";
+  CloseGraphics();  // not in graphics: nothing
+  EXPECT_EQ(Services.Calls, ShutDown);
+}
+
+TEST_F(GraphicsMode, TheBuiltInDriverIsAccepted) { EXPECT_TRUE(RegisterGraphicsDriver()); }
+
+}  // namespace
