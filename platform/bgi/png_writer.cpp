@@ -6,61 +6,83 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <csetjmp>
 
 namespace {
 
-// Room for any 640 x 480 picture at 4 bits a pixel, stored uncompressed.
-constexpr png_alloc_size_t RoomForAnyPicture = 200 * 1024;
+// Paletted pictures compress best unfiltered; a fast zlib level loses a few
+// hundred bytes of a graph's picture and saves most of the time.
+constexpr int CompressionLevel = 3;
 
-std::array<png_byte, 16 * 3> PaletteBytes() {
-  std::array<png_byte, 16 * 3> bytes{};
-  for (size_t i = 0; i < 16; ++i) {
-    const TRgb& colour = StandardPalette()[i];
-    bytes[i * 3] = colour.R;
-    bytes[i * 3 + 1] = colour.G;
-    bytes[i * 3 + 2] = colour.B;
-  }
-  return bytes;
+// Where libpng's writer puts the bytes, and why it stopped.
+struct TPngSink {
+  std::string* Bytes;
+  std::string Error;
+};
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* sink = static_cast<TPngSink*>(png_get_io_ptr(png));
+  sink->Bytes->append(reinterpret_cast<const char*>(data), length);
 }
 
-// libpng's simplified writer: one colour number a byte in, and with 16
-// palette entries it writes a 4-bit paletted image.
-png_image PaletteImage() {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = ScreenWidth;
-  image.height = ScreenHeight;
-  image.format = PNG_FORMAT_RGB_COLORMAP;
-  image.colormap_entries = 16;
-  return image;
+void NoFlush(png_structp) {}
+
+[[noreturn]] void Fail(png_structp png, png_const_charp message) {
+  static_cast<TPngSink*>(png_get_error_ptr(png))->Error = message;
+  png_longjmp(png, 1);
+}
+
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+std::array<png_color, 16> Palette() {
+  std::array<png_color, 16> palette{};
+  for (size_t i = 0; i < palette.size(); ++i)
+    palette[i] = {StandardPalette()[i].R, StandardPalette()[i].G, StandardPalette()[i].B};
+  return palette;
+}
+
+// Two colour numbers a byte, the left one in the high half.
+void PackRow(const uint8_t* pixels, png_byte* packed) {
+  for (int x = 0; x < ScreenWidth; x += 2)
+    packed[x / 2] = static_cast<png_byte>(pixels[x] << 4 | pixels[x + 1]);
+}
+
+// The writing itself; libpng reports errors by a long jump back here, so
+// nothing in it may need destroying.
+bool WriteRows(png_structp png, png_infop info, const TFrameBuffer& frame, png_byte* packed) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_write_fn(png, png_get_io_ptr(png), AppendBytes, NoFlush);
+  png_set_IHDR(png, info, ScreenWidth, ScreenHeight, 4, PNG_COLOR_TYPE_PALETTE,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  const auto palette = Palette();
+  png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, CompressionLevel);
+  png_write_info(png, info);
+  for (int y = 0; y < ScreenHeight; ++y) {
+    PackRow(frame.Row(y), packed);
+    png_write_row(png, packed);
+  }
+  png_write_end(png, info);
+  return true;
 }
 
 }  // namespace
 
-// One try with room for any picture; should the room not do after all,
-// libpng says how much is needed and a second try has it.
 bool EncodePng(const TFrameBuffer& frame, std::string& bytes, std::string& error) {
-  const auto palette = PaletteBytes();
-  png_alloc_size_t room = RoomForAnyPicture;
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    png_image image = PaletteImage();
-    bytes.assign(room, '\0');
-    png_alloc_size_t size = room;
-    const int written = png_image_write_to_memory(&image, bytes.data(), &size, 0, frame.Row(0),
-                                                  ScreenWidth, palette.data());
-    png_image_free(&image);
-    if (written != 0) {
-      bytes.resize(size);
-      return true;
-    }
-    if (size <= room) {
-      error = image.message;
-      break;
-    }
-    room = size;
+  bytes.clear();
+  TPngSink sink{&bytes, {}};
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, Fail, IgnoreWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  std::array<png_byte, ScreenWidth / 2> packed{};
+  bool written = false;
+  if (info) {
+    png_set_write_fn(png, &sink, AppendBytes, NoFlush);
+    written = WriteRows(png, info, frame, packed.data());
   }
-  if (error.empty()) error = "the PNG outgrew its buffer";
+  png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+  if (written) return true;
+  error = sink.Error.empty() ? "Cannot allocate memory" : sink.Error;
   bytes.clear();
   return false;
 }
