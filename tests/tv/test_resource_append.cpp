@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "test_support/files.h"
 #include "tv/resource_append.h"
 #include "tv/resource_file.h"
 #include "tv/stream_types.h"
@@ -20,14 +21,11 @@ class ResourceAppendTest : public ::testing::Test {
 protected:
   void SetUp() override {
     RegisterPersistenceTypes();
-    std::string pattern = (fs::temp_directory_path() / "vorna_app_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    Dir = pattern;
-    Exe = Dir / "program";
+    ASSERT_FALSE(Dir.Path().empty());
+    Exe = Dir.Path() / "program";
     fs::copy_file("/proc/self/exe", Exe);
     ImageSize = fs::file_size(Exe);
   }
-  void TearDown() override { fs::remove_all(Dir); }
 
   static TResourceFile StoreWith(const char* text) {
     TStrListMaker strings;
@@ -42,7 +40,8 @@ protected:
     return strings ? strings->Get(3002) : "<none>";
   }
 
-  fs::path Dir, Exe;
+  TTempDir Dir;
+  fs::path Exe;
   uintmax_t ImageSize = 0;
 };
 
@@ -78,7 +77,7 @@ TEST_F(ResourceAppendTest, ExecutableWithoutStoreIsInvalid) {
   TResourceFile store;
   EXPECT_FALSE(store.OpenAppended(Exe.string()));
   EXPECT_EQ(store.Status(), TResourceStatus::Invalid);
-  EXPECT_FALSE(store.OpenAppended((Dir / "absent").string()));
+  EXPECT_FALSE(store.OpenAppended((Dir.Path() / "absent").string()));
   EXPECT_EQ(store.Status(), TResourceStatus::Unreadable);
 }
 
