@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 
 #include "resources/build_resources.h"
 #include "resources/program_codes.h"
 #include "test_support/files.h"
+#include "test_support/process.h"
 #include "tv/resource_append.h"
 #include "tv/string_list.h"
 
@@ -26,11 +25,10 @@ protected:
     ImageSize = fs::file_size(Exe);
   }
 
-  int RunCompiler(const char* redirect = "") {
-    std::string command = std::string(VORNA_RESCOMP) + " '" +
-                          (Dir.Path() / "VORNA.TVR").string() + "' '" + Exe.string() + "'" +
-                          redirect;
-    return std::system(command.c_str());
+  int RunCompiler() {
+    return RunProcess(VORNA_RESCOMP, {(Dir.Path() / "VORNA.TVR").string(), Exe.string()},
+                      Dir.Path())
+        .ExitStatus;
   }
 
   TTempDir Dir;
@@ -57,7 +55,7 @@ TEST_F(ResourceCompilerTest, WritesTheStoreFileAndAppendsTheSameStoreOnce) {
 
 TEST_F(ResourceCompilerTest, FailsOnAnExecutableThatIsNotThere) {
   fs::remove(Exe);
-  EXPECT_NE(RunCompiler(" 2>/dev/null"), 0);
+  EXPECT_NE(RunCompiler(), 0);
 }
 
 }  // namespace

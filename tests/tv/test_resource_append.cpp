@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "test_support/files.h"
+#include "test_support/process.h"
 #include "tv/resource_append.h"
 #include "tv/resource_file.h"
 #include "tv/stream_types.h"
@@ -69,8 +69,8 @@ TEST_F(ResourceAppendTest, ExecutableStillRunsAndKeepsItsPermissions) {
   fs::perms before = fs::status(Exe).permissions();
   ASSERT_TRUE(AppendStore(Exe.string(), StoreWith("runs").Bytes()));
   EXPECT_EQ(fs::status(Exe).permissions(), before);
-  std::string command = Exe.string() + " --gtest_filter=ResourceAppendTest.NoSuchTest > /dev/null 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(RunProcess(Exe, {"--gtest_filter=ResourceAppendTest.NoSuchTest"}, Dir.Path()).ExitStatus,
+            0);
 }
 
 TEST_F(ResourceAppendTest, ExecutableWithoutStoreIsInvalid) {
