@@ -87,10 +87,17 @@ TTmuxSession::TTmuxSession(const std::vector<std::string>& unsetVariables)
   int status = -1;
   Tmux(arguments, &status);
   Ok = !Dir().empty() && status == 0;
-  if (Ok) Tmux({"set-option", "-g", "escape-time", "0"});
+  if (!Ok) return;
+  Tmux({"set-option", "-g", "escape-time", "0"});
+  SocketPath = Format("#{socket_path}");
 }
 
-TTmuxSession::~TTmuxSession() { Tmux({"kill-server"}); }
+TTmuxSession::~TTmuxSession() {
+  Tmux({"kill-server"});
+  // tmux leaves its socket file behind when killed.
+  std::error_code ignored;
+  if (!SocketPath.empty()) std::filesystem::remove(SocketPath, ignored);
+}
 
 std::string TTmuxSession::Tmux(const std::vector<std::string>& arguments, int* status) {
   std::vector<std::string> words = {"tmux", "-L", Socket};

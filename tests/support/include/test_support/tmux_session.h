@@ -75,5 +75,6 @@ class TTmuxSession {
 
   TTempDir Scratch;
   std::string Socket;
+  std::string SocketPath;  // the socket file, removed with the server
   bool Ok = false;
 };
