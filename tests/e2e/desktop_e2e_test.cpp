@@ -3,16 +3,14 @@
 // back as it was after Exit and after SIGTERM.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "resources/program_codes.h"
 #include "shell/program_start.h"
-#include "tmux_session.h"
+#include "test_support/files.h"
+#include "test_support/tmux_session.h"
 #include "tv/resource_file.h"
 #include "tv/string_list.h"
 
@@ -29,11 +27,6 @@ constexpr const char* DoneMark = "DONE-4";
 
 constexpr const char* DesktopStatus = "F1 Help  F2 Save  F3 Open  F4 Edit  F7 View  F8 Show  F9 Report";
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // An SGR mouse report of the left button at a 0-based cell.
 std::string SgrLeft(int x, int y, bool press) {
   return "\x1b[<0;" + std::to_string(x + 1) + ";" + std::to_string(y + 1) + (press ? "M" : "m");
@@ -43,56 +36,52 @@ class DesktopInTmux : public ::testing::Test {
 protected:
   void SetUp() override {
     if (!TTmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-    char pattern[] = "/tmp/vorna-e2e-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    Dir = pattern;
-    Session = std::make_unique<TTmuxSession>(Dir.string());
+    Session = std::make_unique<TTmuxSession>();
     ASSERT_TRUE(Session->Started());
   }
-  void TearDown() override {
-    Session.reset();
-    std::error_code error;
-    if (!Dir.empty()) fs::remove_all(Dir, error);
+
+  // Waits until the screen shows one text and no longer another, at once.
+  bool WaitForInstead(const std::string& shown, const std::string& gone) {
+    return Session->WaitUntil("showed \"" + shown + "\" without \"" + gone + "\"",
+                              [&](const std::string& screen) {
+                                return screen.find(shown) != std::string::npos &&
+                                       screen.find(gone) == std::string::npos;
+                              });
   }
 
   // Notes the terminal settings in the shell, then starts the program (with
   // the variables given first) and waits for its About box.
   void StartProgram(const std::string& environment = "") {
-    Session->Type(ReadyCommand);
-    ASSERT_TRUE(Session->WaitForText(ReadyMark));
-    Session->Type(environment + VORNA_PATH);
-    ASSERT_TRUE(Session->WaitForText("About Vorna")) << Session->Capture();
+    Session->TypeLine(ReadyCommand);
+    ASSERT_TRUE(Session->WaitFor(ReadyMark));
+    Session->TypeLine(environment + VORNA_PATH);
+    ASSERT_TRUE(Session->WaitFor("About Vorna"));
   }
 
   void CloseAbout() {
     Session->Keys({"Enter"});
-    ASSERT_TRUE(Session->WaitFor([](const std::string& s) {
-      return s.find("│ Graph: <untitled>") != std::string::npos && s.find("About Vorna") == std::string::npos;
-    })) << Session->Capture();
+    ASSERT_TRUE(WaitForInstead("│ Graph: <untitled>", "About Vorna"));
   }
 
   void Press(const std::string& key, const std::string& expected) {
     Session->Keys({key});
-    EXPECT_TRUE(Session->WaitForText(expected)) << "after " << key << ":\n" << Session->Capture();
+    EXPECT_TRUE(Session->WaitFor(expected)) << "after " << key;
   }
 
   // After the program ended with an exit status: the shell's screen is back
   // and its terminal settings are those it had before.
   void ExpectShellRestored(int status = 0) {
-    ASSERT_TRUE(Session->WaitFor([](const std::string& s) {
-      return s.find(ReadyMark) != std::string::npos && s.find("Graph:") == std::string::npos;
-    })) << Session->Capture();
-    Session->Type(DoneCommand);
-    ASSERT_TRUE(Session->WaitForText(DoneMark));
+    ASSERT_TRUE(WaitForInstead(ReadyMark, "Graph:"));
+    Session->TypeLine(DoneCommand);
+    ASSERT_TRUE(Session->WaitFor(DoneMark));
     std::string screen = Session->Capture();
     EXPECT_NE(screen.find("STATUS-" + std::to_string(status) + "\n"), std::string::npos) << screen;
     EXPECT_EQ(screen.find("Sanitizer"), std::string::npos) << screen;
-    std::string before = ReadFile(Dir / "before.txt");
+    std::string before = ReadWholeFile(Session->Dir() / "before.txt");
     EXPECT_FALSE(before.empty());
-    EXPECT_EQ(ReadFile(Dir / "after.txt"), before);
+    EXPECT_EQ(ReadWholeFile(Session->Dir() / "after.txt"), before);
   }
 
-  fs::path Dir;
   std::unique_ptr<TTmuxSession> Session;
 };
 
@@ -113,7 +102,7 @@ TEST_F(DesktopInTmux, MenusAnswerKeysAndMouseAndExitRestoresTheTerminal) {
   Press("Escape", DesktopStatus);
   Press("M-g", "F1 Help │ Create a new, empty graph");
   for (int i = 0; i < 6; ++i) Session->Keys({"Down"});
-  EXPECT_TRUE(Session->WaitForText("Analyse current graph and create a reportfile"));
+  EXPECT_TRUE(Session->WaitFor("Analyse current graph and create a reportfile"));
   Press("Escape", "Graph management commands");
   Press("Escape", DesktopStatus);
 
@@ -122,9 +111,9 @@ TEST_F(DesktopInTmux, MenusAnswerKeysAndMouseAndExitRestoresTheTerminal) {
   EXPECT_EQ(Session->Format("#{mouse_any_flag}"), "1");
   constexpr int HelpX = 33, AboutX = 36, AboutY = 5;
   Session->Bytes(SgrLeft(HelpX, 0, true) + SgrLeft(HelpX, 0, false));
-  EXPECT_TRUE(Session->WaitForText("Show table of contents for online Help")) << Session->Capture();
+  EXPECT_TRUE(Session->WaitFor("Show table of contents for online Help"));
   Session->Bytes(SgrLeft(AboutX, AboutY, true) + SgrLeft(AboutX, AboutY, false));
-  EXPECT_TRUE(Session->WaitForText("About Vorna")) << Session->Capture();
+  EXPECT_TRUE(Session->WaitFor("About Vorna"));
   CloseAbout();
 
   Session->Keys({"M-x"});
@@ -140,8 +129,7 @@ TEST_F(DesktopInTmux, PasteIntoTheOpenFileMenuChoosesNothing) {
   Press("M-f", "F1 Help │ Locate and open a textfile in a View window");
   const pid_t program = Session->ChildOfShell();
   ASSERT_GT(program, 0);
-  Session->Tmux({"set-buffer", "-b", "clip", "max exit\n"});
-  Session->Tmux({"paste-buffer", "-p", "-b", "clip"});
+  Session->PasteBuffer("max exit\n");
   Press("Down", "F1 Help │ Print the contents of the active View window");
   EXPECT_EQ(Session->ChildOfShell(), program);
   const std::string screen = Session->Capture();
@@ -154,18 +142,16 @@ TEST_F(DesktopInTmux, PasteIntoTheOpenFileMenuChoosesNothing) {
 }
 
 TEST_F(DesktopInTmux, DosShellHandsTheTerminalOverAndTakesItBack) {
-  Session->Type(ReadyCommand);
-  ASSERT_TRUE(Session->WaitForText(ReadyMark));
-  Session->Type(std::string("COMSPEC=/bin/sh ") + VORNA_PATH);
-  ASSERT_TRUE(Session->WaitForText("About Vorna")) << Session->Capture();
+  Session->TypeLine(ReadyCommand);
+  ASSERT_TRUE(Session->WaitFor(ReadyMark));
+  Session->TypeLine(std::string("COMSPEC=/bin/sh ") + VORNA_PATH);
+  ASSERT_TRUE(Session->WaitFor("About Vorna"));
   CloseAbout();
   Press("M-f", "Locate and open a textfile in a View window");
   Session->Keys({"d"});
-  ASSERT_TRUE(Session->WaitFor([](const std::string& s) {
-    return s.find("Type EXIT to return to VORNA...") != std::string::npos && s.find("Graph:") == std::string::npos;
-  })) << Session->Capture();
-  Session->Type("exit");
-  EXPECT_TRUE(Session->WaitForText(DesktopStatus)) << Session->Capture();
+  ASSERT_TRUE(WaitForInstead("Type EXIT to return to VORNA...", "Graph:"));
+  Session->TypeLine("exit");
+  EXPECT_TRUE(Session->WaitFor(DesktopStatus));
   EXPECT_NE(Session->Capture().find("│ Graph: <untitled>"), std::string::npos);
   Session->Keys({"M-x"});
   ExpectShellRestored();
@@ -175,16 +161,17 @@ TEST_F(DesktopInTmux, DosShellHandsTheTerminalOverAndTakesItBack) {
 // foreground before it touches the terminal, as full-screen programs do:
 // meanwhile the shell's terminal is as it was; `fg` shows the desktop.
 TEST_F(DesktopInTmux, StartedInTheBackgroundItWaitsForTheForeground) {
-  Session->Type(ReadyCommand);
-  ASSERT_TRUE(Session->WaitForText(ReadyMark));
-  Session->Type(std::string(VORNA_PATH) + " &");
-  Session->Type("sleep 1; stty -a > meanwhile.txt; echo MEANWHILE-$((3+3))");
-  ASSERT_TRUE(Session->WaitForText("MEANWHILE-6")) << Session->Capture();
-  EXPECT_EQ(ReadFile(Dir / "meanwhile.txt"), ReadFile(Dir / "before.txt"));
+  Session->TypeLine(ReadyCommand);
+  ASSERT_TRUE(Session->WaitFor(ReadyMark));
+  Session->TypeLine(std::string(VORNA_PATH) + " &");
+  Session->TypeLine("sleep 1; stty -a > meanwhile.txt; echo MEANWHILE-$((3+3))");
+  ASSERT_TRUE(Session->WaitFor("MEANWHILE-6"));
+  EXPECT_EQ(ReadWholeFile(Session->Dir() / "meanwhile.txt"),
+            ReadWholeFile(Session->Dir() / "before.txt"));
   EXPECT_EQ(Session->Format("#{alternate_on}"), "0");
   EXPECT_EQ(Session->Capture().find("Graph:"), std::string::npos) << Session->Capture();
-  Session->Type("fg");
-  ASSERT_TRUE(Session->WaitForText("About Vorna")) << Session->Capture();
+  Session->TypeLine("fg");
+  ASSERT_TRUE(Session->WaitFor("About Vorna"));
   CloseAbout();
   Session->Keys({"M-x"});
   ExpectShellRestored();
@@ -212,25 +199,25 @@ TEST_F(DesktopInTmux, InACLocaleFramesAndShadeComeInTheLineDrawingSet) {
   EXPECT_EQ(lines[18], "aaaaaaaaaaaaaaax                    ooooooooo                   xaaaaaaaaaaaaaaa");
   EXPECT_EQ(lines[19], "aaaaaaaaaaaaaaam" + std::string(48, 'q') + "jaaaaaaaaaaaaaaa");
   EXPECT_EQ(lines[24], " F1 Help x Welcome to VORNA. Press Enter to close this dialog box");
-  const std::string escaped = Session->Tmux({"capture-pane", "-p", "-e"});
+  const std::string escaped = Session->CaptureEscaped();
   EXPECT_NE(escaped.find("\x0e" "aaaa"), std::string::npos) << escaped;
   EXPECT_NE(escaped.find("A\x0f" "bout Vorna \x0e" "qqqq"), std::string::npos) << escaped;
   EXPECT_NE(escaped.find("\x0ex W\x0f" "elcome"), std::string::npos) << escaped;
   for (char c : escaped) ASSERT_LT(static_cast<unsigned char>(c), 0x80u) << "no UTF-8 at all";
 
   Session->Keys({"C-z"});
-  ASSERT_TRUE(Session->WaitForText("Stopped")) << Session->Capture();
-  Session->Type("echo qqq-$((1+1))");
-  ASSERT_TRUE(Session->WaitForText("\nqqq-2")) << Session->Capture();
-  EXPECT_EQ(Session->Tmux({"capture-pane", "-p", "-e"}).find('\x0e'), std::string::npos)
+  ASSERT_TRUE(Session->WaitFor("Stopped"));
+  Session->TypeLine("echo qqq-$((1+1))");
+  ASSERT_TRUE(Session->WaitFor("\nqqq-2"));
+  EXPECT_EQ(Session->CaptureEscaped().find('\x0e'), std::string::npos)
       << "the stopped program left the shell in the line-drawing set";
-  Session->Type("fg");
-  ASSERT_TRUE(Session->WaitForText("lq[`]qqqqqqqqqqqqq About Vorna")) << Session->Capture();
+  Session->TypeLine("fg");
+  ASSERT_TRUE(Session->WaitFor("lq[`]qqqqqqqqqqqqq About Vorna"));
   Session->Keys({"Enter"});
-  ASSERT_TRUE(Session->WaitForText("x Graph: <untitled>")) << Session->Capture();
+  ASSERT_TRUE(Session->WaitFor("x Graph: <untitled>"));
   Session->Keys({"M-x"});
   ExpectShellRestored();
-  EXPECT_EQ(Session->Tmux({"capture-pane", "-p", "-e"}).find('\x0e'), std::string::npos)
+  EXPECT_EQ(Session->CaptureEscaped().find('\x0e'), std::string::npos)
       << "the program left the shell in the line-drawing set";
 }
 
@@ -248,17 +235,17 @@ TEST_F(DesktopInTmux, ResizedWindowIsRedrawnAtItsNewSize) {
   Session->ResizeWindow(100, 30);
   std::string desktopRow;
   for (int i = 0; i < 100; ++i) desktopRow += "▒";
-  bool redrawn = Session->WaitFor([&](const std::string&) {
+  bool redrawn = Session->WaitUntil("showed the desktop at 100 x 30", [&](const std::string&) {
     std::vector<std::string> lines = Session->CaptureLines();
     return lines.size() == 30 && lines[0].find("│ Graph: <untitled>") == 58 &&
            lines[28] == desktopRow && lines[29].find(DesktopStatus) == 1;
   });
-  EXPECT_TRUE(redrawn) << Session->Capture();
+  EXPECT_TRUE(redrawn);
   Session->ResizeWindow(80, 25);
-  EXPECT_TRUE(Session->WaitFor([&](const std::string&) {
+  EXPECT_TRUE(Session->WaitUntil("showed the desktop at 80 x 25", [&](const std::string&) {
     std::vector<std::string> lines = Session->CaptureLines();
     return lines.size() == 25 && lines[0].find("│ Graph: <untitled>") == 38;
-  })) << Session->Capture();
+  }));
   Session->Keys({"M-x"});
   ExpectShellRestored();
 }
@@ -280,11 +267,11 @@ TEST_F(DesktopInTmux, StoreFileInTheCurrentDirectoryProvidesTheTexts) {
     ASSERT_TRUE(store.Put(*object, key));
   }
   ASSERT_TRUE(store.Put(changed, rkStrings));
-  ASSERT_TRUE(store.Save((Dir / "VORNA.TVR").string()));
+  ASSERT_TRUE(store.Save((Session->Dir() / "VORNA.TVR").string()));
 
   StartProgram();
   Session->Keys({"Enter"});
-  EXPECT_TRUE(Session->WaitForText("│ Graph: <nameless>")) << Session->Capture();
+  EXPECT_TRUE(Session->WaitFor("│ Graph: <nameless>"));
   Session->Keys({"M-x"});
   ExpectShellRestored();
 }

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
+
+#include "test_support/files.h"
 
 std::unique_ptr<TGraph> MakeGraph(int n, bool directed) {
   auto graph = CreateGraph();
@@ -24,12 +25,10 @@ void AddEdge(TGraph& graph, int from, int to, int16_t weight) {
 }
 
 std::string ReadGolden(const std::string& name) {
-  std::ifstream file(std::string(VORNA_SOURCE_DIR) + "/tests/report/golden/" + name,
-                     std::ios::binary);
-  EXPECT_TRUE(file.good()) << "missing golden file " << name;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
+  const std::filesystem::path path =
+      std::filesystem::path(VORNA_SOURCE_DIR) / "tests" / "report" / "golden" / name;
+  EXPECT_TRUE(std::filesystem::is_regular_file(path)) << "missing golden file " << name;
+  return ReadWholeFile(path);
 }
 
 std::vector<std::string> SplitLines(const std::string& report) {

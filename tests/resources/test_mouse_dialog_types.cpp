@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "resources/build_resources.h"
+#include "built_store.h"
 #include "resources/click_test_text.h"
 #include "resources/mouse_options_dialog.h"
 #include "resources/program_codes.h"
@@ -12,11 +12,8 @@ namespace {
 class MouseDialogTypesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    RegisterResourceTypes();
     SavedDelay = DoubleDelay;
-    TResourceFile built;
-    ASSERT_TRUE(BuildResources(built));
-    ASSERT_TRUE(Store.Load(built.Bytes()));
+    ASSERT_TRUE(LoadBuiltStore(Store));
   }
   void TearDown() override { DoubleDelay = SavedDelay; }
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 
 #include "resources/build_resources.h"
 #include "resources/program_codes.h"
+#include "test_support/files.h"
+#include "test_support/process.h"
 #include "tv/resource_append.h"
 #include "tv/string_list.h"
 
@@ -19,22 +19,20 @@ class ResourceCompilerTest : public ::testing::Test {
 protected:
   void SetUp() override {
     RegisterResourceTypes();
-    std::string pattern = (fs::temp_directory_path() / "vorna_rescomp_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    Dir = pattern;
-    Exe = Dir / "vorna";
+    ASSERT_FALSE(Dir.Path().empty());
+    Exe = Dir.Path() / "vorna";
     fs::copy_file("/proc/self/exe", Exe);
     ImageSize = fs::file_size(Exe);
   }
-  void TearDown() override { fs::remove_all(Dir); }
 
-  int RunCompiler(const char* redirect = "") {
-    std::string command = std::string(VORNA_RESCOMP) + " '" + (Dir / "VORNA.TVR").string() + "' '" +
-                          Exe.string() + "'" + redirect;
-    return std::system(command.c_str());
+  int RunCompiler() {
+    return RunProcess(VORNA_RESCOMP, {(Dir.Path() / "VORNA.TVR").string(), Exe.string()},
+                      Dir.Path())
+        .ExitStatus;
   }
 
-  fs::path Dir, Exe;
+  TTempDir Dir;
+  fs::path Exe;
   uintmax_t ImageSize = 0;
 };
 
@@ -42,7 +40,7 @@ TEST_F(ResourceCompilerTest, WritesTheStoreFileAndAppendsTheSameStoreOnce) {
   ASSERT_EQ(RunCompiler(), 0);
   ASSERT_EQ(RunCompiler(), 0);
   TResourceFile file;
-  ASSERT_TRUE(file.Open((Dir / "VORNA.TVR").string()));
+  ASSERT_TRUE(file.Open((Dir.Path() / "VORNA.TVR").string()));
   std::optional<std::vector<uint8_t>> appended = ReadAppendedStore(Exe.string());
   ASSERT_TRUE(appended.has_value());
   EXPECT_EQ(*appended, file.Bytes());
@@ -57,7 +55,7 @@ TEST_F(ResourceCompilerTest, WritesTheStoreFileAndAppendsTheSameStoreOnce) {
 
 TEST_F(ResourceCompilerTest, FailsOnAnExecutableThatIsNotThere) {
   fs::remove(Exe);
-  EXPECT_NE(RunCompiler(" 2>/dev/null"), 0);
+  EXPECT_NE(RunCompiler(), 0);
 }
 
 }  // namespace

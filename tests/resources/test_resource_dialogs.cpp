@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/build_resources.h"
+#include "built_store.h"
 #include "resources/click_test_text.h"
 #include "resources/mouse_options_dialog.h"
 #include "resources/program_codes.h"
@@ -156,10 +156,7 @@ void ExpectControl(TView* view, const TControl& want, const std::vector<TView*>&
 class ResourceDialogsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    RegisterResourceTypes();
-    TResourceFile built;
-    ASSERT_TRUE(BuildResources(built));
-    ASSERT_TRUE(Store.Load(built.Bytes()));
+    ASSERT_TRUE(LoadBuiltStore(Store));
   }
   TResourceFile Store;
 };

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/build_resources.h"
+#include "built_store.h"
 #include "resources/hint_status_line.h"
 #include "resources/program_codes.h"
 #include "tv/menu_bar.h"
@@ -90,10 +90,7 @@ const std::vector<TExpectedDef> ExpectedDefs = {
 class ResourceMenusTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    RegisterResourceTypes();
-    TResourceFile built;
-    ASSERT_TRUE(BuildResources(built));
-    ASSERT_TRUE(Store.Load(built.Bytes()));
+    ASSERT_TRUE(LoadBuiltStore(Store));
   }
   TResourceFile Store;
 };

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "resources/build_resources.h"
+#include "built_store.h"
 #include "resources/program_codes.h"
 #include "tv/string_list.h"
 
@@ -62,12 +62,8 @@ const TExpectedString Expected[] = {
 class ResourceStringsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    RegisterResourceTypes();
-    TResourceFile built;
-    ASSERT_TRUE(BuildResources(built));
-    // Read back from the physical form, as the program does.
     TResourceFile store;
-    ASSERT_TRUE(store.Load(built.Bytes()));
+    ASSERT_TRUE(LoadBuiltStore(store));
     Strings = store.GetAs<TStringList>(rkStrings);
     ASSERT_NE(Strings, nullptr);
   }

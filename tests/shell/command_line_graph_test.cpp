@@ -13,10 +13,6 @@ namespace {
 // The indicator's 42 columns at the right of the top row.
 std::string Indicator(const TMemoryTerminal& term) { return TrimRight(LineSlice(term.Line(0), 38, 42)); }
 
-bool Shows(const TMemoryTerminal& term, const std::string& text) {
-  return term.Text().find(text) != std::string::npos;
-}
-
 class CommandLineGraph : public ::testing::Test {
 protected:
   TMemoryTerminal Term;

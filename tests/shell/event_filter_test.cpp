@@ -12,10 +12,6 @@ namespace {
 
 constexpr const char* NoHelpText = "Could not open help file.";
 
-bool Shows(const TMemoryTerminal& term, const std::string& text) {
-  return term.Text().find(text) != std::string::npos;
-}
-
 class EventFilter : public ::testing::Test {
 protected:
   void SetUp() override { HelpFileName = MissingHelpFile(); }

@@ -5,11 +5,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "shell/messages.h"
 #include "shell_test_app.h"
+#include "test_support/files.h"
 #include "tv/globals.h"
 
 namespace {
@@ -112,8 +111,8 @@ TEST_F(Messages, OutOfMemoryShowsTheMemoryMessage) {
 TEST(ShellMessage, GoesToStandardOutputWithCrLf) {
   TMemoryTerminal term;
   TGraphApp app(term, {});
-  std::filesystem::path capture =
-      std::filesystem::temp_directory_path() / ("vorna-shell-msg-" + std::to_string(getpid()));
+  TTempDir dir;
+  const std::filesystem::path capture = dir.Path() / "stdout";
   std::fflush(stdout);
   int saved = dup(STDOUT_FILENO);
   int file = open(capture.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -124,10 +123,7 @@ TEST(ShellMessage, GoesToStandardOutputWithCrLf) {
   std::fflush(stdout);
   dup2(saved, STDOUT_FILENO);
   close(saved);
-  std::ifstream in(capture, std::ios::binary);
-  std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::filesystem::remove(capture);
-  EXPECT_EQ(written, "Type EXIT to return to VORNA...\r\n");
+  EXPECT_EQ(ReadWholeFile(capture), "Type EXIT to return to VORNA...\r\n");
 }
 
 TEST_F(Messages, DialogMissingFromTheStoreIsCancelledWithoutAMessage) {

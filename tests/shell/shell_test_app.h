@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +12,9 @@
 #include "shell/graph_app.h"
 #include "term/keys.h"
 #include "term/memory_terminal.h"
+#include "test_support/memory_input.h"
+#include "test_support/screen_text.h"
+#include "test_support/step_script.h"
 
 // Opens the program's compiled resources as the program does at start.
 void PrepareTestProgram();
@@ -36,8 +38,10 @@ public:
   void GetEvent(TEvent& event) override;
 
   void Key(uint16_t keyCode, uint8_t shift = 0) { Term.PushKey(keyCode, shift); }
-  void Mouse(TInputKind kind, int x, int y, uint8_t buttons);
-  void Click(int x, int y, uint8_t buttons = MouseButtonLeft);
+  void Mouse(TInputKind kind, int x, int y, uint8_t buttons) {
+    PushMouse(Term, kind, x, y, buttons);
+  }
+  void Click(int x, int y, uint8_t buttons = MouseButtonLeft) { PushClick(Term, x, y, buttons); }
 
   // Wraps text in the marks of a bracketed paste and feeds it to the
   // terminal's decoder, as a terminal sends a paste.
@@ -48,8 +52,7 @@ public:
   int KeysRead = 0;
 
 private:
-  std::deque<std::function<void()>> Steps;
-  bool LeftOpen = false;
+  TStepScript Steps;
 };
 
 // The whole screen as text, and a rectangle of it: each row followed by a
@@ -59,5 +62,5 @@ std::string Screen(const TMemoryTerminal& terminal);
 std::string ScreenRegion(const TMemoryTerminal& terminal, int x, int y, int w, int h);
 // A screen line without its trailing blanks.
 std::string TrimRight(std::string line);
-// The columns [x, x + w) of a UTF-8 screen line.
-std::string LineSlice(const std::string& line, int x, int w);
+// Whether the text stands anywhere on the screen.
+bool Shows(const TMemoryTerminal& terminal, const std::string& text);

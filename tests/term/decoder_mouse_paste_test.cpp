@@ -2,20 +2,12 @@
 
 #include <vector>
 
+#include "decode_bytes.h"
 #include "term/input_decoder.h"
 #include "term/keys.h"
 #include "test_support/test_names.h"
 
 namespace {
-
-std::vector<TInputEvent> Decode(TInputDecoder& decoder, std::string_view bytes) {
-  std::vector<TInputEvent> events;
-  for (char c : bytes) {
-    decoder.Feed(static_cast<uint8_t>(c));
-    while (auto event = decoder.Next()) events.push_back(*event);
-  }
-  return events;
-}
 
 struct TMouseRow {
   const char* Bytes;

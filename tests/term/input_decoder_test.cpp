@@ -6,24 +6,11 @@
 #include <random>
 #include <vector>
 
+#include "decode_bytes.h"
 #include "term/keys.h"
 #include "test_support/test_names.h"
 
 namespace {
-
-std::vector<TInputEvent> Decode(TInputDecoder& decoder, std::string_view bytes) {
-  std::vector<TInputEvent> events;
-  for (char c : bytes) {
-    decoder.Feed(static_cast<uint8_t>(c));
-    while (auto event = decoder.Next()) events.push_back(*event);
-  }
-  return events;
-}
-
-std::vector<TInputEvent> Decode(std::string_view bytes) {
-  TInputDecoder decoder;
-  return Decode(decoder, bytes);
-}
 
 struct TKeyRow {
   const char* Bytes;

@@ -4,35 +4,16 @@
 // signal, the shell's terminal modes must be as before and its screen back.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <chrono>
 #include <csignal>
-#include <cstdio>
-#include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
+
+#include "test_support/files.h"
+#include "test_support/tmux_session.h"
 
 namespace {
-
-std::string Quote(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-std::string RunCommand(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
-    char buffer[4096];
-    size_t count;
-    while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, count);
-    pclose(pipe);
-  }
-  return output;
-}
 
 // Every SGR parameter in a capture made with escape sequences (-e).
 std::set<int> SgrCodes(const std::string& screen) {
@@ -51,98 +32,35 @@ bool IsColourCode(int code) {
   return (code >= 30 && code <= 37) || (code >= 40 && code <= 47) || (code >= 90 && code <= 97);
 }
 
-bool TmuxInstalled() { return std::system("tmux -V > /dev/null 2>&1") == 0; }
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// One tmux server on its own socket with one 80 x 25 pane running sh.
-class TTmuxPane {
+// The tmux session with what the demo's tests add: the demo started with a
+// pid file, and the shell's terminal modes recorded.
+class TTmuxPane : public TTmuxSession {
  public:
-  TTmuxPane() {
-    static int sessions = 0;
-    Socket = "vorna-term-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
-    char dir[] = "/tmp/vorna-term-e2e-XXXXXX";
-    Dir = mkdtemp(dir) ? dir : "/tmp";
-    // The variables that change what the demo does are the tests' to set.
-    // A UTF-8 locale unless a test names another.
-    Tmux("-f /dev/null new-session -d -s demo -x 80 -y 25 " +
-         Quote("env -u XTERM_VERSION -u NO_COLOR LC_ALL=C.UTF-8 PS1='$ ' /bin/sh"));
-  }
-  ~TTmuxPane() {
-    Tmux("kill-server");
-    std::system(("rm -rf " + Quote(Dir)).c_str());
-  }
-
-  std::string Tmux(const std::string& arguments) const {
-    return RunCommand("tmux -L " + Socket + " " + arguments);
-  }
-  void Keys(const std::string& keys) const { Tmux("send-keys -t demo " + keys); }
-  void Type(const std::string& text) const { Tmux("send-keys -t demo -l " + Quote(text)); }
-  void Line(const std::string& text) const {
-    Type(text);
-    Keys("Enter");
-  }
-  void Hex(std::string_view bytes) const {
-    std::string hex;
-    char digits[4];
-    for (char c : bytes) {
-      std::snprintf(digits, sizeof digits, " %02x", static_cast<unsigned char>(c));
-      hex += digits;
-    }
-    Keys("-H" + hex);
-  }
-  std::string Capture() const { return Tmux("capture-pane -p -t demo"); }
-
-  // Polls the screen until it holds text, for at most a generous deadline.
-  bool WaitFor(const std::string& text) const {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (Capture().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
-    ADD_FAILURE() << "screen never showed \"" << text << "\":\n" << Capture();
-    return false;
-  }
-
-  bool WaitGone(const std::string& text) const {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (Capture().find(text) == std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
-    ADD_FAILURE() << "screen still shows \"" << text << "\":\n" << Capture();
-    return false;
-  }
+  // The variables that change what the demo does are the tests' to set.
+  TTmuxPane() : TTmuxSession({"XTERM_VERSION", "NO_COLOR"}) {}
 
   // Records the shell's `stty -a` in a file; "MARK" is echoed split so that
   // the command line itself does not match.
   std::string Stty(const std::string& name) {
-    Line("stty -a > " + Dir + "/" + name + "; echo MA''RK-" + name);
+    TypeLine("stty -a > " + File(name) + "; echo MA''RK-" + name);
     WaitFor("\nMARK-" + name);
-    return ReadFile(Dir + "/" + name);
+    return ReadWholeFile(File(name));
   }
 
   void StartDemo(const std::string& environment = "") {
-    Line(environment + std::string(TERM_DEMO) + " --pid-file " + Dir + "/pid; echo EX''IT=$?");
+    TypeLine(environment + TERM_DEMO + " --pid-file " + File("pid") + "; echo EX''IT=$?");
     WaitFor("term_demo ready");
   }
-  pid_t DemoPid() const { return static_cast<pid_t>(std::stoi(ReadFile(Dir + "/pid"))); }
-
-  std::string Dir;
+  pid_t DemoPid() const { return static_cast<pid_t>(std::stoi(ReadWholeFile(File("pid")))); }
 
  private:
-  std::string Socket;
+  std::string File(const std::string& name) const { return (Dir() / name).string(); }
 };
 
 class TermEndToEnd : public testing::Test {
  protected:
   void SetUp() override {
-    if (!TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+    if (!TTmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
     Pane = std::make_unique<TTmuxPane>();
     ASSERT_TRUE(Pane->WaitFor("$"));  // the prompt (capture drops trailing blanks)
     Before = Pane->Stty("before");
@@ -154,10 +72,10 @@ class TermEndToEnd : public testing::Test {
   void ExpectStoppedThenContinued() {
     ASSERT_TRUE(Pane->WaitFor("Stopped"));
     EXPECT_EQ(Pane->Stty("stopped"), Before);
-    Pane->Line("fg");
+    Pane->TypeLine("fg");
     EXPECT_TRUE(Pane->WaitFor("#2 redraw"));
     EXPECT_TRUE(Pane->WaitFor("#1 key 3C00"));
-    Pane->Keys("F3");
+    Pane->Keys({"F3"});
     EXPECT_TRUE(Pane->WaitFor("#3 key 3D00"));
     Pane->Type("q");
     // The shell reported the stop as the command's end already.
@@ -205,19 +123,18 @@ TEST_F(TermEndToEnd, KeysMouseAndPasteAreDecodedAndQuitRestoresTheShell) {
   };
   for (const TStep& step : steps) {
     if (step.Raw)
-      Pane->Hex(step.Send);
+      Pane->Bytes(step.Send);
     else
-      Pane->Keys(step.Send);
+      Pane->Keys({step.Send});
     ASSERT_TRUE(Pane->WaitFor(step.Expect));
   }
   // tmux pastes in brackets only because the demo asked for bracketed paste.
-  Pane->Tmux("set-buffer -b clip " + Quote("from tmux"));
-  Pane->Tmux("paste-buffer -p -b clip -t demo");
+  Pane->PasteBuffer("from tmux");
   EXPECT_TRUE(Pane->WaitFor("#16 paste [from tmux]"));
-  Pane->Tmux("resize-window -t demo -x 100 -y 30");
+  Pane->ResizeWindow(100, 30);
   EXPECT_TRUE(Pane->WaitFor("#17 resize 100x30"));
   EXPECT_TRUE(Pane->WaitFor("size 100x30"));
-  Pane->Tmux("resize-window -t demo -x 80 -y 25");
+  Pane->ResizeWindow(80, 25);
   EXPECT_TRUE(Pane->WaitFor("#18 resize 80x25"));
   Pane->Type("q");
   ExpectShellRestored("\nEXIT=0");
@@ -228,11 +145,11 @@ TEST_F(TermEndToEnd, KeysMouseAndPasteAreDecodedAndQuitRestoresTheShell) {
 // had it not been asked, and Esc with a letter is Alt.
 TEST_F(TermEndToEnd, AccentedLettersAreTypedAndAltComesAsEsc) {
   Pane->StartDemo("TERM=mlterm ");
-  Pane->Hex("\xc3\xa9");  // "é", code page byte 82
+  Pane->Bytes("\xc3\xa9");  // "é", code page byte 82
   EXPECT_TRUE(Pane->WaitFor("#1 key 0082"));
-  Pane->Hex("\xc3\xaf");  // "ï", code page byte 8B
+  Pane->Bytes("\xc3\xaf");  // "ï", code page byte 8B
   EXPECT_TRUE(Pane->WaitFor("#2 key 008B"));
-  Pane->Hex("\x1bx");
+  Pane->Bytes("\x1bx");
   EXPECT_TRUE(Pane->WaitFor("#3 key 2D00 shift 08"));
   Pane->Type("q");
   ExpectShellRestored("\nEXIT=0");
@@ -244,11 +161,11 @@ TEST_F(TermEndToEnd, AccentedLettersAreTypedAndAltComesAsEsc) {
 TEST_F(TermEndToEnd, InTheCLocaleBoxesAreLineDrawingAndLatin1BytesAreLetters) {
   Pane->StartDemo("LANG=C LC_ALL=C ");
   EXPECT_TRUE(Pane->WaitFor("\nlqqqk box lqkaaaa"));
-  const std::string escaped = Pane->Tmux("capture-pane -e -p -t demo");
+  const std::string escaped = Pane->CaptureEscaped();
   EXPECT_NE(escaped.find("\x0elqqqk \x0f" "box \x0elqk"), std::string::npos) << escaped;
-  Pane->Hex("\xe9");  // "é", code page byte 82
+  Pane->Bytes("\xe9");  // "é", code page byte 82
   EXPECT_TRUE(Pane->WaitFor("#1 key 0082"));
-  Pane->Hex("\xc4\xe4t");  // "Äät"
+  Pane->Bytes("\xc4\xe4t");  // "Äät"
   EXPECT_TRUE(Pane->WaitFor("#2 key 008E"));
   EXPECT_TRUE(Pane->WaitFor("#3 key 0084"));
   EXPECT_TRUE(Pane->WaitFor("#4 key 1474"));
@@ -258,7 +175,7 @@ TEST_F(TermEndToEnd, InTheCLocaleBoxesAreLineDrawingAndLatin1BytesAreLetters) {
 
 TEST_F(TermEndToEnd, PcColoursShowAsAnsiColours) {
   Pane->StartDemo();
-  const std::set<int> codes = SgrCodes(Pane->Tmux("capture-pane -e -p -t demo"));
+  const std::set<int> codes = SgrCodes(Pane->CaptureEscaped());
   // Title bright white on blue, box yellow on blue, background blue on light grey.
   for (int code : {97, 44, 93, 34, 47}) EXPECT_TRUE(codes.count(code)) << code;
   Pane->Type("q");
@@ -267,7 +184,7 @@ TEST_F(TermEndToEnd, PcColoursShowAsAnsiColours) {
 
 TEST_F(TermEndToEnd, NoColorShowsOnlyBoldAndReverse) {
   Pane->StartDemo("NO_COLOR= ");
-  const std::set<int> codes = SgrCodes(Pane->Tmux("capture-pane -e -p -t demo"));
+  const std::set<int> codes = SgrCodes(Pane->CaptureEscaped());
   EXPECT_TRUE(codes.count(1));  // bright text
   EXPECT_TRUE(codes.count(7));  // light background
   for (int code : codes) EXPECT_FALSE(IsColourCode(code)) << code;
@@ -289,7 +206,7 @@ TEST_F(TermEndToEnd, CrashRestoresTheShell) {
 
 TEST_F(TermEndToEnd, StopGivesTheShellItsTerminalAndContinueRedraws) {
   Pane->StartDemo();
-  Pane->Keys("F2");
+  Pane->Keys({"F2"});
   ASSERT_TRUE(Pane->WaitFor("#1 key 3C00"));
   kill(Pane->DemoPid(), SIGTSTP);
   ExpectStoppedThenContinued();
@@ -297,9 +214,9 @@ TEST_F(TermEndToEnd, StopGivesTheShellItsTerminalAndContinueRedraws) {
 
 TEST_F(TermEndToEnd, CtrlZStopsAsInTheShell) {
   Pane->StartDemo();
-  Pane->Keys("F2");
+  Pane->Keys({"F2"});
   ASSERT_TRUE(Pane->WaitFor("#1 key 3C00"));
-  Pane->Keys("C-z");
+  Pane->Keys({"C-z"});
   ExpectStoppedThenContinued();
 }
 

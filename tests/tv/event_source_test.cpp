@@ -5,6 +5,7 @@
 
 #include "term/keys.h"
 #include "term/memory_terminal.h"
+#include "test_support/memory_input.h"
 #include "tv/event_source.h"
 #include "tv/globals.h"
 
@@ -16,19 +17,10 @@ protected:
     MouseReverse = false;
     DoubleDelay = 8;
   }
-  void Mouse(TInputKind kind, int x, int y, uint8_t buttons) {
-    TInputEvent e;
-    e.Kind = kind;
-    e.Cell.X = x;
-    e.Cell.Y = y;
-    e.Buttons = buttons;
-    Term.PushEvent(e);
-  }
   // Presses and releases at a point at a given time; the press event.
   TEvent ClickAt(uint64_t ms, int x, int y) {
     Now = ms;
-    Mouse(TInputKind::MouseDown, x, y, mbLeftButton);
-    Mouse(TInputKind::MouseUp, x, y, 0);
+    PushClick(Term, x, y, mbLeftButton);
     TEvent down = Source.Read(0);
     Source.Read(0);
     return down;
@@ -51,16 +43,16 @@ TEST_F(EventSourceTest, SecondPressWithinDoubleDelayIsADoubleClick) {
                         Case{"too slow", 1441, 5, false}, Case{"elsewhere", 1100, 6, false}}) {
     TEventSource source(Term, [this] { return Now; });
     Now = 1000;
-    Mouse(TInputKind::MouseDown, 5, 5, mbLeftButton);
-    Mouse(TInputKind::MouseUp, 5, 5, 0);
+    PushMouse(Term, TInputKind::MouseDown, 5, 5, mbLeftButton);
+    PushMouse(Term, TInputKind::MouseUp, 5, 5, 0);
     source.Read(0);
     source.Read(0);
     Now = c.SecondAt;
-    Mouse(TInputKind::MouseDown, c.SecondX, 5, mbLeftButton);
+    PushMouse(Term, TInputKind::MouseDown, c.SecondX, 5, mbLeftButton);
     TEvent second = source.Read(0);
     EXPECT_EQ(second.What, evMouseDown);
     EXPECT_EQ((second.Mouse.EventFlags & meDoubleClick) != 0, c.Double) << c.Name;
-    Mouse(TInputKind::MouseUp, c.SecondX, 5, 0);
+    PushMouse(Term, TInputKind::MouseUp, c.SecondX, 5, 0);
     source.Read(0);
   }
 }
@@ -79,7 +71,7 @@ TEST_F(EventSourceTest, DoubleDelayChangesTheLimit) {
 
 TEST_F(EventSourceTest, MouseReverseSwapsTheButtons) {
   MouseReverse = true;
-  Mouse(TInputKind::MouseDown, 2, 3, mbRightButton);
+  PushMouse(Term, TInputKind::MouseDown, 2, 3, mbRightButton);
   TEvent e = Source.Read(0);
   EXPECT_EQ(e.Mouse.Buttons, mbLeftButton);
   EXPECT_EQ(e.Mouse.Where, (TPoint{2, 3}));
@@ -87,8 +79,8 @@ TEST_F(EventSourceTest, MouseReverseSwapsTheButtons) {
 
 TEST_F(EventSourceTest, HeldButtonRepeatsAfterTheRepeatDelay) {
   Now = 1000;
-  Mouse(TInputKind::MouseDown, 4, 4, mbLeftButton);
-  Mouse(TInputKind::MouseMove, 6, 4, mbLeftButton);
+  PushMouse(Term, TInputKind::MouseDown, 4, 4, mbLeftButton);
+  PushMouse(Term, TInputKind::MouseMove, 6, 4, mbLeftButton);
   EXPECT_EQ(Source.Read(0).What, evMouseDown);
   EXPECT_EQ(Source.Read(0).What, evMouseMove);
   Now = 1000 + RepeatDelay * TickMs - 1;
@@ -100,7 +92,7 @@ TEST_F(EventSourceTest, HeldButtonRepeatsAfterTheRepeatDelay) {
   EXPECT_EQ(Source.Read(0).What, evNothing);
   Now += TickMs;
   EXPECT_EQ(Source.Read(0).What, evMouseAuto);
-  Mouse(TInputKind::MouseUp, 6, 4, 0);
+  PushMouse(Term, TInputKind::MouseUp, 6, 4, 0);
   EXPECT_EQ(Source.Read(0).What, evMouseUp);
   Now += 10 * TickMs;
   EXPECT_EQ(Source.Read(0).What, evNothing);

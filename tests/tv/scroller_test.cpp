@@ -128,7 +128,7 @@ TEST_F(ScrollerTest, MouseMovesTheView) {
 TEST_F(ScrollerTest, VerticalBarIsDrawnAlongTheRightEdge) {
   App.Script({[&] {
     std::string column;
-    for (int y = 3; y <= 10; ++y) column += TTestApp::Utf8Slice(Term.Line(y), 29, 1);
+    for (int y = 3; y <= 10; ++y) column += LineSlice(Term.Line(y), 29, 1);
     EXPECT_EQ(column, "▲■▒▒▒▒▒▼");
   }});
 }

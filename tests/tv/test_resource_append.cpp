@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "test_support/files.h"
+#include "test_support/process.h"
 #include "tv/resource_append.h"
 #include "tv/resource_file.h"
 #include "tv/stream_types.h"
@@ -20,14 +21,11 @@ class ResourceAppendTest : public ::testing::Test {
 protected:
   void SetUp() override {
     RegisterPersistenceTypes();
-    std::string pattern = (fs::temp_directory_path() / "vorna_app_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    Dir = pattern;
-    Exe = Dir / "program";
+    ASSERT_FALSE(Dir.Path().empty());
+    Exe = Dir.Path() / "program";
     fs::copy_file("/proc/self/exe", Exe);
     ImageSize = fs::file_size(Exe);
   }
-  void TearDown() override { fs::remove_all(Dir); }
 
   static TResourceFile StoreWith(const char* text) {
     TStrListMaker strings;
@@ -42,7 +40,8 @@ protected:
     return strings ? strings->Get(3002) : "<none>";
   }
 
-  fs::path Dir, Exe;
+  TTempDir Dir;
+  fs::path Exe;
   uintmax_t ImageSize = 0;
 };
 
@@ -70,15 +69,15 @@ TEST_F(ResourceAppendTest, ExecutableStillRunsAndKeepsItsPermissions) {
   fs::perms before = fs::status(Exe).permissions();
   ASSERT_TRUE(AppendStore(Exe.string(), StoreWith("runs").Bytes()));
   EXPECT_EQ(fs::status(Exe).permissions(), before);
-  std::string command = Exe.string() + " --gtest_filter=ResourceAppendTest.NoSuchTest > /dev/null 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(RunProcess(Exe, {"--gtest_filter=ResourceAppendTest.NoSuchTest"}, Dir.Path()).ExitStatus,
+            0);
 }
 
 TEST_F(ResourceAppendTest, ExecutableWithoutStoreIsInvalid) {
   TResourceFile store;
   EXPECT_FALSE(store.OpenAppended(Exe.string()));
   EXPECT_EQ(store.Status(), TResourceStatus::Invalid);
-  EXPECT_FALSE(store.OpenAppended((Dir / "absent").string()));
+  EXPECT_FALSE(store.OpenAppended((Dir.Path() / "absent").string()));
   EXPECT_EQ(store.Status(), TResourceStatus::Unreadable);
 }
 

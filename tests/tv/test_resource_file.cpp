@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
 
+#include "test_support/files.h"
 #include "tv/resource_file.h"
 #include "tv/stream_types.h"
 #include "tv/string_list.h"
@@ -17,11 +15,8 @@ class ResourceFileTest : public ::testing::Test {
 protected:
   void SetUp() override {
     RegisterPersistenceTypes();
-    std::string pattern = (fs::temp_directory_path() / "vorna_res_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    Dir = pattern;
+    ASSERT_FALSE(Dir.Path().empty());
   }
-  void TearDown() override { fs::remove_all(Dir); }
 
   static TResourceFile SampleStore() {
     TStrListMaker strings;
@@ -34,16 +29,12 @@ protected:
     return store;
   }
 
-  void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
-  }
 
-  fs::path Dir;
+  TTempDir Dir;
 };
 
 TEST_F(ResourceFileTest, SavedStoreIsReadBackWithItsObjects) {
-  fs::path path = Dir / "VORNA.TVR";
+  fs::path path = Dir.Path() / "VORNA.TVR";
   ASSERT_TRUE(SampleStore().Save(path.string()));
   TResourceFile store;
   ASSERT_TRUE(store.Open(path.string()));
@@ -81,9 +72,9 @@ TEST_F(ResourceFileTest, PutReplacesAndRefusesBadKeys) {
 
 TEST_F(ResourceFileTest, MissingFileIsUnreadable) {
   TResourceFile store;
-  EXPECT_FALSE(store.Open((Dir / "absent.tvr").string()));
+  EXPECT_FALSE(store.Open((Dir.Path() / "absent.tvr").string()));
   EXPECT_EQ(store.Status(), TResourceStatus::Unreadable);
-  EXPECT_FALSE(store.Open(Dir.string()));
+  EXPECT_FALSE(store.Open(Dir.Path().string()));
   EXPECT_EQ(store.Status(), TResourceStatus::Unreadable);
 }
 
@@ -113,8 +104,8 @@ TEST_F(ResourceFileTest, FileThatOpensButHoldsGarbageIsInvalid) {
       {"truncated", std::vector<uint8_t>(good.begin(), good.end() - 1)},
   };
   for (const TCase& c : cases) {
-    fs::path path = Dir / "VORNA.TVR";
-    WriteFile(path, c.Bytes);
+    fs::path path = Dir.Path() / "VORNA.TVR";
+    WriteWholeFile(path, std::string(c.Bytes.begin(), c.Bytes.end()));
     TResourceFile store;
     EXPECT_FALSE(store.Open(path.string())) << c.Name;
     EXPECT_EQ(store.Status(), TResourceStatus::Invalid) << c.Name;

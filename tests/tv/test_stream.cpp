@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "test_support/files.h"
 #include "tv/stream.h"
 
 namespace {
@@ -117,7 +118,8 @@ TEST_F(StreamTest, RegistryRefusesAClashingName) {
 }
 
 TEST_F(StreamTest, FileRoundTrip) {
-  std::filesystem::path path = std::filesystem::temp_directory_path() / "vorna_stream_test.bin";
+  TTempDir dir;
+  const std::filesystem::path path = dir.Path() / "stream.bin";
   TOutStream out;
   out.WriteString("saved");
   ASSERT_TRUE(out.SaveToFile(path.string()));

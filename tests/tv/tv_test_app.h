@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,6 +12,9 @@
 
 #include "term/keys.h"
 #include "term/memory_terminal.h"
+#include "test_support/memory_input.h"
+#include "test_support/screen_text.h"
+#include "test_support/step_script.h"
 #include "tv/desktop.h"
 #include "tv/globals.h"
 #include "tv/menu_bar.h"
@@ -97,46 +97,20 @@ public:
     TApplication::Idle();
     if (!Term.InputEmpty()) return;
     Present();
-    if (!Steps.empty()) {
-      auto step = std::move(Steps.front());
-      Steps.pop_front();
-      step();
-      return;
-    }
-    if (TheTopView && TheTopView != this) {
-      // Menus end on Esc rather than EndModal; a view that ignores both
-      // would spin here for ever, so the run is stopped instead.
-      if (CancelTries++ == 0) ADD_FAILURE() << "a modal view was still open when the script ended";
-      if (CancelTries > 100) {
-        std::fprintf(stderr, "a modal view would not close\n");
-        std::abort();
-      }
-      TheTopView->EndModal(cmCancel);
-      Key(kbEsc);
-      return;
-    }
-    EndModal(cmQuit);
+    Steps.Next(*this, Term);
   }
 
   void Script(std::vector<std::function<void()>> steps) {
-    Steps.assign(steps.begin(), steps.end());
+    Steps.Assign(std::move(steps));
     Run();
   }
 
   // Keys and mouse actions for the steps.
   void Key(uint16_t keyCode, uint8_t shift = 0) { Term.PushKey(keyCode, shift); }
   void Mouse(TInputKind kind, int x, int y, uint8_t buttons) {
-    TInputEvent e;
-    e.Kind = kind;
-    e.Cell.X = x;
-    e.Cell.Y = y;
-    e.Buttons = buttons;
-    Term.PushEvent(e);
+    PushMouse(Term, kind, x, y, buttons);
   }
-  void Click(int x, int y) {
-    Mouse(TInputKind::MouseDown, x, y, mbLeftButton);
-    Mouse(TInputKind::MouseUp, x, y, 0);
-  }
+  void Click(int x, int y) { PushClick(Term, x, y, mbLeftButton); }
   void Drag(int x0, int y0, int x1, int y1) {
     Mouse(TInputKind::MouseDown, x0, y0, mbLeftButton);
     Mouse(TInputKind::MouseMove, x1, y1, mbLeftButton);
@@ -146,24 +120,7 @@ public:
   // A rectangle of the presented screen, one line per row.
   std::string Region(int x, int y, int w, int h) const {
     std::string out;
-    for (int row = y; row < y + h; ++row) {
-      std::string line = Term.Line(row);
-      out += Utf8Slice(line, x, w);
-      out += '\n';
-    }
-    return out;
-  }
-  static std::string Utf8Slice(const std::string& line, int from, int count) {
-    std::string out;
-    int column = 0;
-    for (size_t i = 0; i < line.size();) {
-      size_t len = 1;
-      auto c = static_cast<unsigned char>(line[i]);
-      if (c >= 0xF0) len = 4; else if (c >= 0xE0) len = 3; else if (c >= 0xC0) len = 2;
-      if (column >= from && column < from + count) out += line.substr(i, len);
-      ++column;
-      i += len;
-    }
+    for (int row = y; row < y + h; ++row) out += LineSlice(Term.Line(row), x, w) + '\n';
     return out;
   }
 
@@ -171,8 +128,7 @@ public:
   uint16_t LastMessageResult = 0;
   TMemoryTerminal& Term;
   uint64_t NowMs = 1000;
-  std::deque<std::function<void()>> Steps;
+  TStepScript Steps;
   std::vector<uint16_t> Commands;
   int OutOfMemoryCalls = 0;
-  int CancelTries = 0;
 };

@@ -1,12 +1,12 @@
-#include "tmux_session.h"
+#include "test_support/tmux_session.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -17,7 +17,7 @@ namespace {
 // output. The output goes through a file, not a pipe: the tmux server that
 // the first command starts keeps the descriptors it inherited.
 std::string RunCapture(const std::vector<std::string>& words, int* status) {
-  char path[] = "/tmp/vorna-e2e-out-XXXXXX";
+  char path[] = "/tmp/vorna-tmux-out-XXXXXX";
   int outFd = mkstemp(path);
   if (outFd < 0) return {};
   std::vector<std::string> copy = words;
@@ -46,14 +46,28 @@ std::string RunCapture(const std::vector<std::string>& words, int* status) {
   return out;
 }
 
+// Unique across the test processes ctest runs at once and across the
+// sessions of one process.
 std::string UniqueSocket() {
   static std::atomic<int> counter{0};
-  return "vorna-e2e-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+  return "vorna-tmux-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
 }
 
 std::string Trimmed(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
   return text;
+}
+
+// env's command line for the shell: the variables removed, the prompt a
+// plain "$ " and the locale UTF-8.
+std::vector<std::string> ShellCommand(const std::vector<std::string>& unsetVariables) {
+  std::vector<std::string> command = {"env"};
+  for (const std::string& name : unsetVariables) {
+    command.push_back("-u");
+    command.push_back(name);
+  }
+  command.insert(command.end(), {"PS1=$ ", "LC_ALL=C.UTF-8", "/bin/sh"});
+  return command;
 }
 
 }  // namespace
@@ -64,17 +78,26 @@ bool TTmuxSession::Available() {
   return status == 0;
 }
 
-TTmuxSession::TTmuxSession(const std::string& directory, int columns, int rows)
+TTmuxSession::TTmuxSession(const std::vector<std::string>& unsetVariables)
     : Socket(UniqueSocket()) {
+  std::vector<std::string> arguments = {"-f", "/dev/null", "new-session", "-d", "-x", "80",
+                                        "-y", "25", "-c", Dir().string()};
+  const std::vector<std::string> shell = ShellCommand(unsetVariables);
+  arguments.insert(arguments.end(), shell.begin(), shell.end());
   int status = -1;
-  Tmux({"-f", "/dev/null", "new-session", "-d", "-x", std::to_string(columns), "-y",
-        std::to_string(rows), "-c", directory, "env", "PS1=$ ", "LC_ALL=C.UTF-8", "sh"},
-       &status);
-  Ok = status == 0;
-  if (Ok) Tmux({"set-option", "-g", "escape-time", "0"});
+  Tmux(arguments, &status);
+  Ok = !Dir().empty() && status == 0;
+  if (!Ok) return;
+  Tmux({"set-option", "-g", "escape-time", "0"});
+  SocketPath = Format("#{socket_path}");
 }
 
-TTmuxSession::~TTmuxSession() { Tmux({"kill-server"}); }
+TTmuxSession::~TTmuxSession() {
+  Tmux({"kill-server"});
+  // tmux leaves its socket file behind when killed.
+  std::error_code ignored;
+  if (!SocketPath.empty()) std::filesystem::remove(SocketPath, ignored);
+}
 
 std::string TTmuxSession::Tmux(const std::vector<std::string>& arguments, int* status) {
   std::vector<std::string> words = {"tmux", "-L", Socket};
@@ -88,9 +111,11 @@ void TTmuxSession::Keys(const std::vector<std::string>& keys) {
   Tmux(arguments);
 }
 
-void TTmuxSession::Type(const std::string& line) {
-  Tmux({"send-keys", "-l", line});
-  Tmux({"send-keys", "Enter"});
+void TTmuxSession::Type(const std::string& text) { Tmux({"send-keys", "-l", text}); }
+
+void TTmuxSession::TypeLine(const std::string& line) {
+  Type(line);
+  Keys({"Enter"});
 }
 
 void TTmuxSession::Bytes(const std::string& bytes) {
@@ -103,6 +128,16 @@ void TTmuxSession::Bytes(const std::string& bytes) {
   Tmux(arguments);
 }
 
+void TTmuxSession::PasteBuffer(const std::string& text) {
+  Tmux({"set-buffer", "-b", "clip", text});
+  // -p: bracketed, when the program in the pane turned bracketed paste on.
+  Tmux({"paste-buffer", "-p", "-b", "clip"});
+}
+
+void TTmuxSession::ResizeWindow(int columns, int rows) {
+  Tmux({"resize-window", "-x", std::to_string(columns), "-y", std::to_string(rows)});
+}
+
 std::string TTmuxSession::Capture() { return Tmux({"capture-pane", "-p"}); }
 
 std::vector<std::string> TTmuxSession::CaptureLines() {
@@ -112,27 +147,36 @@ std::vector<std::string> TTmuxSession::CaptureLines() {
   return lines;
 }
 
+std::string TTmuxSession::CaptureEscaped() { return Tmux({"capture-pane", "-p", "-e"}); }
+
 std::string TTmuxSession::Format(const std::string& format) {
   return Trimmed(Tmux({"display-message", "-p", format}));
 }
 
-void TTmuxSession::ResizeWindow(int columns, int rows) {
-  Tmux({"resize-window", "-x", std::to_string(columns), "-y", std::to_string(rows)});
+bool TTmuxSession::WaitFor(const std::string& text) {
+  return WaitUntil("showed \"" + text + "\"", [&](const std::string& screen) {
+    return screen.find(text) != std::string::npos;
+  });
 }
 
-bool TTmuxSession::WaitFor(const std::function<bool(const std::string&)>& test,
-                           std::chrono::milliseconds deadline) {
-  auto end = std::chrono::steady_clock::now() + deadline;
+bool TTmuxSession::WaitGone(const std::string& text) {
+  return WaitUntil("stopped showing \"" + text + "\"", [&](const std::string& screen) {
+    return screen.find(text) == std::string::npos;
+  });
+}
+
+bool TTmuxSession::WaitUntil(const std::string& what,
+                             const std::function<bool(const std::string&)>& test) {
+  const auto end = std::chrono::steady_clock::now() + Deadline;
   for (;;) {
-    if (test(Capture())) return true;
-    if (std::chrono::steady_clock::now() > end) return false;
+    const std::string screen = Capture();
+    if (test(screen)) return true;
+    if (std::chrono::steady_clock::now() > end) {
+      ADD_FAILURE() << "the screen never " << what << ":\n" << screen;
+      return false;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-}
-
-bool TTmuxSession::WaitForText(const std::string& text, std::chrono::milliseconds deadline) {
-  return WaitFor([&](const std::string& screen) { return screen.find(text) != std::string::npos; },
-                 deadline);
 }
 
 pid_t TTmuxSession::ShellPid() {
