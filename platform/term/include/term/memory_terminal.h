@@ -27,6 +27,8 @@ class TMemoryTerminal : public TTerminal {
   void Suspend() override;
   void Resume() override;
   void WriteRaw(std::string_view bytes) override;
+  // The replies among the bytes fed so far.
+  const TTerminalReplies& Replies() const override { return Decoder.Replies(); }
 
   // Scripted input, read in the order given.
   void FeedBytes(std::string_view bytes);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,28 @@ struct TTermSize {
   int Columns = 80;
   int Rows = 25;
   bool operator==(const TTermSize&) const = default;
+};
+
+// A size in pixels, as a terminal reports it.
+struct TPixelExtent {
+  int Width = 0;
+  int Height = 0;
+  bool operator==(const TPixelExtent&) const = default;
+};
+
+// Answers of the terminal to queries, kept apart from the user's input.
+struct TTerminalReplies {
+  std::optional<int> KittyKeyboardFlags;  // reply to CSI ? u
+  bool DeviceAttributes = false;          // reply to CSI c (primary device attributes)
+  std::string DeviceAttributeParams;      // e.g. "?62;22"
+  // Replies to DECRQM (CSI ? mode $ p): mode number to its state, 0 not
+  // recognised, 1 set, 2 reset, 3 permanently set, 4 permanently reset.
+  std::map<int, int> PrivateModes;
+  // The text of a kitty graphics reply, ESC _ G text ESC \ (e.g. "i=31;OK").
+  std::optional<std::string> KittyGraphics;
+  std::optional<TPixelExtent> CellPixels;      // reply to CSI 16 t: one cell
+  std::optional<TPixelExtent> TextAreaPixels;  // reply to CSI 14 t: the text area
+  std::optional<TTermSize> TextAreaCells;      // reply to CSI 18 t
 };
 
 enum class TInputKind : uint8_t {
@@ -93,4 +116,13 @@ class TTerminal {
   // a signal, after a crash, on suspend), e.g. to delete images a graphics
   // protocol left on the screen.
   virtual void SetRestoreExtra(std::string_view /*bytes*/) {}
+
+  // What the terminal answered to the queries sent at start-up.
+  virtual const TTerminalReplies& Replies() const {
+    static const TTerminalReplies None;
+    return None;
+  }
+  // The window's size in pixels as the kernel's window size holds it, where
+  // the terminal fills it in; less reliable than a reply (some include a border).
+  virtual std::optional<TPixelExtent> WindowPixels() const { return std::nullopt; }
 };
