@@ -1,6 +1,7 @@
 // A small terminal emulator for the tests: it understands exactly the
 // sequences the frame encoder may send (cursor moves, SGR, cursor
-// visibility, synchronised output, UTF-8) and records anything else as an
+// visibility, synchronised output, UTF-8, and the erase and bright
+// backgrounds of the blocks presenter) and records anything else as an
 // error, so a test can replay the encoder's bytes and look at the screen.
 #pragma once
 
