@@ -60,7 +60,7 @@ const TKeyRow KeyRows[] = {
     {"\x1b" "1", kbAlt1, A}, {"\x1b" "0", kbAlt0, A}, {"\x1b-", kbAltMinus, A},
     // With Shift on the digit row, Alt gives the digit's code, never an editing key's.
     {"\x1b!", kbAlt1, A}, {"\x1b$", kbAlt4, A}, {"\x1b^", kbAlt6, A}, {"\x1b)", kbAlt0, A},
-    {"\x1b_", kbAltMinus, A}, {"\x1b+", kbAltEqual, A},
+    {"\x1b+", kbAltEqual, A},
     {"\x1b\r", kbAltEnter, A}, {"\x1b\x7f", kbAltBack, A}, {"\x1b\x18", kbAltX, A | C},
     // The kitty keyboard protocol, lock bits (64, 128) ignored.
     {"\x1b[27u", kbEsc, 0}, {"\x1b[120;3u", kbAltX, A}, {"\x1b[120;131u", kbAltX, A},
@@ -127,6 +127,21 @@ TEST(InputDecoder, EscBracketOrOCutShortAreAltKeys) {
   Decode(decoder, "\x1b[");
   decoder.Flush();
   EXPECT_EQ(decoder.Next()->KeyCode, 0x1A00);  // Alt+[
+}
+
+// Esc _ also opens the string of a kitty graphics reply (Esc _ G), so Alt+_
+// waits for the next byte or the timeout like a lone Esc.
+TEST(InputDecoder, AltUnderscoreComesAtTheTimeoutOrWithTheNextKey) {
+  TInputDecoder decoder;
+  EXPECT_TRUE(Decode(decoder, "\x1b_").empty());
+  decoder.Flush();
+  EXPECT_EQ(decoder.Next()->KeyCode, kbAltMinus);
+  EXPECT_FALSE(decoder.HasPending());
+  const auto events = Decode(decoder, "\x1b_x");
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].KeyCode, kbAltMinus);
+  EXPECT_EQ(events[0].ShiftState, ShiftAlt);
+  EXPECT_EQ(events[1].KeyCode, 0x2D78);
 }
 
 TEST(InputDecoder, AccentedLettersAreText) {

@@ -190,6 +190,37 @@ TEST(LinuxTerminal, NoKittyKeyboardWhenOnlyDeviceAttributesAnswer) {
   EXPECT_EQ(pty.Received.find("\x1b[>1u"), std::string::npos);
 }
 
+// A graphics layer's queries go out in the one start-up batch, before the
+// device attributes that end it; their answers are kept, nothing is typed.
+TEST(LinuxTerminal, ExtraQueriesGoInTheStartupBatchAndTheirAnswersAreKept) {
+  TPtyPair pty;
+  std::thread answer([&pty] {
+    if (pty.WaitFor("\x1b[16t\x1b[c")) pty.Send("\x1b_Gi=31;OK\x1b\\\x1b[6;19;8t\x1b[?62;4c");
+  });
+  TLinuxTerminalOptions options = OnPty(pty, false, 5000);
+  options.ExtraQueries = "\x1b[16t";
+  auto terminal = TLinuxTerminal::Open(options);
+  answer.join();
+  ASSERT_TRUE(terminal);
+  EXPECT_EQ(terminal->Replies().KittyGraphics, "i=31;OK");
+  EXPECT_EQ(terminal->Replies().CellPixels, (TPixelExtent{8, 19}));
+  EXPECT_FALSE(terminal->ReadInput(100));
+}
+
+TEST(LinuxTerminal, WindowPixelsComeFromTheKernelsWindowSize) {
+  TPtyPair pty;
+  auto terminal = TLinuxTerminal::Open(OnPty(pty));
+  ASSERT_TRUE(terminal);
+  EXPECT_FALSE(terminal->WindowPixels());
+  winsize size{};
+  size.ws_col = 80;
+  size.ws_row = 25;
+  size.ws_xpixel = 644;
+  size.ws_ypixel = 404;
+  ioctl(pty.Master, TIOCSWINSZ, &size);
+  EXPECT_EQ(terminal->WindowPixels(), (TPixelExtent{644, 404}));
+}
+
 TEST(LinuxTerminal, WindowChangeIsAResizeWithTheNewSize) {
   TPtyPair pty;
   auto terminal = TLinuxTerminal::Open(OnPty(pty, true));

@@ -84,4 +84,15 @@ TEST(MemoryTerminal, SuspendResumeAndRawOutputAreRecorded) {
   EXPECT_EQ(terminal.RawOutput(), "\x1b_Gq=2\x1b\\");
 }
 
+TEST(MemoryTerminal, RepliesAmongTheScriptedBytesAreKeptNotRead) {
+  TMemoryTerminal terminal;
+  terminal.FeedBytes("\x1b[6;16;8ta\x1b[?62;4c");
+  EXPECT_EQ(terminal.Replies().CellPixels, (TPixelExtent{8, 16}));
+  EXPECT_EQ(terminal.Replies().DeviceAttributeParams, "?62;4");
+  auto key = terminal.ReadInput(0);
+  ASSERT_TRUE(key);
+  EXPECT_EQ(key->KeyCode, 0x1E61);
+  EXPECT_FALSE(terminal.ReadInput(0));
+}
+
 }  // namespace

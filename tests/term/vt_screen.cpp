@@ -133,6 +133,10 @@ void TVtScreen::Sequence(std::string_view params, char final) {
     case 'C': X = std::min(X + first, Columns - 1); break;
     case 'D': X = std::max(X - first, 0); break;
     case 'm': Sgr(params); break;
+    case 'J':
+      if (first != 2) Errors_.push_back("erase " + std::string(params));
+      std::fill(Cells.begin(), Cells.end(), TVtCell{});
+      break;
     default: Errors_.push_back("sequence " + std::string(params) + final);
   }
 }
@@ -147,7 +151,7 @@ void TVtScreen::Sgr(std::string_view params) {
     else if (code == 7) Pen.Reverse = true;
     else if (code == 27) Pen.Reverse = false;
     else if ((code >= 30 && code <= 37) || (code >= 90 && code <= 97) || code == 39) Pen.Fore = code;
-    else if ((code >= 40 && code <= 47) || code == 49) Pen.Back = code;
+    else if ((code >= 40 && code <= 47) || (code >= 100 && code <= 107) || code == 49) Pen.Back = code;
     else Errors_.push_back("SGR " + std::to_string(code));
   }
 }

@@ -1,8 +1,9 @@
 // A small terminal emulator for the tests: it understands exactly the
 // sequences the frame encoder may send (cursor moves, SGR, cursor
 // visibility, synchronised output, the G0 designations of ASCII and of the
-// DEC line-drawing set, UTF-8 or Latin-1 text) and records anything else as
-// an error, so a test can replay the encoder's bytes and look at the screen.
+// DEC line-drawing set, UTF-8 or Latin-1 text, and the erase and bright
+// backgrounds of the blocks presenter) and records anything else as an
+// error, so a test can replay the encoder's bytes and look at the screen.
 #pragma once
 
 #include <string>

@@ -135,6 +135,10 @@ void TInputDecoder::FinishCsi(uint8_t final) {
     return;
   }
   if (params.Marker != 0 || params.Intermediate) return;
+  if (final == 't') {
+    RecordWindowReport(params.Get(0), params.Get(1), params.Get(2));
+    return;
+  }
   // Kitty reports the release of arrows and function keys too (event type
   // 3 after the modifier): nothing is typed then.
   if (final != 'u' && params.Get(1, 1, 1) == 3) return;
@@ -167,6 +171,15 @@ void TInputDecoder::RecordPrivateMode(int mode, int state) {
   if (mode < 0 || (Answers.PrivateModes.size() >= MaxModes && !Answers.PrivateModes.contains(mode)))
     return;
   Answers.PrivateModes[mode] = state;
+}
+
+// Window reports, CSI kind ; height ; width t: 6 one cell in pixels, 4 the
+// text area in pixels, 8 the text area in cells (rows ; columns).
+void TInputDecoder::RecordWindowReport(int kind, int height, int width) {
+  if (height <= 0 || width <= 0) return;
+  if (kind == 6) Answers.CellPixels = TPixelExtent{width, height};
+  if (kind == 4) Answers.TextAreaPixels = TPixelExtent{width, height};
+  if (kind == 8) Answers.TextAreaCells = TTermSize{width, height};
 }
 
 void TInputDecoder::FinishSs3(uint8_t final) {

@@ -8,6 +8,7 @@ namespace {
 
 constexpr size_t MaxSequence = 64;        // longer CSI sequences are dropped whole
 constexpr size_t MaxPasteEvent = 1 << 16;  // longer pastes come as several events
+constexpr size_t MaxApcText = 512;         // what is kept of a graphics reply; the rest is read and dropped
 constexpr std::string_view PasteEnd = "\x1b[201~";
 
 }  // namespace
@@ -34,6 +35,9 @@ void TInputDecoder::Feed(uint8_t byte) {
       break;
     case TState::Utf8: Utf8(byte); break;
     case TState::Paste: PasteByte(byte); break;
+    case TState::ApcStart: ApcStart(byte); break;
+    case TState::Apc: ApcByte(byte); break;
+    case TState::ApcEsc: ApcEsc(byte); break;
   }
 }
 
@@ -63,6 +67,15 @@ void TInputDecoder::Escape(uint8_t byte) {
     EscAlt = true;
     return;
   }
+  if (byte == '_') {
+    State = TState::ApcStart;
+    return;
+  }
+  EscapedByte(byte);
+}
+
+// A key typed with Alt held, as Esc and the key's byte.
+void TInputDecoder::EscapedByte(uint8_t byte) {
   const bool hadEsc = EscAlt;
   State = TState::Ground;
   if (hadEsc) Push(NamedKeyEvent(TNamedKey::Esc, 0));
@@ -74,6 +87,40 @@ void TInputDecoder::Escape(uint8_t byte) {
     StartUtf8(byte);
     EscAlt = true;
   }
+}
+
+// Kitty answers graphics commands with ESC _ G ... ESC \. Anything else
+// after Esc _ is Alt+_ and the next key, as the user typed them.
+void TInputDecoder::ApcStart(uint8_t byte) {
+  if (byte == 'G') {
+    State = TState::Apc;
+    Sequence.clear();
+    return;
+  }
+  EscapedByte('_');
+  Feed(byte);
+}
+
+// Every byte up to the string terminator belongs to the reply, however
+// long; only its first MaxApcText bytes are kept.
+void TInputDecoder::ApcByte(uint8_t byte) {
+  if (byte == 0x1B) {
+    State = TState::ApcEsc;
+  } else if (Sequence.size() < MaxApcText) {
+    Sequence.push_back(static_cast<char>(byte));
+  }
+}
+
+void TInputDecoder::ApcEsc(uint8_t byte) {
+  if (byte == '\\') {
+    State = TState::Ground;
+    Answers.KittyGraphics = Sequence;
+    return;
+  }
+  // A new sequence cuts the string short: what came is dropped.
+  State = TState::Escape;
+  EscAlt = false;
+  Escape(byte);
 }
 
 void TInputDecoder::Csi(uint8_t byte) {
@@ -257,6 +304,11 @@ void TInputDecoder::Flush() {
       break;
     case TState::Utf8:
       if (Utf8Seen == 0) HighBitByte(Utf8Lead);
+      break;
+    case TState::ApcStart:
+      EscAlt = alt;
+      EscapedByte('_');
+      EscAlt = false;
       break;
     case TState::Paste:
       if (!PasteStalled) {

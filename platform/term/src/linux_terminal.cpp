@@ -108,7 +108,7 @@ bool TLinuxTerminal::Start(const TLinuxTerminalOptions& options) {
   terminal_signals::Enter();
   ScreenSize = QuerySize();
   Encoder.Resize(ScreenSize);
-  if (options.ProbeTimeoutMs > 0) ProbeTerminal(options.ProbeTimeoutMs);
+  if (options.ProbeTimeoutMs > 0) ProbeTerminal(options.ProbeTimeoutMs, options.ExtraQueries);
   return true;
 }
 
@@ -128,9 +128,9 @@ TLinuxTerminal::~TLinuxTerminal() {
 
 // Asks what the terminal offers and takes what it answers: the kitty
 // keyboard, and Alt as an Esc prefix where that must be asked for.
-void TLinuxTerminal::ProbeTerminal(int timeoutMs) {
+void TLinuxTerminal::ProbeTerminal(int timeoutMs, std::string_view extraQueries) {
   WriteOut(std::string(KittyKeyboardQuery) + std::string(EscPrefixQuery) +
-           std::string(DeviceAttributesQuery));
+           std::string(extraQueries) + std::string(DeviceAttributesQuery));
   const auto deadline = TClock::now() + std::chrono::milliseconds(timeoutMs);
   while (!Decoder.Replies().DeviceAttributes && TClock::now() < deadline) {
     pollfd fd{InFd, POLLIN, 0};
@@ -289,6 +289,13 @@ TTermSize TLinuxTerminal::QuerySize() const {
   winsize size{};
   if (ioctl(OutFd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return {};
   return {size.ws_col, size.ws_row};
+}
+
+std::optional<TPixelExtent> TLinuxTerminal::WindowPixels() const {
+  winsize size{};
+  if (ioctl(OutFd, TIOCGWINSZ, &size) != 0 || size.ws_xpixel == 0 || size.ws_ypixel == 0)
+    return std::nullopt;
+  return TPixelExtent{size.ws_xpixel, size.ws_ypixel};
 }
 
 void TLinuxTerminal::Suspend() { terminal_signals::Leave(); }

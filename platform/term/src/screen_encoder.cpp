@@ -14,11 +14,6 @@ namespace {
 constexpr std::string_view LineDrawingSet = "\x1b(0";
 constexpr std::string_view AsciiSet = "\x1b(B";
 
-// PC colours are ordered blue, green, red by bit; ANSI red, green, blue.
-constexpr uint8_t AnsiColour(uint8_t pc) {
-  return static_cast<uint8_t>((pc & 2) | (pc & 1) << 2 | (pc & 4) >> 2);
-}
-
 // Light grey and cyan count as light backgrounds on a monochrome screen.
 constexpr bool IsLightBackground(uint8_t back) { return back == 7 || back == 3; }
 
@@ -93,12 +88,12 @@ TScreenEncoder::TPen TScreenEncoder::PenFor(uint8_t attr) const {
   TPen pen;
   switch (Mode) {
     case TColourMode::Colour16:
-      pen.Fore = static_cast<uint8_t>((fore < 8 ? 30 : 90) + AnsiColour(fore & 7));
-      pen.Back = static_cast<uint8_t>(40 + AnsiColour(back));
+      pen.Fore = static_cast<uint8_t>((fore < 8 ? 30 : 90) + AnsiColourOf(fore & 7));
+      pen.Back = static_cast<uint8_t>(40 + AnsiColourOf(back));
       break;
     case TColourMode::Colour8Bold:
-      pen.Fore = static_cast<uint8_t>(30 + AnsiColour(fore & 7));
-      pen.Back = static_cast<uint8_t>(40 + AnsiColour(back));
+      pen.Fore = static_cast<uint8_t>(30 + AnsiColourOf(fore & 7));
+      pen.Back = static_cast<uint8_t>(40 + AnsiColourOf(back));
       pen.Bold = fore >= 8;
       break;
     case TColourMode::Monochrome:

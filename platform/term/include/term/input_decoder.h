@@ -1,28 +1,19 @@
 // Decodes the bytes a terminal sends for keys, mouse and paste into input
 // events: xterm, VT220, rxvt and Linux-console sequences, the kitty keyboard
-// protocol, SGR mouse reports, bracketed paste and UTF-8 text. Fed byte by
+// protocol, SGR mouse reports, bracketed paste and UTF-8 text. The
+// terminal's answers to queries (device attributes, modes, window sizes,
+// kitty graphics) are recorded as replies, never typed. Fed byte by
 // byte or in chunks; it never waits itself: a lone Esc stays pending until
 // the caller reports that the short timeout has passed (Flush).
 #pragma once
 
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "term/terminal.h"
-
-// Answers of the terminal to queries, kept apart from the user's input.
-struct TTerminalReplies {
-  std::optional<int> KittyKeyboardFlags;  // reply to CSI ? u
-  bool DeviceAttributes = false;          // reply to CSI c (primary device attributes)
-  std::string DeviceAttributeParams;      // e.g. "?62;22"
-  // Replies to DECRQM (CSI ? mode $ p): mode number to its state, 0 not
-  // recognised, 1 set, 2 reset, 3 permanently set, 4 permanently reset.
-  std::map<int, int> PrivateModes;
-};
 
 class TInputDecoder {
  public:
@@ -58,16 +49,26 @@ class TInputDecoder {
   void SetPixelMouse(bool on) { PixelMouse = on; }
 
  private:
-  enum class TState : uint8_t { Ground, Escape, Csi, Ss3, LinuxFn, LegacyMouse, Utf8, Paste };
+  enum class TState : uint8_t {
+    Ground, Escape, Csi, Ss3, LinuxFn, LegacyMouse, Utf8, Paste,
+    ApcStart,  // Esc _: Alt+_ typed, or the start of an application program command
+    Apc,       // inside ESC _ G ... ESC \, a kitty graphics reply
+    ApcEsc,    // an Esc inside it: the string's end or a new sequence
+  };
 
   void Ground(uint8_t byte);
   void Escape(uint8_t byte);
+  void EscapedByte(uint8_t byte);
+  void ApcStart(uint8_t byte);
+  void ApcByte(uint8_t byte);
+  void ApcEsc(uint8_t byte);
   void Csi(uint8_t byte);
   void Utf8(uint8_t byte);
   void PasteByte(uint8_t byte);
   void FinishCsi(uint8_t final);
   void FinishSs3(uint8_t final);
   void RecordPrivateMode(int mode, int state);
+  void RecordWindowReport(int kind, int height, int width);
   void FinishLegacyMouse();
   void KittyKey(int code, int modifier, int eventType);
   void NumberedKey(int number, uint8_t shift);

@@ -20,6 +20,9 @@ struct TLinuxTerminalOptions {
   int OutputFd = -1;  // -1: standard output when it is a terminal, else the input's tty
   bool InstallSignalHandlers = true;
   int ProbeTimeoutMs = 300;  // wait for the terminal's answers to the start-up queries; 0: none
+  // More queries sent in the same start-up batch (a graphics layer's); the
+  // answers are in Replies().
+  std::string ExtraQueries;
   std::optional<TColourMode> ColourMode;  // default: from NO_COLOR and TERM
   std::optional<std::string> Charset;     // default: the locale's (LocaleCharset)
 };
@@ -41,6 +44,8 @@ class TLinuxTerminal : public TTerminal {
   void WriteRaw(std::string_view bytes) override;
   std::vector<int> InputFds() const override { return {InFd, WakeRead}; }
   void SetRestoreExtra(std::string_view bytes) override;
+  const TTerminalReplies& Replies() const override { return Decoder.Replies(); }
+  std::optional<TPixelExtent> WindowPixels() const override;
 
   bool KittyKeyboard() const { return Kitty; }
   TColourMode ColourMode() const { return Encoder.ColourMode(); }
@@ -50,7 +55,7 @@ class TLinuxTerminal : public TTerminal {
  private:
   TLinuxTerminal(int inFd, int outFd, bool ownsFds, TColourMode mode, TGlyphSet glyphs);
   bool Start(const TLinuxTerminalOptions& options);
-  void ProbeTerminal(int timeoutMs);
+  void ProbeTerminal(int timeoutMs, std::string_view extraQueries);
   void UpdateSequences();
   bool ReadTerminal();
   bool InputWaiting() const;

@@ -27,6 +27,9 @@ class TMemoryTerminal : public TTerminal {
   void Suspend() override;
   void Resume() override;
   void WriteRaw(std::string_view bytes) override;
+  void SetRestoreExtra(std::string_view bytes) override { Restore = bytes; }
+  // The replies among the bytes fed so far.
+  const TTerminalReplies& Replies() const override { return Decoder.Replies(); }
 
   // Scripted input, read in the order given.
   void FeedBytes(std::string_view bytes);
@@ -58,6 +61,8 @@ class TMemoryTerminal : public TTerminal {
 
   // What went out through WriteRaw, and the Suspend/Resume state.
   const std::string& RawOutput() const { return Raw; }
+  // What would be sent on top of the usual reset if the program ended now.
+  const std::string& RestoreExtra() const { return Restore; }
   bool Suspended() const { return IsSuspended; }
 
  private:
@@ -75,5 +80,6 @@ class TMemoryTerminal : public TTerminal {
   size_t SentBytes = 0;
   int Frames = 0;
   std::string Raw;
+  std::string Restore;
   bool IsSuspended = false;
 };

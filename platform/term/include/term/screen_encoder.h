@@ -18,6 +18,12 @@ enum class TColourMode : uint8_t {
   Monochrome,   // no colour: reverse video for light backgrounds, bold for bright text
 };
 
+// The ANSI colour (0..7, as in SGR 30 + n) of a PC colour's low three bits:
+// PC colours are ordered blue, green, red by bit; ANSI red, green, blue.
+constexpr uint8_t AnsiColourOf(uint8_t pc) {
+  return static_cast<uint8_t>((pc & 2) | (pc & 1) << 2 | (pc & 4) >> 2);
+}
+
 // The mode a terminal gets from its environment: NO_COLOR present at all or
 // a TERM without colour (dumb, vt100, vt220, xterm-mono) give monochrome,
 // TERM=linux bold brights, anything else colour.

@@ -11,6 +11,7 @@
 
 #include "term/cell.h"
 #include "term/input_event.h"
+#include "term/terminal_replies.h"
 
 class TTerminal {
  public:
@@ -45,4 +46,13 @@ class TTerminal {
   // a signal, after a crash, on suspend), e.g. to delete images a graphics
   // protocol left on the screen.
   virtual void SetRestoreExtra(std::string_view /*bytes*/) {}
+
+  // What the terminal answered to the queries sent at start-up.
+  virtual const TTerminalReplies& Replies() const {
+    static const TTerminalReplies None;
+    return None;
+  }
+  // The window's size in pixels as the kernel's window size holds it, where
+  // the terminal fills it in; less reliable than a reply (some include a border).
+  virtual std::optional<TPixelExtent> WindowPixels() const { return std::nullopt; }
 };

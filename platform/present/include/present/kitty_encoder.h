@@ -1,0 +1,28 @@
+// The kitty graphics protocol: the picture goes to the terminal once, as a
+// 16-colour PNG, and kitty scales it onto the cells it is placed over.
+// Later changes edit the image in place (a frame edit of the changed
+// rectangle, zlib-compressed RGB), so a moved cursor costs a few hundred
+// bytes; a change over most of the screen sends the picture anew.
+#pragma once
+
+#include "present/frame_encoder.h"
+
+class TKittyEncoder : public TFrameEncoder {
+ public:
+  void Encode(const TFrameBuffer& frame, std::span<const TPixelRect> changes,
+              const TTerminalGeometry& geometry, std::string& out) override;
+  void Reset() override { Shown = false; }
+  void Leave(std::string& out) override;
+  std::string RestoreBytes() const override;
+
+  // The cells the picture is placed over: as many as the terminal has while
+  // the picture keeps its 4:3 shape, in the middle of the screen.
+  static TCellRect Placement(const TTerminalGeometry& geometry);
+
+ private:
+  void Transmit(const TFrameBuffer& frame, const TTerminalGeometry& geometry, std::string& out);
+  void Place(const TTerminalGeometry& geometry, std::string& out);
+
+  bool Shown = false;
+  TTerminalGeometry Placed;
+};

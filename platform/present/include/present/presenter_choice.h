@@ -1,0 +1,47 @@
+// Which presenter shows the graphics screen, chosen once per run from what
+// the terminal answered to one batch of queries sent at start-up, from the
+// environment, and from the user's option (auto, kitty, sixel, blocks).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "present/frame_encoder.h"
+#include "term/screen_encoder.h"
+#include "term/terminal.h"
+
+enum class TPresenterKind : uint8_t { Kitty, Sixel, Blocks };
+enum class TPresenterOption : uint8_t { Auto, Kitty, Sixel, Blocks };
+
+// "auto", "kitty", "sixel" or "blocks"; nothing for anything else.
+std::optional<TPresenterOption> ParsePresenterOption(std::string_view text);
+
+// What of the environment matters: TERM, and whether TMUX or STY is set
+// (the program runs inside tmux or screen).
+struct TPresenterEnvironment {
+  std::string Term;
+  bool Tmux = false;
+  bool Screen = false;
+};
+TPresenterEnvironment ProcessPresenterEnvironment();
+
+// The queries to send with the terminal's start-up batch, before its
+// device-attributes request: kitty graphics support, then the cell size in
+// pixels, or else the text area in pixels and in cells. The Linux console
+// is asked nothing: it would print the graphics query as text.
+std::string PresenterQueries(const TPresenterEnvironment& environment);
+
+// The option when it names a presenter. Else: inside tmux or screen the
+// blocks (they swallow kitty graphics and answer the device attributes
+// themselves); kitty where the graphics query was answered OK; sixel where
+// the device attributes include 4; the blocks everywhere else.
+TPresenterKind ChoosePresenter(const TTerminalReplies& replies,
+                               const TPresenterEnvironment& environment, TPresenterOption option);
+
+// The encoder of a presenter: the blocks in the text screen's colour mode,
+// with half blocks on the Linux console, whose font has no quadrants.
+std::unique_ptr<TFrameEncoder> MakeFrameEncoder(TPresenterKind kind,
+                                                const TPresenterEnvironment& environment,
+                                                TColourMode colours);

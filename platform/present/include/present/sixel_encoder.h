@@ -1,0 +1,32 @@
+// Sixel: the terminal shows pixels as they come, unscaled, so the picture
+// is sent at 640 x 480 where the terminal has room and shrunk (keeping every
+// lit pixel) where it has not, never enlarged. Later changes are sent as
+// opaque patches that cover whole cells: the only kind every sixel terminal
+// draws right (mlterm shows a transparent patch's unpainted pixels as the
+// cell's background).
+#pragma once
+
+#include "present/frame_encoder.h"
+
+class TSixelEncoder : public TFrameEncoder {
+ public:
+  void Encode(const TFrameBuffer& frame, std::span<const TPixelRect> changes,
+              const TTerminalGeometry& geometry, std::string& out) override;
+  void Reset() override { Shown = false; }
+  void Leave(std::string& out) override;
+
+  // The picture's size in pixels and the cells it starts in: the largest
+  // 4:3 size up to 640 x 480 above the last row (an image reaching the last
+  // row would scroll the screen), in the middle of the screen.
+  struct TLayout {
+    int Width = ScreenWidth;
+    int Height = ScreenHeight;
+    TCellRect Cells;
+    bool operator==(const TLayout&) const = default;
+  };
+  static TLayout Layout(const TTerminalGeometry& geometry);
+
+ private:
+  bool Shown = false;
+  TTerminalGeometry Placed;
+};

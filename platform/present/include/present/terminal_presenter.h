@@ -1,0 +1,41 @@
+// A presenter on a terminal: an encoder's bytes go out through the
+// terminal's raw output, one write per frame, and keys come from the
+// terminal's decoder. The encoder is given only the pixels that differ
+// from the last frame, not all that was drawn over. A resize shows the
+// picture again at the new size, a lost screen (after a suspend) whole.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "present/frame_diff.h"
+#include "present/frame_encoder.h"
+#include "present/key_reader.h"
+#include "present/presenter.h"
+#include "term/terminal.h"
+
+class TTerminalPresenter : public TPresenter {
+ public:
+  TTerminalPresenter(TTerminal& terminal, std::unique_ptr<TFrameEncoder> encoder);
+
+  void Present(TFrameBuffer& frame) override;
+  bool KeyPressed() override { return Keys.KeyPressed(); }
+  uint8_t ReadKey() override { return Keys.ReadKey(); }
+  void Leave() override;
+
+  // The bytes of the last write, and how many writes went out.
+  const std::string& LastWrite() const { return Bytes; }
+  int Writes() const { return WriteCount; }
+
+ private:
+  void ScreenChanged(const TInputEvent& event);
+  void Send();
+
+  TTerminal& Terminal;
+  std::unique_ptr<TFrameEncoder> Encoder;
+  TKeyReader Keys;
+  TFrameDiff Diff;
+  TFrameBuffer* Frame = nullptr;  // the one presented last
+  std::string Bytes;
+  int WriteCount = 0;
+};

@@ -1,0 +1,44 @@
+#include "present/terminal_presenter.h"
+
+TTerminalPresenter::TTerminalPresenter(TTerminal& terminal, std::unique_ptr<TFrameEncoder> encoder)
+    : Terminal(terminal),
+      Encoder(std::move(encoder)),
+      Keys([this](int timeoutMs) { return Terminal.ReadInput(timeoutMs); },
+           [this](const TInputEvent& event) { ScreenChanged(event); }) {}
+
+// A framebuffer not presented before (the first after leaving, or another
+// one) is sent whole: the terminal shows none of it yet.
+void TTerminalPresenter::Present(TFrameBuffer& frame) {
+  const bool unseen = Frame != &frame;
+  Frame = &frame;
+  std::vector<TPixelRect> changes = frame.TakeChanges();
+  if (unseen) {
+    Terminal.SetRestoreExtra(Encoder->RestoreBytes());
+    Encoder->Reset();
+    Diff.Rebase(frame);
+  } else {
+    changes = Diff.Changes(frame, changes);
+  }
+  Bytes.clear();
+  Encoder->Encode(frame, changes, GeometryOf(Terminal), Bytes);
+  Send();
+}
+
+void TTerminalPresenter::Leave() {
+  Bytes.clear();
+  Encoder->Leave(Bytes);
+  Send();
+  Terminal.SetRestoreExtra({});
+  Frame = nullptr;
+}
+
+void TTerminalPresenter::ScreenChanged(const TInputEvent& event) {
+  if (event.Kind == TInputKind::Redraw) Encoder->Reset();
+  if (Frame != nullptr) Present(*Frame);
+}
+
+void TTerminalPresenter::Send() {
+  if (Bytes.empty()) return;
+  Terminal.WriteRaw(Bytes);
+  ++WriteCount;
+}

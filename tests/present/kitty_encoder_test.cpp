@@ -1,0 +1,147 @@
+// The kitty presenter's bytes, read back by a model terminal: the picture
+// arrives whole, a small change edits it in place, a resize only moves it.
+#include "present/kitty_encoder.h"
+
+#include <gtest/gtest.h>
+
+#include "graphics_terminal.h"
+#include "picture_checks.h"
+#include "test_pictures.h"
+
+namespace {
+
+const TTerminalGeometry Kitty100x30{100, 30, 8, 19};
+
+class KittyEncoder : public testing::Test {
+ protected:
+  KittyEncoder() { DrawGraphPicture(Frame); }
+
+  std::string Encode(const TTerminalGeometry& geometry = Kitty100x30) {
+    std::string out;
+    const auto changes = Changes(Frame);
+    Encoder.Encode(Frame, changes, geometry, out);
+    Terminal.Feed(out);
+    return out;
+  }
+
+  TFrameBuffer Frame;
+  TKittyEncoder Encoder;
+  TGraphicsTerminal Terminal{Kitty100x30};
+};
+
+TEST_F(KittyEncoder, FirstFrameIsTheWholeScreenAsOnePngPlacedQuietly) {
+  const std::string bytes = Encode();
+  EXPECT_TRUE(Terminal.Errors().empty()) << testing::PrintToString(Terminal.Errors());
+  EXPECT_TRUE(ImageShows(Terminal.KittyImage(), Frame));
+  ASSERT_EQ(Terminal.KittyCommands().size(), 1u);
+  const TKittyCommand& command = Terminal.KittyCommands()[0];
+  EXPECT_EQ(command.Keys.at("a"), "T");
+  EXPECT_EQ(command.Keys.at("q"), "2");
+  EXPECT_EQ(command.Keys.at("C"), "1");
+  for (size_t i = 0; i < command.ChunkSizes.size(); ++i) {
+    EXPECT_LE(command.ChunkSizes[i], 4096u);
+    if (i + 1 < command.ChunkSizes.size()) {
+      EXPECT_EQ(command.ChunkSizes[i] % 4, 0u);
+    }
+  }
+  EXPECT_FALSE(Terminal.CursorVisible());
+  EXPECT_EQ(Terminal.Clears(), 1);
+  RecordProperty("full_frame_bytes", static_cast<int>(bytes.size()));
+  EXPECT_LE(bytes.size(), 12u * 1024u);
+}
+
+TEST_F(KittyEncoder, SmallChangeIsAFrameEditOfItsRectangleOnly) {
+  Encode();
+  DrawCursor(Frame, 400, 235);
+  const std::string bytes = Encode();
+  EXPECT_TRUE(Terminal.Errors().empty()) << testing::PrintToString(Terminal.Errors());
+  ASSERT_EQ(Terminal.KittyCommands().size(), 2u);
+  const TKittyCommand& edit = Terminal.KittyCommands()[1];
+  EXPECT_EQ(edit.Keys.at("a"), "f");
+  EXPECT_EQ(edit.Keys.at("x"), "395");
+  EXPECT_EQ(edit.Keys.at("y"), "230");
+  EXPECT_EQ(edit.Keys.at("s"), "11");
+  EXPECT_EQ(edit.Keys.at("v"), "11");
+  EXPECT_EQ(edit.Keys.at("q"), "2");
+  EXPECT_TRUE(ImageShows(Terminal.KittyImage(), Frame));
+  EXPECT_LE(bytes.size(), 300u);
+  RecordProperty("cursor_change_bytes", static_cast<int>(bytes.size()));
+}
+
+TEST_F(KittyEncoder, NothingChangedSendsNothing) {
+  Encode();
+  EXPECT_EQ(Encode(), "");
+}
+
+TEST_F(KittyEncoder, ChangeOverMostOfTheScreenSendsThePictureAgain) {
+  Encode();
+  Frame.Fill({0, 0, 639, 400}, 1);
+  DrawLine(Frame, 0, 479, 639, 0, 14);
+  Encode();
+  ASSERT_EQ(Terminal.KittyCommands().size(), 2u);
+  EXPECT_EQ(Terminal.KittyCommands()[1].Keys.at("a"), "T");
+  EXPECT_TRUE(ImageShows(Terminal.KittyImage(), Frame));
+}
+
+TEST_F(KittyEncoder, ResizeMovesThePlacementAndSendsNoPixels) {
+  Encode();
+  const TTerminalGeometry wider{140, 30, 8, 19};
+  const std::string bytes = Encode(wider);
+  ASSERT_EQ(Terminal.KittyCommands().size(), 2u);
+  EXPECT_EQ(Terminal.KittyCommands()[1].Keys.at("a"), "p");
+  EXPECT_LT(bytes.size(), 100u);
+  const TCellRect cells = TKittyEncoder::Placement(wider);
+  EXPECT_EQ(Terminal.Placement(), cells);
+  EXPECT_TRUE(ImageShows(Terminal.KittyImage(), Frame));
+}
+
+TEST_F(KittyEncoder, LeavingDeletesEveryImageAndTheNextFrameIsWholeAgain) {
+  Encode();
+  EXPECT_EQ(Encoder.RestoreBytes(), "\x1b_Ga=d,d=A,q=2\x1b\\");
+  std::string out;
+  Encoder.Leave(out);
+  Terminal.Feed(out);
+  EXPECT_NE(out.find("\x1b_Ga=d,d=A,q=2\x1b\\"), std::string::npos);
+  EXPECT_FALSE(Terminal.KittyImage());
+  EXPECT_EQ(Terminal.Clears(), 2);
+  Encode();
+  EXPECT_TRUE(ImageShows(Terminal.KittyImage(), Frame));
+}
+
+TEST_F(KittyEncoder, ResetSendsThePictureAgain) {
+  Encode();
+  Encoder.Reset();
+  Encode();
+  ASSERT_EQ(Terminal.KittyCommands().size(), 2u);
+  EXPECT_EQ(Terminal.KittyCommands()[1].Keys.at("a"), "T");
+}
+
+struct TPlacementCase {
+  const char* Name;
+  TTerminalGeometry Geometry;
+  TCellRect Cells;
+};
+
+void PrintTo(const TPlacementCase& c, std::ostream* os) { *os << c.Name; }
+
+class KittyPlacement : public testing::TestWithParam<TPlacementCase> {};
+
+// Kitty scales the picture onto the cells: as many as keep it 4:3.
+TEST_P(KittyPlacement, FillsTheTerminalKeepingTheScreensShape) {
+  EXPECT_EQ(TKittyEncoder::Placement(GetParam().Geometry), GetParam().Cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, KittyPlacement,
+    testing::Values(
+        // 800 x 570 pixels: 760 x 570 of them, 95 x 30 cells.
+        TPlacementCase{"Kitty100x30", {100, 30, 8, 19}, {2, 0, 95, 30}},
+        // 640 x 400: 533 x 400, 67 x 25 cells.
+        TPlacementCase{"Cells8x16At80x25", {80, 25, 8, 16}, {6, 0, 67, 25}},
+        // 640 x 800, tall: 640 x 480, all 80 columns, 30 of 50 rows.
+        TPlacementCase{"Tall", {80, 50, 8, 16}, {0, 10, 80, 30}},
+        // Twice the screen: the picture is enlarged.
+        TPlacementCase{"Large", {160, 60, 8, 16}, {0, 0, 160, 60}}),
+    [](const auto& row) { return std::string(row.param.Name); });
+
+}  // namespace
