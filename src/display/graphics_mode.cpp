@@ -1,6 +1,7 @@
 #include "display/graphics_mode.h"
 
 #include <string>
+#include <utility>
 
 #include "bgi/graphics.h"
 
@@ -11,7 +12,17 @@ namespace {
 struct TGraphicsMode {
   bool InGraphics = false;
   TDesktopServices* Services = nullptr;
+  TGraphicsScreenOpener Opener;
+  std::unique_ptr<TPresenter> Screen;
 };
+
+// Takes the picture off the terminal and ends graphics mode.
+void EndGraphics(TGraphicsMode& mode) {
+  if (mode.Screen) mode.Screen->Leave();
+  mode.Screen.reset();
+  CloseGraph();
+  mode.InGraphics = false;
+}
 
 TGraphicsMode& Mode() {
   static TGraphicsMode mode;
@@ -21,6 +32,10 @@ TGraphicsMode& Mode() {
 }  // namespace
 
 void SetDesktopServices(TDesktopServices* services) { Mode().Services = services; }
+
+void SetGraphicsScreenOpener(TGraphicsScreenOpener opener) { Mode().Opener = std::move(opener); }
+
+TPresenter* GraphicsScreen() { return Mode().Screen.get(); }
 
 bool RegisterGraphicsDriver() { return RegisterBGIdriver(EgaVgaDriver) >= 0; }
 
@@ -35,10 +50,17 @@ bool EnterGraphics() {
     services->DoneVideo();
     services->DoneMemory();
   }
-  int driver = VGA;
+  // No screen to show graphics on is what a missing adapter was: graphics
+  // cannot start.
+  mode.Screen = mode.Opener ? mode.Opener() : nullptr;
+  int driver = grNotDetected;
   int graphicsMode = VGAHi;
-  InitGraph(driver, graphicsMode, "");
+  if (mode.Screen) {
+    driver = VGA;
+    InitGraph(driver, graphicsMode, "");
+  }
   if (driver < 0) {
+    mode.Screen.reset();
     LeaveGraphics();
     return false;
   }
@@ -48,8 +70,7 @@ bool EnterGraphics() {
 
 void LeaveGraphics() {
   TGraphicsMode& mode = Mode();
-  if (mode.InGraphics) CloseGraph();
-  mode.InGraphics = false;
+  if (mode.InGraphics) EndGraphics(mode);
   if (TDesktopServices* services = mode.Services) {
     services->InitMemory();
     services->InitVideo();
@@ -61,7 +82,5 @@ void LeaveGraphics() {
 
 void CloseGraphics() {
   TGraphicsMode& mode = Mode();
-  if (!mode.InGraphics) return;
-  CloseGraph();
-  mode.InGraphics = false;
+  if (mode.InGraphics) EndGraphics(mode);
 }

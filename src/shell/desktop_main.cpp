@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "present/presenter_choice.h"
 #include "shell/graph_app.h"
 #include "shell/program_start.h"
 #include "term/linux_terminal.h"
@@ -25,7 +27,14 @@ int NoTerminal() {
 }  // namespace
 
 int RunDesktop(const char* programPath, const std::vector<std::string>& arguments,
-               const std::string& /*presenter*/) {
+               const std::string& presenter) {
+  const std::optional<TPresenterOption> presenterChoice =
+      presenter.empty() ? TPresenterOption::Auto : ParsePresenterOption(presenter);
+  if (!presenterChoice) {
+    std::fprintf(stderr, "vorna: unknown presenter '%s' (auto, kitty, sixel or blocks)\n",
+                 presenter.c_str());
+    return 2;
+  }
   if (!PrepareProgram(ExpandExeName(programPath))) {
     std::fputs(ResourceErrorText, stdout);
     std::fflush(stdout);
@@ -38,6 +47,8 @@ int RunDesktop(const char* programPath, const std::vector<std::string>& argument
 
   {
     TGraphApp app(*terminal, arguments);
+    app.PresenterChoice = *presenterChoice;
+    app.Colours = terminal->ColourMode();
     app.Init();
     app.Run();
     app.Done();

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "display/graphics_mode.h"
+#include "present/terminal_presenter.h"
 #include "resources/hint_status_line.h"
 #include "resources/program_codes.h"
 #include "shell/app_palettes.h"
@@ -45,9 +47,27 @@ void TGraphApp::Init() {
   FileName.reset();
   Modified = false;
   ExecuteResourceDialog(rkAboutDialog, nullptr);
-  // The graphics driver is registered here once the graphics layer exists.
+  StartGraphics();
   if (!Arguments.empty()) OpenGraph(Arguments.front());
   InsertNameView();
+}
+
+// The graphics screen's driver, and what the switch to it needs of the
+// desktop; a refused driver is said once, and each graphics command then
+// says it again when graphics cannot start.
+void TGraphApp::StartGraphics() {
+  SetDesktopServices(&GraphicsServices);
+  SetGraphicsScreenOpener([this] { return OpenGraphicsScreen(); });
+  if (!RegisterGraphicsDriver()) MessageById(sidNoGraphics, nullptr, ErrorBoxFlags);
+}
+
+// The presenter the terminal's answers at start-up, the environment and the
+// user's choice make best, chosen once.
+std::unique_ptr<TPresenter> TGraphApp::OpenGraphicsScreen() {
+  const TPresenterEnvironment environment = ProcessPresenterEnvironment();
+  if (!Presenter) Presenter = ChoosePresenter(Terminal().Replies(), environment, PresenterChoice);
+  return std::make_unique<TTerminalPresenter>(
+      Terminal(), MakeFrameEncoder(*Presenter, environment, Colours));
 }
 
 void TGraphApp::InsertNameView() {
@@ -58,7 +78,9 @@ void TGraphApp::InsertNameView() {
 
 void TGraphApp::Done() {
   if (Finished) return;
-  // Graphics mode is closed here once the graphics layer exists.
+  CloseGraphics();
+  SetGraphicsScreenOpener(nullptr);
+  SetDesktopServices(nullptr);
   if (Graph) DisposeGraph(Graph);
   FileName.reset();
   ResFile = TResourceFile();

@@ -1,5 +1,6 @@
 // The application's event handler and the graph document: its file name,
 // the question before a modified graph is dropped, and opening a graph file.
+#include "display/view_graph.h"
 #include "graph/graph_file.h"
 #include "resources/program_codes.h"
 #include "shell/graph_app.h"
@@ -26,6 +27,9 @@ bool TGraphApp::DoCommand(uint16_t command) {
       return true;
     }
     case cmAbout: ExecuteResourceDialog(rkAboutDialog, nullptr); return true;
+    case cmViewGraph:
+      if (!ViewGraph(*Graph)) MessageById(sidNoGraphics, nullptr, ErrorBoxFlags);
+      return true;
     // Commands the menus offer that are taken without effect.
     case cmNew:
     case cmOpen:
@@ -33,7 +37,6 @@ bool TGraphApp::DoCommand(uint16_t command) {
     case cmSaveAs:
     case cmChangeDir:
     case cmOpenText:
-    case cmViewGraph:
     case cmEditGraph:
     case cmReport:
     case cmShow:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bgi/graphics.h"
+#include "present/memory_presenter.h"
 
 namespace {
 
@@ -35,20 +36,35 @@ TCalls Then(TCalls first, const TCalls& second) {
 
 class GraphicsMode : public testing::Test {
  protected:
-  void SetUp() override { SetDesktopServices(&Services); }
+  void SetUp() override {
+    SetDesktopServices(&Services);
+    SetGraphicsScreenOpener([this]() -> std::unique_ptr<TPresenter> {
+      ++Opened;
+      if (!ScreenAvailable) return nullptr;
+      auto screen = std::make_unique<TMemoryPresenter>();
+      LastScreen = screen.get();
+      return screen;
+    });
+  }
   void TearDown() override {
     CloseGraphics();
     SetInitGraphFailure(grOk);
+    SetGraphicsScreenOpener(nullptr);
     SetDesktopServices(nullptr);
   }
   TRecordedServices Services;
+  bool ScreenAvailable = true;
+  int Opened = 0;
+  TMemoryPresenter* LastScreen = nullptr;
 };
 
 TEST_F(GraphicsMode, EnterStopsTheDesktopAndLeaveStartsItAgainInReverse) {
   ASSERT_TRUE(EnterGraphics());
   EXPECT_TRUE(InGraphics());
+  EXPECT_EQ(GraphicsScreen(), LastScreen);
   EXPECT_EQ(Services.Calls, ShutDown);
   LeaveGraphics();
+  EXPECT_EQ(GraphicsScreen(), nullptr) << "the screen is closed";
   EXPECT_FALSE(InGraphics());
   EXPECT_EQ(Services.Calls, Then(ShutDown, StartUp));
   EXPECT_EQ(GraphResult(), grOk);
@@ -59,6 +75,7 @@ TEST_F(GraphicsMode, EnteringAgainWhileInGraphicsTouchesNothing) {
   GraphicsFrame().Set(10, 10, 14);
   ASSERT_TRUE(EnterGraphics());
   EXPECT_EQ(Services.Calls, ShutDown);
+  EXPECT_EQ(Opened, 1);
   EXPECT_EQ(GraphicsFrame().At(10, 10), 14) << "graphics not started afresh";
 }
 
@@ -70,6 +87,14 @@ TEST_F(GraphicsMode, AFailedStartBringsTheDesktopBackWithoutClosingGraphics) {
   // A second try goes through the same again.
   EXPECT_FALSE(EnterGraphics());
   EXPECT_EQ(Services.Calls.size(), 2 * (ShutDown.size() + StartUp.size()));
+}
+
+TEST_F(GraphicsMode, NoScreenToShowGraphicsOnIsAFailedStart) {
+  ScreenAvailable = false;
+  EXPECT_FALSE(EnterGraphics());
+  EXPECT_FALSE(InGraphics());
+  EXPECT_EQ(GraphicsScreen(), nullptr);
+  EXPECT_EQ(Services.Calls, Then(ShutDown, StartUp));
 }
 
 TEST_F(GraphicsMode, CloseAtTheEndLeavesGraphicsWithoutTheDesktop) {

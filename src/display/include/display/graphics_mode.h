@@ -5,7 +5,11 @@
 // desktop as it was.
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "graph/graph.h"
+#include "present/presenter.h"
 
 // What the desktop stops while the graphics screen is shown, and starts
 // again afterwards; the application provides them.
@@ -28,14 +32,23 @@ class TDesktopServices {
 // application is up, and then the switch leaves the desktop alone.
 void SetDesktopServices(TDesktopServices* services);
 
+// Opens what shows the graphics screen on the terminal; null when nothing
+// can show it there.
+using TGraphicsScreenOpener = std::function<std::unique_ptr<TPresenter>()>;
+void SetGraphicsScreenOpener(TGraphicsScreenOpener opener);
+
+// What shows the graphics screen while it is shown, else null.
+TPresenter* GraphicsScreen();
+
 // Registers the built-in graphics driver; false when it is refused.
 bool RegisterGraphicsDriver();
 
 // The graphics screen is shown.
 bool InGraphics();
 
-// Shows the graphics screen: true when it is now shown. On failure the
-// desktop is back as it was.
+// Shows the graphics screen: true when it is now shown. It fails when the
+// screen cannot be opened or graphics cannot start; the desktop is then
+// back as it was.
 bool EnterGraphics();
 // Back to the desktop, redrawn.
 void LeaveGraphics();

@@ -7,11 +7,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "graph/graph.h"
+#include "present/presenter_choice.h"
+#include "shell/graphics_services.h"
+#include "term/screen_encoder.h"
 #include "tv/program.h"
 
 class TGraphNameView;
@@ -50,6 +54,11 @@ public:
   void OpenGraph(const std::string& name);
   void CloseAll();
 
+  // How the graphics screen is shown: the user's choice, and the text
+  // screen's colours for the presenters that draw with characters.
+  TPresenterOption PresenterChoice = TPresenterOption::Auto;
+  TColourMode Colours = TColourMode::Colour16;
+
   std::unique_ptr<TGraph> Graph;
   std::unique_ptr<std::string> FileName;
   bool Modified = false;
@@ -57,6 +66,8 @@ public:
 
 private:
   void InsertNameView();
+  void StartGraphics();
+  std::unique_ptr<TPresenter> OpenGraphicsScreen();
   void UpdateWindowCommands();
   // Carries out one of the program's commands; false for any other code.
   bool DoCommand(uint16_t command);
@@ -64,6 +75,9 @@ private:
   std::vector<std::string> Arguments;
   // Set while the buttons of a dropped mouse press are still held.
   bool DroppingMouse = false;
+  TDesktopGraphicsServices GraphicsServices{*this};
+  // Chosen at the first graphics command, then kept for the run.
+  std::optional<TPresenterKind> Presenter;
 };
 
 // Loads a dialog from the resource store, runs it modally with a data
