@@ -41,7 +41,11 @@ int RunDesktop(const char* programPath, const std::vector<std::string>& argument
     return 1;
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return NoTerminal();
-  std::unique_ptr<TLinuxTerminal> terminal = TLinuxTerminal::Open();
+  // The graphics screen's questions go with the terminal's own, in the one
+  // batch it answers at start-up.
+  TLinuxTerminalOptions options;
+  options.ExtraQueries = PresenterQueries(ProcessPresenterEnvironment());
+  std::unique_ptr<TLinuxTerminal> terminal = TLinuxTerminal::Open(options);
   if (!terminal) return NoTerminal();
   AppPalette = AppPaletteFor(terminal->ColourMode());
 
