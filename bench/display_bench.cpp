@@ -5,12 +5,17 @@
 // well under half a millisecond.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "bgi/graphics.h"
 #include "bgi/png_writer.h"
 #include "display/graph_drawing.h"
+#include "display/graphics_mode.h"
 #include "make_examples/example_graphs.h"
+#include "present/kitty_encoder.h"
+#include "present/terminal_presenter.h"
+#include "term/memory_terminal.h"
 
 namespace {
 
@@ -39,5 +44,27 @@ void BM_EncodePngOfCompleteDirected26(benchmark::State& state) {
   CloseGraph();
 }
 BENCHMARK(BM_EncodePngOfCompleteDirected26)->Unit(benchmark::kMicrosecond);
+
+// F7 to the first whole frame on kitty: the switch to the graphics screen,
+// the drawing of the weighted example and its picture written to the
+// terminal, then back.
+void BM_ViewToFirstFrameKitty(benchmark::State& state) {
+  TMemoryTerminal terminal({100, 30});
+  SetGraphicsScreenOpener([&terminal]() -> std::unique_ptr<TPresenter> {
+    return std::make_unique<TTerminalPresenter>(terminal, std::make_unique<TKittyEncoder>());
+  });
+  std::unique_ptr<TGraph> graph;
+  for (TExampleGraph& example : MakeExampleGraphs())
+    if (example.FileName == "weighted.grf") graph = std::move(example.Graph);
+  for (auto _ : state) {
+    EnterGraphics();
+    DrawGraph(*graph, 0, 0, nullptr);
+    GraphicsScreen()->Present(GraphicsFrame());
+    LeaveGraphics();
+    terminal.ClearRawOutput();
+  }
+  SetGraphicsScreenOpener(nullptr);
+}
+BENCHMARK(BM_ViewToFirstFrameKitty)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,10 +1,13 @@
-// The presenters' encoders on a graph as the View command shows it: a whole
-// frame, and the editor's 11 x 11 cursor moved once, with the bytes each
-// sends as counters. The kitty picture is sent as a 4-bit PNG; its
+// The presenters' encoders on an example graph as the View command shows
+// it (weighted.grf, drawn by the real drawing): a whole frame, and the
+// editor's 11 x 11 cursor moved once, with the bytes each sends as counters. The kitty picture is sent as a 4-bit PNG; its
 // alternative, zlib-compressed RGB (f=24, o=z), is measured beside it.
 #include <benchmark/benchmark.h>
 
+#include "bgi/graphics.h"
 #include "deflate.h"
+#include "display/graph_drawing.h"
+#include "make_examples/example_graphs.h"
 #include "present/blocks_encoder.h"
 #include "present/kitty_encoder.h"
 #include "present/sixel_encoder.h"
@@ -18,10 +21,24 @@ const TTerminalGeometry Xterm80x24{80, 24, 6, 13};
 const TTerminalGeometry Tmux80x25{80, 25, 8, 16};
 constexpr TPixelRect WholeScreen{0, 0, ScreenWidth - 1, ScreenHeight - 1};
 
+// The View picture of the weighted example.
+TFrameBuffer ExamplePicture() {
+  for (TExampleGraph& example : MakeExampleGraphs()) {
+    if (example.FileName != "weighted.grf") continue;
+    int driver = VGA, mode = VGAHi;
+    InitGraph(driver, mode, "");
+    DrawGraph(*example.Graph, 0, 0, nullptr);
+    TFrameBuffer picture = GraphicsFrame();
+    CloseGraph();
+    picture.TakeChanges();
+    return picture;
+  }
+  return {};
+}
+
 template <typename TEncoder>
 void FullFrame(benchmark::State& state, const TTerminalGeometry& geometry) {
-  TFrameBuffer frame;
-  DrawGraphPicture(frame);
+  TFrameBuffer frame = ExamplePicture();
   size_t bytes = 0;
   for (auto _ : state) {
     TEncoder encoder;
@@ -37,8 +54,7 @@ void FullFrame(benchmark::State& state, const TTerminalGeometry& geometry) {
 // again) and sent: what one cursor step costs.
 template <typename TEncoder>
 void CursorMove(benchmark::State& state, const TTerminalGeometry& geometry) {
-  TFrameBuffer frame;
-  DrawGraphPicture(frame);
+  TFrameBuffer frame = ExamplePicture();
   TEncoder encoder;
   std::string out;
   encoder.Encode(frame, std::span(&WholeScreen, 1), geometry, out);
@@ -65,8 +81,7 @@ void BM_BlocksCursorMove(benchmark::State& state) { CursorMove<TBlocksEncoder>(s
 // The kitty alternative not taken: the whole screen as RGB through zlib,
 // base64 as it would be sent.
 void BM_KittyFullFrameAsZlibRgb(benchmark::State& state) {
-  TFrameBuffer frame;
-  DrawGraphPicture(frame);
+  TFrameBuffer frame = ExamplePicture();
   size_t bytes = 0;
   for (auto _ : state) {
     std::string rgb;

@@ -61,6 +61,7 @@ class TMemoryTerminal : public TTerminal {
 
   // What went out through WriteRaw, and the Suspend/Resume state.
   const std::string& RawOutput() const { return Raw; }
+  void ClearRawOutput() { Raw.clear(); }
   // What would be sent on top of the usual reset if the program ended now.
   const std::string& RestoreExtra() const { return Restore; }
   bool Suspended() const { return IsSuspended; }
