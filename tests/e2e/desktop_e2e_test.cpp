@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "resources/program_codes.h"
 #include "shell/program_start.h"
@@ -51,16 +52,16 @@ protected:
 
   // Notes the terminal settings in the shell, then starts the program (with
   // the variables given first) and waits for its About box.
-  void StartProgram(const std::string& environment = "") {
+  void StartProgram(const std::string& environment = "", const std::string& graphFile = "") {
     Session->TypeLine(ReadyCommand);
     ASSERT_TRUE(Session->WaitFor(ReadyMark));
-    Session->TypeLine(environment + VORNA_PATH);
+    Session->TypeLine(environment + VORNA_PATH + (graphFile.empty() ? "" : " " + graphFile));
     ASSERT_TRUE(Session->WaitFor("About Vorna"));
   }
 
-  void CloseAbout() {
+  void CloseAbout(const std::string& indicator = "│ Graph: <untitled>") {
     Session->Keys({"Enter"});
-    ASSERT_TRUE(WaitForInstead("│ Graph: <untitled>", "About Vorna"));
+    ASSERT_TRUE(WaitForInstead(indicator, "About Vorna"));
   }
 
   void Press(const std::string& key, const std::string& expected) {
@@ -219,6 +220,50 @@ TEST_F(DesktopInTmux, InACLocaleFramesAndShadeComeInTheLineDrawingSet) {
   ExpectShellRestored();
   EXPECT_EQ(Session->CaptureEscaped().find('\x0e'), std::string::npos)
       << "the program left the shell in the line-drawing set";
+}
+
+// View inside tmux shows the graph in block characters with its letters and
+// weights as text; a key brings the desktop back whole, also after the
+// window changed size while the graph was shown.
+TEST_F(DesktopInTmux, ViewShowsTheGraphAndAKeyBringsTheDesktopBack) {
+  StartProgram("", ExamplePath("weighted.grf").string());
+  CloseAbout("│ Graph: ");
+  const std::string desktop = Session->Capture();
+
+  // The weighted example: nodes A to G, edge weights such as 15 (B-D),
+  // 14 (A-F) and 11 (C-D).
+  Session->Keys({"F7"});
+  ASSERT_TRUE(WaitForInstead("15", "F1 Help"));
+  const std::string shown = Session->Capture();
+  for (const char* text : {"A", "B", "C", "D", "E", "F", "G", "14", "11", "10"})
+    EXPECT_NE(shown.find(text), std::string::npos) << text << " in\n" << shown;
+  EXPECT_EQ(shown.find("File  Graph"), std::string::npos) << "the desktop is gone:\n" << shown;
+  Session->Keys({"Space"});
+  ASSERT_TRUE(WaitForInstead(DesktopStatus, "15"));
+  EXPECT_EQ(Session->Capture(), desktop) << "the desktop as it was";
+
+  Session->Keys({"F7"});
+  ASSERT_TRUE(WaitForInstead("15", "F1 Help"));
+  Session->ResizeWindow(100, 30);
+  ASSERT_TRUE(Session->WaitUntil("the graph drawn again at the new size",
+                                 [&shown](const std::string& screen) {
+                                   return screen.find("15") != std::string::npos &&
+                                          screen != shown;
+                                 }));
+  Session->Keys({"Escape"});
+  ASSERT_TRUE(Session->WaitFor(DesktopStatus));
+  const std::vector<std::string> lines = Session->CaptureLines();
+  ASSERT_EQ(lines.size(), 30u);
+  EXPECT_NE(lines[0].find("File  Graph  Options  Window  Help"), std::string::npos) << lines[0];
+  EXPECT_GT(lines[0].find("Graph: "), 50u) << "the name indicator at the new right edge";
+  EXPECT_NE(lines[29].find(DesktopStatus), std::string::npos) << lines[29];
+  Session->ResizeWindow(80, 25);  // the shell's settings are compared with its first ones
+  ASSERT_TRUE(Session->WaitUntil("the desktop at 80 x 25", [&](const std::string&) {
+    const std::vector<std::string> now = Session->CaptureLines();
+    return now.size() == 25 && now[0].find("│ Graph: ") == 38;
+  }));
+  Session->Keys({"M-x"});
+  ExpectShellRestored();
 }
 
 TEST_F(DesktopInTmux, TermSignalRestoresTheTerminal) {
