@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include "graphics_terminal.h"
 #include "picture_checks.h"
 #include "test_pictures.h"
@@ -143,5 +146,78 @@ INSTANTIATE_TEST_SUITE_P(
         // Twice the screen: the picture is enlarged.
         TPlacementCase{"Large", {160, 60, 8, 16}, {0, 0, 160, 60}}),
     [](const auto& row) { return std::string(row.param.Name); });
+
+}  // namespace
+
+namespace {
+
+// An 80 x 25 terminal of 8 x 16 cells shows 640 x 400 pixels: the picture
+// is shrunk to 533 x 400 before it is sent, since kitty's own shrinking
+// drops one-pixel lines.
+const TTerminalGeometry Small80x25{80, 25, 8, 16};
+
+std::set<std::pair<int, int>> LitPixels(const TRgbImage& image) {
+  std::set<std::pair<int, int>> lit;
+  for (int y = 0; y < image.Height; ++y)
+    for (int x = 0; x < image.Width; ++x)
+      if (image.At(x, y) != TRgb{}) lit.insert({x, y});
+  return lit;
+}
+
+TEST(KittyScaling, SmallTerminalGetsAShrunkImageWhoseThinLinesStayWhole) {
+  EXPECT_EQ(TKittyEncoder::ImageSize(Small80x25), (TPixelExtent{533, 400}));
+  EXPECT_EQ(TKittyEncoder::ImageSize(Kitty100x30), (TPixelExtent{640, 480})) << "not enlarged";
+  for (const auto& [from, to] : {std::pair{TPixelPoint{0, 0}, TPixelPoint{639, 479}},
+                                 std::pair{TPixelPoint{3, 401}, TPixelPoint{630, 398}},
+                                 std::pair{TPixelPoint{321, 2}, TPixelPoint{318, 477}}}) {
+    TFrameBuffer frame;
+    DrawLine(frame, from.X, from.Y, to.X, to.Y, 11);
+    TKittyEncoder encoder;
+    TGraphicsTerminal terminal(Small80x25);
+    std::string out;
+    encoder.Encode(frame, frame.TakeChanges(), Small80x25, out);
+    terminal.Feed(out);
+    EXPECT_TRUE(terminal.Errors().empty()) << testing::PrintToString(terminal.Errors());
+    ASSERT_TRUE(terminal.KittyImage());
+    EXPECT_EQ(terminal.KittyImage()->Width, 533);
+    EXPECT_EQ(terminal.KittyImage()->Height, 400);
+    const auto lit = LitPixels(*terminal.KittyImage());
+    EXPECT_TRUE(EightConnected(lit)) << from.X << "," << from.Y;
+    EXPECT_GE(lit.size(), 395u) << "the line spans the picture";
+  }
+}
+
+TEST(KittyScaling, AnEditOfTheShrunkImageLeavesWhatAWholeShrunkFrameShows) {
+  TFrameBuffer frame;
+  DrawGraphPicture(frame);
+  TKittyEncoder encoder;
+  TGraphicsTerminal edited(Small80x25);
+  std::string out;
+  encoder.Encode(frame, frame.TakeChanges(), Small80x25, out);
+  DrawCursor(frame, 333, 127);
+  std::string edit;
+  encoder.Encode(frame, frame.TakeChanges(), Small80x25, edit);
+  EXPECT_NE(edit.find("a=f"), std::string::npos) << "an edit, not the whole picture";
+  EXPECT_LE(edit.size(), 300u);
+  edited.Feed(out + edit);
+  TKittyEncoder fresh;
+  TGraphicsTerminal whole(Small80x25);
+  std::string wholeOut;
+  fresh.Encode(frame, frame.TakeChanges(), Small80x25, wholeOut);
+  whole.Feed(wholeOut);
+  ASSERT_TRUE(edited.KittyImage() && whole.KittyImage());
+  EXPECT_TRUE(edited.KittyImage()->Pixels == whole.KittyImage()->Pixels);
+}
+
+TEST(KittyScaling, AResizeThatChangesTheImagesSizeSendsItAnew) {
+  TFrameBuffer frame;
+  DrawGraphPicture(frame);
+  TKittyEncoder encoder;
+  std::string out;
+  encoder.Encode(frame, frame.TakeChanges(), Kitty100x30, out);
+  out.clear();
+  encoder.Encode(frame, {}, Small80x25, out);
+  EXPECT_NE(out.find("a=T"), std::string::npos);
+}
 
 }  // namespace

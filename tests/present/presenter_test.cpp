@@ -30,8 +30,10 @@ TEST(TerminalPresenter, EachFrameThatChangesSomethingIsOneWrite) {
 
 // The editor clears and redraws its whole drawing area after every key:
 // only the pixels that differ go out.
+// On a terminal that shows the picture at its own size (100 x 30 cells of
+// 8 x 16), so that the edit's pixels are the screen's.
 TEST(TerminalPresenter, RedrawnAreaSendsOnlyThePixelsThatDiffer) {
-  TMemoryTerminal terminal;
+  TMemoryTerminal terminal({100, 30});
   TTerminalPresenter presenter(terminal, std::make_unique<TKittyEncoder>());
   TFrameBuffer frame;
   DrawGraphPicture(frame);

@@ -41,15 +41,15 @@ std::string Palette() {
 }
 
 // Each row as filter type 0 and two pixels a byte, the left one high.
-std::string PackedRows(const TFrameBuffer& frame, const TPixelRect& rect) {
-  const size_t rowBytes = 1 + (static_cast<size_t>(rect.Width()) + 1) / 2;
+std::string PackedRows(const TColourImage& image) {
+  const size_t width = static_cast<size_t>(image.Width);
   std::string rows;
-  rows.reserve(rowBytes * static_cast<size_t>(rect.Height()));
-  for (int y = rect.Top; y <= rect.Bottom; ++y) {
+  rows.reserve((1 + (width + 1) / 2) * static_cast<size_t>(image.Height));
+  for (int y = 0; y < image.Height; ++y) {
     rows.push_back('\0');
-    const uint8_t* row = frame.Row(y);
-    for (int x = rect.Left; x <= rect.Right; x += 2) {
-      const uint8_t right = x + 1 <= rect.Right ? row[x + 1] : 0;
+    const uint8_t* row = &image.Pixels[static_cast<size_t>(y) * width];
+    for (size_t x = 0; x < width; x += 2) {
+      const uint8_t right = x + 1 < width ? row[x + 1] : 0;
       rows.push_back(static_cast<char>(row[x] << 4 | right));
     }
   }
@@ -58,11 +58,11 @@ std::string PackedRows(const TFrameBuffer& frame, const TPixelRect& rect) {
 
 }  // namespace
 
-std::string IndexedPng(const TFrameBuffer& frame, const TPixelRect& rect) {
+std::string IndexedPng(const TColourImage& image) {
   std::string png = "\x89PNG\r\n\x1a\n";
-  AppendChunk(png, "IHDR", Header(rect.Width(), rect.Height()));
+  AppendChunk(png, "IHDR", Header(image.Width, image.Height));
   AppendChunk(png, "PLTE", Palette());
-  AppendChunk(png, "IDAT", ZlibCompress(PackedRows(frame, rect)));
+  AppendChunk(png, "IDAT", ZlibCompress(PackedRows(image)));
   AppendChunk(png, "IEND", "");
   return png;
 }

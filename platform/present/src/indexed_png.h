@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "bgi/framebuffer.h"
+#include "scaled_picture.h"
 
-// The pixels of rect (inside the screen) as a PNG file's bytes.
-std::string IndexedPng(const TFrameBuffer& frame, const TPixelRect& rect);
+// The image as a PNG file's bytes.
+std::string IndexedPng(const TColourImage& image);

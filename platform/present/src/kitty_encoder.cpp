@@ -6,6 +6,7 @@
 #include "deflate.h"
 #include "indexed_png.h"
 #include "pixel_rects.h"
+#include "scaled_picture.h"
 #include "screen_control.h"
 
 namespace {
@@ -59,28 +60,26 @@ std::string Keys(std::initializer_list<std::string> keys) {
   return joined;
 }
 
-std::string Rgb(const TFrameBuffer& frame, const TPixelRect& rect) {
+std::string Rgb(const TColourImage& image) {
   std::string rgb;
-  rgb.reserve(static_cast<size_t>(rect.Width()) * static_cast<size_t>(rect.Height()) * 3);
+  rgb.reserve(image.Pixels.size() * 3);
   const auto& palette = StandardPalette();
-  for (int y = rect.Top; y <= rect.Bottom; ++y) {
-    const uint8_t* row = frame.Row(y);
-    for (int x = rect.Left; x <= rect.Right; ++x) {
-      const TRgb colour = palette[row[x]];
-      rgb.push_back(static_cast<char>(colour.R));
-      rgb.push_back(static_cast<char>(colour.G));
-      rgb.push_back(static_cast<char>(colour.B));
-    }
+  for (uint8_t pixel : image.Pixels) {
+    const TRgb colour = palette[pixel];
+    rgb.push_back(static_cast<char>(colour.R));
+    rgb.push_back(static_cast<char>(colour.G));
+    rgb.push_back(static_cast<char>(colour.B));
   }
   return rgb;
 }
 
-// Overwrites the rectangle of the image's only frame with its new pixels.
-void AppendEdit(std::string& out, const TFrameBuffer& frame, const TPixelRect& rect) {
+// Overwrites the rectangle (picture coordinates) of the image's only frame
+// with its new pixels.
+void AppendEdit(std::string& out, const TScaledPicture& picture, const TPixelRect& rect) {
   const std::string keys =
       Keys({"a=f,r=1", std::string(ImageId), Key("x", rect.Left), Key("y", rect.Top),
             Key("s", rect.Width()), Key("v", rect.Height()), "f=24,o=z,X=1", std::string(Quiet)});
-  AppendCommand(out, keys, ZlibCompress(Rgb(frame, rect)));
+  AppendCommand(out, keys, ZlibCompress(Rgb(picture.Region(rect))));
 }
 
 std::string PlacementKeys(const TCellRect& cells) {
@@ -101,28 +100,40 @@ TCellRect TKittyEncoder::Placement(const TTerminalGeometry& geometry) {
   return CentredCells(std::max(columns, 1), std::max(rows, 1), geometry, geometry.Rows);
 }
 
+// Kitty scales the image onto its cells, which serves to enlarge it; but
+// its own shrinking drops thin lines and glyph strokes, so a picture
+// smaller than the screen is shrunk here, keeping every lit pixel.
+TPixelExtent TKittyEncoder::ImageSize(const TTerminalGeometry& geometry) {
+  const TPixelExtent fit = FitFourByThree(geometry.PixelWidth(), geometry.PixelHeight());
+  if (fit.Width >= ScreenWidth || fit.Height >= ScreenHeight) return {ScreenWidth, ScreenHeight};
+  return {std::max(fit.Width, 1), std::max(fit.Height, 1)};
+}
+
 void TKittyEncoder::Encode(const TFrameBuffer& frame, std::span<const TPixelRect> changes,
                            const TTerminalGeometry& geometry, std::string& out) {
-  if (!Shown || LargeChange(changes)) {
+  const TPixelExtent size = ImageSize(geometry);
+  const TScaledPicture picture(frame, size.Width, size.Height);
+  if (!Shown || LargeChange(changes) || size != Sent) {
     if (!Shown) out += BlankScreen;
-    Transmit(frame, geometry, out);
+    Transmit(picture, geometry, out);
     return;
   }
   if (geometry != Placed) Place(geometry, out);
   for (const TPixelRect& rect : changes)
-    if (!rect.Empty()) AppendEdit(out, frame, rect);
+    if (!rect.Empty()) AppendEdit(out, picture, picture.Reach(rect));
 }
 
 // The picture as a PNG, shown at once over its cells; the cursor stays
 // where it is, so a picture that reaches the last row scrolls nothing.
-void TKittyEncoder::Transmit(const TFrameBuffer& frame, const TTerminalGeometry& geometry,
+void TKittyEncoder::Transmit(const TScaledPicture& picture, const TTerminalGeometry& geometry,
                              std::string& out) {
   const TCellRect cells = Placement(geometry);
   AppendCursorTo(out, cells.Column, cells.Row);
   AppendCommand(out, "a=T,f=100," + PlacementKeys(cells),
-                IndexedPng(frame, {0, 0, ScreenWidth - 1, ScreenHeight - 1}));
+                IndexedPng(picture.Region(picture.Whole())));
   Shown = true;
   Placed = geometry;
+  Sent = {picture.Width(), picture.Height()};
 }
 
 // Placing the image again under its placement id moves it. No erase

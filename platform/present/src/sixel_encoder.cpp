@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "max_pool.h"
 #include "pixel_rects.h"
+#include "scaled_picture.h"
 #include "screen_control.h"
 #include "sixel_image.h"
 
@@ -13,40 +13,6 @@ namespace {
 // Patches larger than this share of the picture are sent as the whole
 // picture, which is barely longer.
 constexpr int WholePictureShare = 2;
-
-struct TScaledPicture {
-  const TFrameBuffer& Frame;
-  TPoolAxis Across;
-  TPoolAxis Down;
-
-  TScaledPicture(const TFrameBuffer& frame, int width, int height)
-      : Frame(frame), Across{ScreenWidth, width}, Down{ScreenHeight, height} {}
-
-  bool Unscaled() const { return Across.Dest == ScreenWidth && Down.Dest == ScreenHeight; }
-
-  // The picture's pixels in rect (picture coordinates).
-  TColourImage Region(const TPixelRect& rect) const {
-    TColourImage image{rect.Width(), rect.Height(), {}};
-    image.Pixels.reserve(static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height));
-    for (int y = rect.Top; y <= rect.Bottom; ++y) {
-      if (Unscaled()) {
-        const uint8_t* row = Frame.Row(y);
-        image.Pixels.insert(image.Pixels.end(), row + rect.Left, row + rect.Right + 1);
-        continue;
-      }
-      for (int x = rect.Left; x <= rect.Right; ++x)
-        image.Pixels.push_back(PooledPixel(Frame, Across, Down, x, y));
-    }
-    return image;
-  }
-
-  // The picture pixels a changed screen rectangle reaches.
-  TPixelRect Reach(const TPixelRect& change) const {
-    if (Unscaled()) return change;
-    return {Across.Low(change.Left), Down.Low(change.Top), Across.High(change.Right),
-            Down.High(change.Bottom)};
-  }
-};
 
 // The rectangle grown to whole cells of the picture (which starts at a cell
 // corner), cut at the picture's edge.
@@ -84,7 +50,7 @@ void TSixelEncoder::Encode(const TFrameBuffer& frame, std::span<const TPixelRect
                            const TTerminalGeometry& geometry, std::string& out) {
   const TLayout layout = Layout(geometry);
   const TScaledPicture picture(frame, layout.Width, layout.Height);
-  const TPixelRect whole{0, 0, layout.Width - 1, layout.Height - 1};
+  const TPixelRect whole = picture.Whole();
   if (!Shown || geometry != Placed) {
     out += BlankScreen;
     AppendImageAt(out, picture, whole, layout, geometry);

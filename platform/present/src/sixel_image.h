@@ -4,14 +4,8 @@
 // Every pixel is painted, so the image is opaque wherever it lies.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
-struct TColourImage {
-  int Width = 0;
-  int Height = 0;
-  std::vector<uint8_t> Pixels;  // row by row, colour numbers 0..15
-};
+#include "scaled_picture.h"
 
 void AppendSixel(const TColourImage& image, std::string& out);

@@ -1,11 +1,15 @@
 // The kitty graphics protocol: the picture goes to the terminal once, as a
-// 16-colour PNG, and kitty scales it onto the cells it is placed over.
+// 16-colour PNG, and kitty scales it onto the cells it is placed over (a
+// picture smaller than the screen is shrunk before it is sent, so that its
+// one-pixel lines stay whole).
 // Later changes edit the image in place (a frame edit of the changed
 // rectangle, zlib-compressed RGB), so a moved cursor costs a few hundred
 // bytes; a change over most of the screen sends the picture anew.
 #pragma once
 
 #include "present/frame_encoder.h"
+
+struct TScaledPicture;
 
 class TKittyEncoder : public TFrameEncoder {
  public:
@@ -18,11 +22,16 @@ class TKittyEncoder : public TFrameEncoder {
   // The cells the picture is placed over: as many as the terminal has while
   // the picture keeps its 4:3 shape, in the middle of the screen.
   static TCellRect Placement(const TTerminalGeometry& geometry);
+  // The image's own size in pixels: the screen's, or less where the
+  // terminal shows less.
+  static TPixelExtent ImageSize(const TTerminalGeometry& geometry);
 
  private:
-  void Transmit(const TFrameBuffer& frame, const TTerminalGeometry& geometry, std::string& out);
+  void Transmit(const TScaledPicture& picture, const TTerminalGeometry& geometry,
+                std::string& out);
   void Place(const TTerminalGeometry& geometry, std::string& out);
 
   bool Shown = false;
   TTerminalGeometry Placed;
+  TPixelExtent Sent;  // the size of the image the terminal holds
 };
