@@ -21,7 +21,7 @@ struct TListing {
   std::optional<char32_t> ListedAs;
 };
 
-// A PSF version 1 font of 256 glyphs `height` (8 or more) rows high whose glyph g has g
+// A PSF version 1 font of 256 glyphs `height` rows high whose glyph g has g
 // in its top row and 0x18 in its eighth and every row below; its Unicode
 // table lists glyph g for the character of byte 255 - g, so the bytes'
 // glyphs come in reverse, except as `changes` say.
@@ -65,23 +65,6 @@ TEST_F(FontGenerator, WritesTheTableOfAll256Bytes) {
   EXPECT_NE(table.find("{{0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x18}},  // 0\n"), std::string::npos);
   EXPECT_NE(table.find("{{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x18}},  // 255\n}};\n"),
             std::string::npos);
-}
-
-TEST_F(FontGenerator, DropsRowsBelowTheEighthThatOnlyRepeatIt) {
-  const TProcessResult result = Run(ReversedFont({}, 10));
-  ASSERT_EQ(result.ExitStatus, 0) << result.Err;
-  EXPECT_NE(ReadWholeFile(Dir.File("table.cpp"))
-                .find("{{0xBE, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x18}},  // 65\n"),
-            std::string::npos);
-}
-
-TEST_F(FontGenerator, RefusesAFontWhoseGlyphsWouldLoseRowsBelowTheEighth) {
-  std::string font = ReversedFont({}, 9);
-  font[4 + 65 * 9 + 8] = '\x24';  // glyph 65, byte 190's: its ninth row is its own
-  const TProcessResult result = Run(font);
-  EXPECT_EQ(result.ExitStatus, 1);
-  EXPECT_NE(result.Err.find("byte 190's glyph does not fit in 8 rows"), std::string::npos)
-      << result.Err;
 }
 
 struct TGlyphCase {
@@ -143,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "the font has no glyph for U+00BB (byte 175) and fontgen draws none"},
         TRefusalCase{"APointerWithoutItsNearEquivalent", ReversedFont({{16, std::nullopt}}),
                      "the font has no glyph for U+25BA (byte 16) and fontgen draws none"},
+        TRefusalCase{"GlyphsNotEightRowsHigh", ReversedFont({}, 9),
+                     "not a font of 256 glyphs of 8 x 8 pixels"},
         TRefusalCase{"AFileThatIsNoConsoleFont", "GIF89a", "not a PSF console font"}),
     TPrintedName());
 

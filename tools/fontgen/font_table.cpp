@@ -35,16 +35,6 @@ std::optional<int> FontGlyph(const TPsfFont& font, int byte, char32_t code) {
   return std::nullopt;
 }
 
-// A font taller than 8 rows may be used when the rows below the eighth only
-// continue it (line-drawing characters reaching the cell's edge) or are
-// blank, so cutting them loses nothing.
-bool CutsCleanly(const std::vector<uint8_t>& glyph) {
-  for (size_t row = GlyphRows; row < glyph.size(); ++row) {
-    if (glyph[row] != 0 && glyph[row] != glyph[GlyphRows - 1]) return false;
-  }
-  return true;
-}
-
 TGlyphRows Rows(const std::vector<uint8_t>& glyph) {
   TGlyphRows rows{};
   for (int row = 0; row < GlyphRows; ++row) rows[static_cast<size_t>(row)] = glyph[static_cast<size_t>(row)];
@@ -58,12 +48,7 @@ std::optional<TGlyphRows> GlyphOfByte(const TPsfFont& font, int byte, std::strin
   const std::optional<TDrawnGlyph> drawn = DrawnGlyph(code);
   if (drawn && drawn->Use == TDrawnUse::InsteadOfFont) return drawn->Rows;
   if (const std::optional<int> glyph = FontGlyph(font, byte, code)) {
-    const std::vector<uint8_t>& rows = font.Glyphs[static_cast<size_t>(*glyph)];
-    if (!CutsCleanly(rows)) {
-      error = "byte " + std::to_string(byte) + "'s glyph does not fit in 8 rows";
-      return std::nullopt;
-    }
-    return Rows(rows);
+    return Rows(font.Glyphs[static_cast<size_t>(*glyph)]);
   }
   if (drawn) return drawn->Rows;
   if (code == 0) return TGlyphRows{};

@@ -12,6 +12,6 @@
 
 using TFontTable = std::array<TGlyphRows, 256>;
 
-// Fills `table` from a font at least 8 rows high, or says in `error` which
-// character has no glyph.
+// Fills `table` from an 8 x 8 font, or says in `error` which character has
+// no glyph.
 bool BuildTable(const TPsfFont& font, TFontTable& table, std::string& error);

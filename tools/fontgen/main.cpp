@@ -1,5 +1,5 @@
 // The font table generator: writes the C++ source of the built-in 8 x 8
-// glyph table (bgi/font8x8.h) from a console font, one glyph for each
+// glyph table (bgi/font8x8.h) from an 8 x 8 console font, one glyph for each
 // code page 437 byte (font_table.h says how each is chosen). Run at build
 // time; see README.md for the font.
 //
@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
   std::string error;
   const std::optional<TPsfFont> font = ParsePsf(*bytes, error);
   if (!font) return Fail(argv[1], error);
-  if (font->Width != 8 || font->Height < GlyphRows || font->Glyphs.size() < 256) {
-    return Fail(argv[1], "not a font of 256 glyphs 8 pixels wide and at least 8 high");
+  if (font->Width != 8 || font->Height != GlyphRows || font->Glyphs.size() < 256) {
+    return Fail(argv[1], "not a font of 256 glyphs of 8 x 8 pixels");
   }
   TFontTable table{};
   if (!BuildTable(*font, table, error)) return Fail(argv[1], error);
