@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(make cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-dev tmux
           libpng-dev zlib1g-dev  # PNG output and the kitty pictures; the font generator reads gzip
-          console-data)          # the console font of the built-in 8 x 8 glyphs
+          console-setup-linux)   # the console font of the built-in 8 x 8 glyphs
 
 missing=()
 for p in "${packages[@]}"; do

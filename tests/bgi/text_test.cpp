@@ -165,8 +165,8 @@ TEST_F(Text, OnlyTheDefaultTextStyleIsTaken) {
   EXPECT_EQ(GraphResult(), grError);
 }
 
-// A few glyphs of the generated table, read off the console font: each byte
-// must get its code page 437 character's glyph.
+// A few glyphs of the generated table, read off the console font or off
+// fontgen's drawings: each byte must get its code page 437 character's glyph.
 struct TGlyphCase {
   const char* Name;
   uint8_t Byte;
@@ -191,7 +191,10 @@ INSTANTIATE_TEST_SUITE_P(
         TGlyphCase{"LeftGuillemet", 174, {0x00, 0x33, 0x66, 0xCC, 0x66, 0x33, 0x00, 0x00}},
         TGlyphCase{"RightGuillemet", 175, {0x00, 0xCC, 0x66, 0x33, 0x66, 0xCC, 0x00, 0x00}},
         TGlyphCase{"BoxCross", 197, {0x18, 0x18, 0x18, 0x18, 0xFF, 0x18, 0x18, 0x18}},
-        TGlyphCase{"FullBlock", 219, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}),
+        TGlyphCase{"FullBlock", 219, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+        TGlyphCase{"RightPointerFromTheFontsTriangle", 16, {0x80, 0xE0, 0xF8, 0xFE, 0xF8, 0xE0, 0x80, 0x00}},
+        TGlyphCase{"AlphaDrawnByHand", 224, {0x00, 0x00, 0x76, 0xDC, 0xCC, 0xDC, 0x76, 0x00}},
+        TGlyphCase{"InfinityDrawnByHand", 236, {0x00, 0x00, 0x6C, 0x92, 0x92, 0x6C, 0x00, 0x00}}),
     TCaseName());
 
 }  // namespace

@@ -1,24 +1,20 @@
 // The font table generator: writes the C++ source of the built-in 8 x 8
-// glyph table (bgi/font8x8.h) from a console font, one glyph for each code
-// page 437 byte, found through the font's Unicode table (or by position in a
-// font without one). Run at build time; see README.md for the font.
+// glyph table (bgi/font8x8.h) from an 8 x 8 console font, one glyph for each
+// code page 437 byte (font_table.h says how each is chosen). Run at build
+// time; see README.md for the font.
 //
 //   fontgen FONT.psf[.gz] OUTPUT.cpp
 #include <zlib.h>
 
-#include <array>
 #include <cstdio>
 #include <fstream>
 #include <optional>
 #include <string>
 
-#include "codepage/cp437.h"
+#include "font_table.h"
 #include "psf_font.h"
 
 namespace {
-
-constexpr int Rows = 8;
-using TGlyphRows = std::array<uint8_t, Rows>;
 
 // The whole file, gunzipped when it is compressed (zlib reads plain files
 // as they are).
@@ -35,54 +31,14 @@ std::optional<std::string> ReadFont(const char* path) {
   return bytes;
 }
 
-// A font taller than 8 rows may be used when the rows below the eighth only
-// continue it (line-drawing characters reaching the cell's edge) or are
-// blank, so cutting them loses nothing.
-bool CutsCleanly(const std::vector<uint8_t>& glyph) {
-  for (size_t row = Rows; row < glyph.size(); ++row) {
-    if (glyph[row] != 0 && glyph[row] != glyph[Rows - 1]) return false;
-  }
-  return true;
-}
-
-// The glyph of each byte; U+0000 (byte 0) may be missing and is blank.
-bool BuildTable(const TPsfFont& font, std::array<TGlyphRows, 256>& table, std::string& error) {
-  for (int byte = 0; byte < 256; ++byte) {
-    const char32_t code = Cp437ToUnicode(static_cast<uint8_t>(byte));
-    int index = byte;
-    if (!font.GlyphOf.empty()) {
-      const auto found = font.GlyphOf.find(code);
-      if (found == font.GlyphOf.end() && code == 0) {
-        table[byte] = {};
-        continue;
-      }
-      if (found == font.GlyphOf.end()) {
-        char what[64];
-        std::snprintf(what, sizeof what, "the font has no glyph for U+%04X (byte %d)",
-                      static_cast<unsigned>(code), byte);
-        error = what;
-        return false;
-      }
-      index = found->second;
-    }
-    const std::vector<uint8_t>& glyph = font.Glyphs[static_cast<size_t>(index)];
-    if (!CutsCleanly(glyph)) {
-      error = "byte " + std::to_string(byte) + "'s glyph does not fit in 8 rows";
-      return false;
-    }
-    for (int row = 0; row < Rows; ++row) table[byte][row] = glyph[static_cast<size_t>(row)];
-  }
-  return true;
-}
-
-bool WriteTable(const char* path, const char* fontPath, const std::array<TGlyphRows, 256>& table) {
+bool WriteTable(const char* path, const char* fontPath, const TFontTable& table) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << "// Made by tools/fontgen from " << fontPath << "; not to be edited.\n"
       << "#include \"bgi/font8x8.h\"\n\n"
       << "const std::array<TGlyph, 256> Font8x8 = {{\n";
   char line[96];
   for (int byte = 0; byte < 256; ++byte) {
-    const TGlyphRows& g = table[byte];
+    const TGlyphRows& g = table[static_cast<size_t>(byte)];
     std::snprintf(line, sizeof line,
                   "    {{0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X}},  // %d\n",
                   g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[7], byte);
@@ -110,10 +66,10 @@ int main(int argc, char** argv) {
   std::string error;
   const std::optional<TPsfFont> font = ParsePsf(*bytes, error);
   if (!font) return Fail(argv[1], error);
-  if (font->Width != 8 || font->Height < Rows || font->Glyphs.size() < 256) {
-    return Fail(argv[1], "not a font of 256 glyphs 8 pixels wide and at least 8 high");
+  if (font->Width != 8 || font->Height != GlyphRows || font->Glyphs.size() < 256) {
+    return Fail(argv[1], "not a font of 256 glyphs of 8 x 8 pixels");
   }
-  std::array<TGlyphRows, 256> table{};
+  TFontTable table{};
   if (!BuildTable(*font, table, error)) return Fail(argv[1], error);
   if (!WriteTable(argv[2], argv[1], table)) return Fail(argv[2], "cannot be written");
   return 0;
