@@ -175,7 +175,10 @@ std::error_code WriteInPlace(const std::string& path, std::string_view bytes) {
 }
 
 // Reads up to `limit` bytes of a regular file, which never makes a reader wait.
-std::error_code ReadRegular(int fd, std::string& bytes, size_t limit) {
+// Room for the size it has now is taken at once, so a large file is held
+// once, not in a buffer grown by doubling.
+std::error_code ReadRegular(int fd, std::string& bytes, size_t limit, off_t size) {
+  bytes.reserve(std::min(limit, static_cast<size_t>(std::max<off_t>(size, 0))));
   char buffer[65536];
   while (bytes.size() < limit) {
     ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
@@ -259,7 +262,7 @@ std::error_code ReadOpenFile(int fd, std::string& bytes, size_t limit, TStreamWa
   if (::isatty(fd)) return std::make_error_code(std::errc::not_supported);
   if (!S_ISREG(info.st_mode)) return ReadStream(fd, bytes, limit, wait);
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return ReadRegular(fd, bytes, limit);
+  return ReadRegular(fd, bytes, limit, info.st_size);
 }
 
 }  // namespace
