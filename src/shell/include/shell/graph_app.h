@@ -54,6 +54,11 @@ public:
   void OpenGraph(const std::string& name);
   void CloseAll();
 
+  // Opens a text file in a new text window covering the desktop, titled
+  // with the name as given; a file that cannot be read, or too little
+  // memory, is said in an error box and opens nothing.
+  void OpenTextWindow(const std::string& name);
+
   // How the graphics screen is shown: the user's choice, and the text
   // screen's colours for the presenters that draw with characters.
   TPresenterOption PresenterChoice = TPresenterOption::Auto;
