@@ -27,6 +27,10 @@ public:
   // The line at index; empty past the last one.
   std::string_view At(size_t index) const;
   size_t LongestLength() const { return Longest; }
+  // The memory the lines take, for measuring.
+  size_t HeldBytes() const {
+    return Text.capacity() + Lengths.capacity() + BlockStarts.capacity() * sizeof(size_t);
+  }
 
 private:
   static constexpr size_t BlockLines = 64;
