@@ -327,3 +327,22 @@ TEST_F(ListBoxTest, StoredListBoxWhoseCountDisagreesWithItsRangeIsRefused) {
   EXPECT_EQ(in.ReadObject(), nullptr);
   EXPECT_FALSE(in.Good());
 }
+
+TEST_F(ListBoxTest, SideBarOfAOneColumnListShiftsTheTexts) {
+  Open();
+  auto* side = new TScrollBar(TRect(2, 8, 20, 9));
+  side->SetParams(0, 0, 10, 5, 1);
+  Dialog->Insert(side);
+  Dialog->List->HScrollBar = side;
+  Dialog->List->Select();
+  std::vector<std::string> rows;
+  App.Script({[&] { App.Click(ListX + 17, ListY + ListRows); },  // the right arrow, twice
+              [&] { App.Click(ListX + 17, ListY + ListRows); },
+              [&] { rows.push_back(App.Region(ListX, ListY, 18, 3)); }});
+  EXPECT_EQ(side->Value, 2);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0], R"( ple              
+ ocado            
+ nana             
+)");
+}
