@@ -279,7 +279,7 @@ TEST_F(DesktopInTmux, ViewShowsTheGraphAndAKeyBringsTheDesktopBack) {
 TEST_F(DesktopInTmux, MouseOptionsChangedAndConfirmedLastForTheRun) {
   StartProgram();
   CloseAbout();
-  Press("M-o", "Options");
+  Press("M-o", "Specify mouse settings");
   Press("m", "Mouse options");
   const std::string barBefore = DelayBarRow(Session->CaptureLines());
   Session->Keys({"Right", "Right"});
@@ -293,7 +293,7 @@ TEST_F(DesktopInTmux, MouseOptionsChangedAndConfirmedLastForTheRun) {
   ASSERT_TRUE(WaitForInstead(DesktopStatus, "Mouse options"));
 
   // Opened again, the dialog shows both settings as they were confirmed.
-  Press("M-o", "Options");
+  Press("M-o", "Specify mouse settings");
   Press("m", "Mouse options");
   EXPECT_TRUE(Session->WaitFor("[X] Reverse mouse buttons"));
   EXPECT_EQ(DelayBarRow(Session->CaptureLines()), barMoved);
@@ -303,6 +303,7 @@ TEST_F(DesktopInTmux, MouseOptionsChangedAndConfirmedLastForTheRun) {
   // The buttons are swapped: the physical right button opens a menu.
   constexpr int FileX = 3;
   Session->Bytes(SgrRight(FileX, 0, true) + SgrRight(FileX, 0, false));
+  EXPECT_TRUE(Session->WaitFor("Locate and open a textfile in a View window"));
   EXPECT_TRUE(Session->WaitFor("Exit"));
   Session->Keys({"Escape", "Escape"});
   ASSERT_TRUE(Session->WaitFor(DesktopStatus));
