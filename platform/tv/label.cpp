@@ -1,10 +1,10 @@
 #include "tv/label.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "tv/draw_buffer.h"
 #include "tv/group.h"
+#include "tv/peers.h"
 #include "tv/stream.h"
 
 TLabel::TLabel(const TRect& bounds, std::string text, TView* link)
@@ -20,13 +20,7 @@ TLabel::TLabel(TInStream& in) : TStaticText(in), LinkIndex(in.ReadU16()) {
 
 void TLabel::Write(TOutStream& out) const {
   TStaticText::Write(out);
-  uint16_t index = 0;
-  if (Owner && Link) {
-    std::vector<TView*> order = Owner->TabOrder();
-    auto it = std::find(order.begin(), order.end(), Link);
-    if (it != order.end()) index = static_cast<uint16_t>(it - order.begin() + 1);
-  }
-  out.WriteU16(index);
+  out.WriteU16(PeerIndex(*this, Link));
 }
 
 void TLabel::ResolvePeers(const std::vector<TView*>& tabOrder) {

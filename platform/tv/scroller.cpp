@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tv/group.h"
+#include "tv/peers.h"
 #include "tv/scroll_bar.h"
 #include "tv/stream.h"
 
@@ -20,23 +20,6 @@ TScroller::TScroller(TInStream& in)
   Limit.Y = std::max(0, in.ReadI32());
 }
 
-namespace {
-
-// 1-based place of `peer` in its owner's tab order, 0 for none.
-uint16_t PeerIndex(const TView& self, const TView* peer) {
-  if (!self.Owner || !peer) return 0;
-  std::vector<TView*> order = self.Owner->TabOrder();
-  auto it = std::find(order.begin(), order.end(), peer);
-  return it == order.end() ? 0 : static_cast<uint16_t>(it - order.begin() + 1);
-}
-
-TScrollBar* PeerBar(const std::vector<TView*>& tabOrder, uint16_t index) {
-  if (index == 0 || index > tabOrder.size()) return nullptr;
-  return dynamic_cast<TScrollBar*>(tabOrder[index - 1]);
-}
-
-}  // namespace
-
 void TScroller::Write(TOutStream& out) const {
   TView::Write(out);
   out.WriteU16(PeerIndex(*this, HScrollBar));
@@ -45,8 +28,8 @@ void TScroller::Write(TOutStream& out) const {
 }
 
 void TScroller::ResolvePeers(const std::vector<TView*>& tabOrder) {
-  HScrollBar = PeerBar(tabOrder, HScrollBarIndex);
-  VScrollBar = PeerBar(tabOrder, VScrollBarIndex);
+  HScrollBar = PeerAt<TScrollBar>(tabOrder, HScrollBarIndex);
+  VScrollBar = PeerAt<TScrollBar>(tabOrder, VScrollBarIndex);
 }
 
 void TScroller::UpdateBars() {

@@ -7,6 +7,7 @@
 #include "tv/frame.h"
 #include "tv/input_line.h"
 #include "tv/label.h"
+#include "tv/list_box.h"
 #include "tv/menu_bar.h"
 #include "tv/scroll_bar.h"
 #include "tv/scroller.h"
@@ -38,4 +39,6 @@ void RegisterDialogTypes() {
   RegisterStreamable<TInputLine>();
   RegisterStreamable<TCheckBoxes>();
   RegisterStreamable<TRadioButtons>();
+  RegisterStreamable<TListViewer>();
+  RegisterStreamable<TListBox>();
 }

@@ -6,6 +6,7 @@
 #include "shell/graph_app.h"
 #include "shell/graph_name_view.h"
 #include "shell/messages.h"
+#include "shell/option_commands.h"
 #include "tv/desktop.h"
 #include "tv/globals.h"
 
@@ -27,6 +28,7 @@ bool TGraphApp::DoCommand(uint16_t command) {
       return true;
     }
     case cmAbout: ExecuteResourceDialog(rkAboutDialog, nullptr); return true;
+    case cmMouse: MouseOptions(); return true;
     case cmViewGraph:
       if (!ViewGraph(*Graph)) MessageById(sidNoGraphics, nullptr, ErrorBoxFlags);
       return true;
@@ -40,7 +42,6 @@ bool TGraphApp::DoCommand(uint16_t command) {
     case cmEditGraph:
     case cmReport:
     case cmShow:
-    case cmMouse:
     case cmColors:
       return true;
     default:

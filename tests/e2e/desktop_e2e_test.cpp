@@ -28,9 +28,19 @@ constexpr const char* DoneMark = "DONE-4";
 
 constexpr const char* DesktopStatus = "F1 Help  F2 Save  F3 Open  F4 Edit  F7 View  F8 Show  F9 Report";
 
-// An SGR mouse report of the left button at a 0-based cell.
-std::string SgrLeft(int x, int y, bool press) {
-  return "\x1b[<0;" + std::to_string(x + 1) + ";" + std::to_string(y + 1) + (press ? "M" : "m");
+// An SGR mouse report of a button (0 left, 2 right) at a 0-based cell.
+std::string SgrButton(int button, int x, int y, bool press) {
+  return "\x1b[<" + std::to_string(button) + ";" + std::to_string(x + 1) + ";" +
+         std::to_string(y + 1) + (press ? "M" : "m");
+}
+std::string SgrLeft(int x, int y, bool press) { return SgrButton(0, x, y, press); }
+std::string SgrRight(int x, int y, bool press) { return SgrButton(2, x, y, press); }
+
+// The row of the mouse dialog's delay bar, found by its left arrow.
+std::string DelayBarRow(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines)
+    if (line.find("◄") != std::string::npos) return line;
+  return "";
 }
 
 class DesktopInTmux : public ::testing::Test {
@@ -262,6 +272,41 @@ TEST_F(DesktopInTmux, ViewShowsTheGraphAndAKeyBringsTheDesktopBack) {
     const std::vector<std::string> now = Session->CaptureLines();
     return now.size() == 25 && now[0].find("│ Graph: ") == 38;
   }));
+  Session->Keys({"M-x"});
+  ExpectShellRestored();
+}
+
+TEST_F(DesktopInTmux, MouseOptionsChangedAndConfirmedLastForTheRun) {
+  StartProgram();
+  CloseAbout();
+  Press("M-o", "Specify mouse settings");
+  Press("m", "Mouse options");
+  const std::string barBefore = DelayBarRow(Session->CaptureLines());
+  Session->Keys({"Right", "Right"});
+  ASSERT_TRUE(Session->WaitUntil("the delay bar moved", [&](const std::string&) {
+    return DelayBarRow(Session->CaptureLines()) != barBefore;
+  }));
+  const std::string barMoved = DelayBarRow(Session->CaptureLines());
+  Session->Keys({"Tab", "Space"});
+  ASSERT_TRUE(Session->WaitFor("[X] Reverse mouse buttons"));
+  Session->Keys({"Enter"});
+  ASSERT_TRUE(WaitForInstead(DesktopStatus, "Mouse options"));
+
+  // Opened again, the dialog shows both settings as they were confirmed.
+  Press("M-o", "Specify mouse settings");
+  Press("m", "Mouse options");
+  EXPECT_TRUE(Session->WaitFor("[X] Reverse mouse buttons"));
+  EXPECT_EQ(DelayBarRow(Session->CaptureLines()), barMoved);
+  Session->Keys({"Escape"});
+  ASSERT_TRUE(WaitForInstead(DesktopStatus, "Mouse options"));
+
+  // The buttons are swapped: the physical right button opens a menu.
+  constexpr int FileX = 3;
+  Session->Bytes(SgrRight(FileX, 0, true) + SgrRight(FileX, 0, false));
+  EXPECT_TRUE(Session->WaitFor("Locate and open a textfile in a View window"));
+  EXPECT_TRUE(Session->WaitFor("Exit"));
+  Session->Keys({"Escape", "Escape"});
+  ASSERT_TRUE(Session->WaitFor(DesktopStatus));
   Session->Keys({"M-x"});
   ExpectShellRestored();
 }

@@ -1,0 +1,8 @@
+// The Options menu's commands, which change the framework's settings for
+// the rest of the run.
+#pragma once
+
+// Runs the stored mouse dialog over MouseReverse. The dialog itself sets
+// DoubleDelay as its bar moves (and back on Cancel); the check box reaches
+// MouseReverse only when the dialog ends with OK.
+void MouseOptions();
