@@ -47,6 +47,6 @@ std::string HelpFileProblem(const THelpFile& file);
 
 std::vector<uint8_t> EncodeHelpFile(const THelpFile& file);
 std::optional<THelpFile> DecodeHelpFile(std::span<const uint8_t> bytes);
-// Reads a regular file and decodes it; nothing for a missing, unreadable,
-// oversized or broken file.
+// Reads a regular file and decodes it; nothing for a missing, unreadable or
+// broken file.
 std::optional<THelpFile> ReadHelpFile(const std::string& path);
