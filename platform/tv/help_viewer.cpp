@@ -40,10 +40,10 @@ void THelpViewer::Layout() {
 }
 
 void THelpViewer::ChangeBounds(const TRect& bounds) {
-  // Laid out anew for the new width; the selection stays on the same link.
+  // Laid out anew for the new width; the links keep their order, so the
+  // selection stays on the same one.
   TScroller::ChangeBounds(bounds);
   Layout();
-  if (SelectedLink >= static_cast<int>(CurrentPage.Links.size())) SelectedLink = -1;
   DrawView();
 }
 

@@ -117,6 +117,29 @@ TEST_F(HelpWindowTest, TabAndEnterFollowACrossReference) {
   EXPECT_EQ(contexts, (std::vector<uint16_t>{0, 0xFF08}));
 }
 
+// In the colour palette: the text black on cyan, a cross-reference yellow on
+// cyan, the selected one yellow on blue.
+TEST_F(HelpWindowTest, CrossReferencesStandOutAndTheSelectedOneMost) {
+  constexpr uint8_t Text = 0x30, Link = 0x3E, Selected = 0x1E;
+  std::vector<uint8_t> before, after;
+  const auto colours = [&] {
+    const TPoint heading = Find(Term, ContentsText), using_ = Find(Term, "Using help"),
+                 desktop = Find(Term, "The desktop");
+    return std::vector<uint8_t>{Term.AttrAt(heading.X, heading.Y), Term.AttrAt(using_.X, using_.Y),
+                                Term.AttrAt(desktop.X, desktop.Y)};
+  };
+  RunInContents({[&] {
+                   before = colours();
+                   App.Key(kbTab);
+                 },
+                 [&] {
+                   after = colours();
+                   App.Key(kbEsc);
+                 }});
+  EXPECT_EQ(before, (std::vector<uint8_t>{Text, Selected, Link}));
+  EXPECT_EQ(after, (std::vector<uint8_t>{Text, Link, Selected}));
+}
+
 TEST_F(HelpWindowTest, AClickOnACrossReferenceFollowsIt) {
   uint16_t shown = 0;
   TPoint link;
@@ -169,19 +192,57 @@ TEST_F(HelpWindowTest, KeysScrollTheTopic) {
   EXPECT_EQ(afterUp, 0);
 }
 
-TEST_F(HelpWindowTest, ZoomLaysTheTopicOutForTheNewWidth) {
-  size_t linesBefore = 0, linesAfter = 0;
-  RunInContents({[&] {
-                   linesBefore = OpenHelp()->Viewer->Page().Lines.size();
-                   App.Key(kbF5);
-                 },
-                 [&] {
-                   EXPECT_EQ(OpenHelp()->Size.X, Term.Size().Columns);
-                   linesAfter = OpenHelp()->Viewer->Page().Lines.size();
-                   App.Key(kbEsc);
-                 }});
-  EXPECT_LT(linesAfter, linesBefore);
+struct TResizeCase {
+  const char* Name;
+  std::vector<std::pair<uint16_t, uint8_t>> Keys;  // key codes with their shift state
+  int Width;                                       // of the window afterwards
+};
+
+void PrintTo(const TResizeCase& c, std::ostream* os) { *os << c.Name; }
+
+class HelpWindowResize : public testing::TestWithParam<TResizeCase> {};
+
+// The topic is laid out anew for the viewer's new width: its longest wrapped
+// line fills the new width, never more.
+TEST_P(HelpWindowResize, LaysTheTopicOutForTheNewWidth) {
+  TMemoryTerminal term;
+  TShellTestApp app(term);
+  int width = 0, viewerWidth = 0;
+  size_t widest = 0;
+  app.Script({[&] { app.Key(kbEnter); },
+              [&] {
+                app.Key(kbAltH);
+                app.Key('c');
+              },
+              [&] {
+                for (const auto& [key, shift] : GetParam().Keys) app.Key(key, shift);
+              },
+              [&] {
+                THelpWindow* help = OpenHelp();
+                ASSERT_NE(help, nullptr);
+                width = help->Size.X;
+                viewerWidth = help->Viewer->Size.X;
+                for (const std::string& line : help->Viewer->Page().Lines)
+                  widest = std::max(widest, line.size());
+                app.Key(kbEsc);
+              }});
+  EXPECT_EQ(width, GetParam().Width);
+  EXPECT_EQ(viewerWidth, GetParam().Width - 2);
+  EXPECT_EQ(static_cast<int>(widest), viewerWidth);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HelpWindowResize,
+    testing::Values(TResizeCase{"zoomed with F5", {{kbF5, 0}}, 80},
+                    TResizeCase{"narrowed with Ctrl F5 and Shift Left",
+                                {{kbCtrlF5, 0},
+                                 {kbLeft, ShiftLeft},
+                                 {kbLeft, ShiftLeft},
+                                 {kbLeft, ShiftLeft},
+                                 {kbLeft, ShiftLeft},
+                                 {kbEnter, 0}},
+                                46}),
+    TPrintedName());
 
 TEST_F(HelpWindowTest, HelpKeyInsideHelpOpensNothingMore) {
   bool stillHelp = true;
