@@ -1,6 +1,6 @@
 # The build's targets; those that build set up the Debian packages first. On a
 # machine without make, ./make.sh installs it and then runs these targets.
-.PHONY: setup build run report examples test test-debug test-asan test-release bench fuzz fuzz-store fuzz-desktop clean
+.PHONY: setup build run report examples test test-debug test-asan test-release bench fuzz fuzz-store fuzz-desktop fuzz-help clean
 
 EXAMPLE ?= examples/weighted.grf
 FUZZ_SECONDS ?= 300
@@ -71,6 +71,12 @@ fuzz-desktop: setup
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz
 	bash fuzz/run.sh build/fuzz/fuzz/fuzz_desktop $(FUZZ_SECONDS) corpus-desktop
+
+# The help file reader fed any bytes as VORNA.TVH.
+fuzz-help: setup
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz
+	bash fuzz/run.sh build/fuzz/fuzz/fuzz_help_file $(FUZZ_SECONDS) corpus-help
 
 clean:
 	rm -rf build

@@ -1,26 +1,31 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <memory>
 
 #include "resources/program_codes.h"
 #include "shell/graph_app.h"
 #include "shell/messages.h"
 #include "shell/shell_globals.h"
+#include "tv/help_file.h"
+#include "tv/help_window.h"
 
-bool TGraphApp::ShowHelp(uint16_t /*helpCtx*/) {
+// The help file is read anew for each request, so a help file replaced
+// while the program runs is seen at the next F1.
+bool TGraphApp::ShowHelp(uint16_t helpCtx) {
   if (HelpInUse) return false;
   HelpInUse = true;
-  int fd = open(HelpFileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  // Only a regular file can hold help: a directory of that name opens too.
-  struct stat info {};
-  bool opened = fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  if (fd >= 0) {
-    // The file is only checked here: opened and closed again.
-    close(fd);
-  }
-  if (!opened) {
+  std::optional<THelpFile> file = ReadHelpFile(HelpFileName);
+  bool shown = false;
+  if (!file) {
     MessageById(sidNoHelpFile, nullptr, ErrorBoxFlags);
+  } else {
+    auto* window = new THelpWindow(std::make_shared<const THelpFile>(std::move(*file)), helpCtx);
+    // Run over the whole application, so that it stands in front of an
+    // open menu too.
+    if (ValidView(window)) {
+      ExecView(window);
+      delete window;
+    }
+    shown = true;
   }
   HelpInUse = false;
-  return opened;
+  return shown;
 }

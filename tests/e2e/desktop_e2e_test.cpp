@@ -131,6 +131,26 @@ TEST_F(DesktopInTmux, MenusAnswerKeysAndMouseAndExitRestoresTheTerminal) {
   ExpectShellRestored();
 }
 
+// F1 on the Graph menu's Report entry shows its topic over the open menu;
+// Enter follows the topic's first cross-reference, Esc goes back to the menu.
+TEST_F(DesktopInTmux, HelpKeyOnTheReportEntryShowsItsTopic) {
+  StartProgram();
+  CloseAbout();
+  Press("M-g", "F1 Help │ Create a new, empty graph");
+  for (int i = 0; i < 6; ++i) Session->Keys({"Down"});
+  ASSERT_TRUE(Session->WaitFor("Analyse current graph and create a reportfile"));
+  Press("F1", "Analyses the current graph and creates a report");
+  EXPECT_NE(Session->Capture().find("═ Help ═"), std::string::npos) << Session->Capture();
+  Press("Enter", "Chooses what the report holds");
+  Session->Keys({"Escape"});
+  EXPECT_TRUE(WaitForInstead("F1 Help │ Analyse current graph and create a reportfile",
+                             "Chooses what the report holds"));
+  Press("Escape", "F1 Help │ Graph management commands");
+  Press("Escape", DesktopStatus);
+  Session->Keys({"M-x"});
+  ExpectShellRestored();
+}
+
 // tmux pastes in brackets because the program asked for them. The paste
 // holds Exit's hot letter and a line end, yet the File menu stays open as it
 // was; the key after it, read only once the paste is done with, moves on.

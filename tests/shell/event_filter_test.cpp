@@ -16,7 +16,7 @@ class EventFilter : public ::testing::Test {
 protected:
   void SetUp() override { HelpFileName = MissingHelpFile(); }
   std::string MissingHelpFile() const { return (Dir.Path() / "VORNA.TVH").string(); }
-  void MakeHelpFile() { WriteWholeFile(HelpFileName, "help"); }
+  void MakeHelpFile() { std::filesystem::copy_file(CompiledHelpFile(), HelpFileName); }
   TTempDir Dir;
   TMemoryTerminal Term;
   TShellTestApp App{Term};
@@ -181,12 +181,15 @@ TEST_F(EventFilter, HelpFileThatIsADirectoryShowsTheMessage) {
   EXPECT_TRUE(shown);
 }
 
-TEST_F(EventFilter, ReadableHelpFileShowsNoMessage) {
+TEST_F(EventFilter, ReadableHelpFileOpensTheHelpWindowWithoutAMessage) {
   MakeHelpFile();
   App.Script({[&] { App.Key(kbEnter); },
               [&] { App.Key(kbF1); },
               [&] {
-                EXPECT_EQ(TheTopView, nullptr);
+                EXPECT_TRUE(Shows(Term, "Help"));
+                EXPECT_TRUE(Shows(Term, "The desktop is VORNA's main screen"));
                 EXPECT_FALSE(Shows(Term, NoHelpText));
-              }});
+                App.Key(kbEsc);
+              },
+              [&] { EXPECT_EQ(TheTopView, nullptr); }});
 }

@@ -9,6 +9,8 @@ namespace fs = std::filesystem;
 
 fs::path CompiledStore() { return fs::path(VORNA_PATH).parent_path() / "VORNA.TVR"; }
 
+fs::path CompiledHelpFile() { return fs::path(VORNA_PATH).parent_path() / "VORNA.TVH"; }
+
 // The store sits at the end of the program, followed by a 12-byte trailer:
 // its length (u32, little-endian) and "VTVRTAIL".
 void CopyProgramWithoutStore(const fs::path& target) {

@@ -9,5 +9,8 @@
 // The program's compiled store, as the build wrote it beside the program.
 std::filesystem::path CompiledStore();
 
+// The program's compiled help file, as the build wrote it beside the program.
+std::filesystem::path CompiledHelpFile();
+
 // Copies the program without the store appended to it, as an executable.
 void CopyProgramWithoutStore(const std::filesystem::path& target);
