@@ -1,9 +1,11 @@
 #include "tv/view_types.h"
 
 #include "tv/button.h"
+#include "tv/chdir_dialog.h"
 #include "tv/cluster.h"
 #include "tv/desktop.h"
 #include "tv/dialog.h"
+#include "tv/dir_list_box.h"
 #include "tv/frame.h"
 #include "tv/input_line.h"
 #include "tv/label.h"
@@ -41,4 +43,6 @@ void RegisterDialogTypes() {
   RegisterStreamable<TRadioButtons>();
   RegisterStreamable<TListViewer>();
   RegisterStreamable<TListBox>();
+  RegisterStreamable<TDirListBox>();
+  RegisterStreamable<TChDirDialog>();
 }

@@ -29,6 +29,7 @@ bool TGraphApp::DoCommand(uint16_t command) {
     }
     case cmAbout: ExecuteResourceDialog(rkAboutDialog, nullptr); return true;
     case cmMouse: MouseOptions(); return true;
+    case cmChangeDir: ExecuteResourceDialog(rkChDirDialog, nullptr); return true;
     case cmViewGraph:
       if (!ViewGraph(*Graph)) MessageById(sidNoGraphics, nullptr, ErrorBoxFlags);
       return true;
@@ -37,7 +38,6 @@ bool TGraphApp::DoCommand(uint16_t command) {
     case cmOpen:
     case cmSave:
     case cmSaveAs:
-    case cmChangeDir:
     case cmOpenText:
     case cmEditGraph:
     case cmReport:

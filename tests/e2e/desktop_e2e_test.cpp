@@ -385,3 +385,30 @@ TEST_F(DesktopInTmux, StoreFileInTheCurrentDirectoryProvidesTheTexts) {
   Session->Keys({"M-x"});
   ExpectShellRestored();
 }
+
+// File, Change dir as a new user would: the tree of the directory the
+// program was started in, down by keys into a subdirectory with a blank in
+// its name, Chdir, OK. A shell started from the program afterwards runs in
+// the new directory.
+TEST_F(DesktopInTmux, ChangeDirMakesTheChosenDirectoryCurrent) {
+  std::filesystem::create_directory(Session->Dir() / "Graph Files");
+  StartProgram("COMSPEC=/bin/sh ");
+  CloseAbout();
+  Press("M-f", "Locate and open a textfile in a View window");
+  Press("c", "Change Directory");
+  const std::string leaf = Session->Dir().filename().string();
+  EXPECT_NE(Session->Capture().find("└─┬" + leaf), std::string::npos) << Session->Capture();
+  EXPECT_NE(Session->Capture().find("└──Graph Files"), std::string::npos) << Session->Capture();
+  Session->Keys({"Tab", "Down", "Space"});
+  ASSERT_TRUE(Session->WaitFor("└─┬Graph Files"));
+  Session->Keys({"Enter"});
+  ASSERT_TRUE(WaitForInstead(DesktopStatus, "Change Directory"));
+  Session->Keys({"M-f", "d"});
+  ASSERT_TRUE(WaitForInstead("Type EXIT to return to VORNA...", "Graph:"));
+  Session->TypeLine("pwd > where.txt; exit");
+  EXPECT_TRUE(Session->WaitFor(DesktopStatus));
+  EXPECT_EQ(ReadWholeFile(Session->Dir() / "Graph Files" / "where.txt"),
+            (Session->Dir() / "Graph Files").string() + "\n");
+  Session->Keys({"M-x"});
+  ExpectShellRestored();
+}

@@ -9,8 +9,10 @@
 #include "resources/mouse_options_dialog.h"
 #include "resources/program_codes.h"
 #include "tv/button.h"
+#include "tv/chdir_dialog.h"
 #include "tv/cluster.h"
 #include "tv/dialog.h"
+#include "tv/dir_list_box.h"
 #include "tv/frame.h"
 #include "tv/input_line.h"
 #include "tv/label.h"
@@ -19,7 +21,10 @@
 
 namespace {
 
-enum class TKind { StaticText, ClickTestText, Label, Button, CheckBoxes, RadioButtons, InputLine, ScrollBar };
+enum class TKind {
+  StaticText, ClickTestText, Label, Button, CheckBoxes, RadioButtons, InputLine, ScrollBar,
+  VerticalScrollBar, DirList
+};
 
 // One control as documented: Texts holds the text, the title or the items;
 // Number is a button's command, an input line's length, a label's target
@@ -81,6 +86,17 @@ const std::vector<TDialogLayout> Layouts = {
       {TKind::Button, {9, 9, 19, 11}, {"O~K~"}, 10, true},
       {TKind::Button, {21, 9, 31, 11}, {"Cancel"}, 11}},
      0},
+    {rkChDirDialog, "Change Directory", {48, 18}, 2002,
+     {{TKind::InputLine, {3, 3, 30, 4}, {}, 68},
+      {TKind::Label, {2, 2, 17, 3}, {"Directory ~n~ame"}, 0},
+      {TKind::VerticalScrollBar, {32, 6, 33, 16}, {}},
+      {TKind::DirList, {3, 6, 32, 16}, {}, 2},
+      {TKind::Label, {2, 5, 17, 6}, {"Directory ~t~ree"}, 3},
+      {TKind::Button, {35, 6, 45, 8}, {"O~K~"}, 10, true},
+      {TKind::Button, {35, 9, 45, 11}, {"~C~hdir"}, 35},
+      {TKind::Button, {35, 12, 45, 14}, {"~R~evert"}, 805},
+      {TKind::Button, {35, 15, 45, 17}, {"Help"}, 9}},
+     0},
 };
 
 TRect Bounds(const TView& view) { return TRect(view.Origin, view.Origin + view.Size); }
@@ -119,6 +135,21 @@ void ExpectControl(TView* view, const TControl& want, const std::vector<TView*>&
       EXPECT_EQ(bar->PgStep, 20);
       EXPECT_EQ(bar->ArStep, 1);
       EXPECT_EQ(bar->Options & ofSelectable, ofSelectable);
+      break;
+    }
+    case TKind::VerticalScrollBar: {
+      auto* bar = dynamic_cast<TScrollBar*>(view);
+      ASSERT_NE(bar, nullptr);
+      EXPECT_TRUE(bar->Vertical());
+      EXPECT_EQ(bar->Options & ofSelectable, 0);
+      break;
+    }
+    case TKind::DirList: {
+      auto* list = dynamic_cast<TDirListBox*>(view);
+      ASSERT_NE(list, nullptr);
+      EXPECT_EQ(list->NumCols, 1);
+      EXPECT_EQ(list->VScrollBar, all.at(static_cast<size_t>(want.Number)));
+      EXPECT_EQ(list->HScrollBar, nullptr);
       break;
     }
     case TKind::Label: {
@@ -225,9 +256,16 @@ TEST_F(ResourceDialogsTest, MouseDialogExchangesOneWordAndIsAMouseOptionsDialog)
   EXPECT_EQ(dialog->DataSize(), 2u);
 }
 
+TEST_F(ResourceDialogsTest, ChDirDialogExchangesNothingAndIsAChDirDialog) {
+  std::unique_ptr<TDialog> dialog = Store.GetAs<TDialog>(rkChDirDialog);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_NE(dynamic_cast<TChDirDialog*>(dialog.get()), nullptr);
+  EXPECT_EQ(dialog->DataSize(), 0u);
+}
+
 TEST_F(ResourceDialogsTest, StoreHoldsTheKeysBuiltSoFar) {
   for (std::string_view key : {rkMenuBar, rkStatusLine, rkStrings, rkAboutDialog, rkReportDialog,
-                               rkShowDialog, rkMouseDialog}) {
+                               rkShowDialog, rkMouseDialog, rkChDirDialog}) {
     EXPECT_TRUE(Store.Contains(key)) << key;
     EXPECT_NE(Store.Get(key), nullptr) << key;
   }

@@ -14,3 +14,6 @@ std::unique_ptr<TDialog> MakeReportDialog();
 std::unique_ptr<TDialog> MakeShowDialog();
 // "Mouse options": the double-click delay bar and the button swap.
 std::unique_ptr<TDialog> MakeMouseDialog();
+// "Change Directory": the directory name line, the directory tree, OK,
+// Chdir, Revert and Help.
+std::unique_ptr<TDialog> MakeChDirDialog();
