@@ -4,7 +4,12 @@
 #include "tv/cluster.h"
 #include "tv/desktop.h"
 #include "tv/dialog.h"
+#include "tv/file_dialog.h"
+#include "tv/file_info_pane.h"
+#include "tv/file_input_line.h"
+#include "tv/file_list.h"
 #include "tv/frame.h"
+#include "tv/history.h"
 #include "tv/input_line.h"
 #include "tv/label.h"
 #include "tv/list_box.h"
@@ -41,4 +46,9 @@ void RegisterDialogTypes() {
   RegisterStreamable<TRadioButtons>();
   RegisterStreamable<TListViewer>();
   RegisterStreamable<TListBox>();
+  RegisterStreamable<THistory>();
+  RegisterStreamable<TFileList>();
+  RegisterStreamable<TFileInputLine>();
+  RegisterStreamable<TFileInfoPane>();
+  RegisterStreamable<TFileDialog>();
 }
