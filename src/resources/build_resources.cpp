@@ -18,6 +18,8 @@ bool BuildResources(TResourceFile& store) {
   stored = store.Put(*MakeReportDialog(), rkReportDialog) && stored;
   stored = store.Put(*MakeShowDialog(), rkShowDialog) && stored;
   stored = store.Put(*MakeMouseDialog(), rkMouseDialog) && stored;
+  stored = store.Put(*MakeOpenDialog(), rkOpenDialog) && stored;
+  stored = store.Put(*MakeSaveAsDialog(), rkSaveAsDialog) && stored;
   return stored;
 }
 

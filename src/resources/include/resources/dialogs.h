@@ -14,3 +14,7 @@ std::unique_ptr<TDialog> MakeReportDialog();
 std::unique_ptr<TDialog> MakeShowDialog();
 // "Mouse options": the double-click delay bar and the button swap.
 std::unique_ptr<TDialog> MakeMouseDialog();
+// "Open a File" and "Save File As": the framework's file dialog, with the
+// name line's history lists 100 and 101.
+std::unique_ptr<TDialog> MakeOpenDialog();
+std::unique_ptr<TDialog> MakeSaveAsDialog();
