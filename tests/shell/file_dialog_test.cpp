@@ -335,7 +335,7 @@ TEST_F(FileDialogTest, CancelLeavesTheDataAsItWas) {
 TEST_F(FileDialogTest, TheHistoryKeepsTypedNamesAcrossRuns) {
   std::string first = "*.TXT", second = "*.TXT", saved = "*.TXT";
   uint16_t result = 0;
-  std::string popup;
+  std::string byKey, popup;
   App.Script({[&] { App.Key(kbEnter); }, Run(rkOpenDialog, first, result),
               [&] {
                 Type("report");
@@ -349,6 +349,12 @@ TEST_F(FileDialogTest, TheHistoryKeepsTypedNamesAcrossRuns) {
               Run(rkOpenDialog, second, result),
               [&] { App.Key(kbDown); },
               [&] {
+                byKey = ScreenRegion(Term, DialogX + 2, DialogY + 4, 33, 3);
+                App.Key(kbEsc);
+              },
+              // The history button opens the same list by mouse.
+              [&] { App.Click(DialogX + 32, DialogY + 3); },
+              [&] {
                 popup = ScreenRegion(Term, DialogX + 2, DialogY + 4, 33, 3);
                 App.Key(kbEnter);
               },
@@ -357,6 +363,7 @@ TEST_F(FileDialogTest, TheHistoryKeepsTypedNamesAcrossRuns) {
   EXPECT_EQ(second, Dir.File("report.txt"));
   EXPECT_EQ(HistoryEntries(hiOpenName), (std::vector<std::string>{"report"}));
   EXPECT_EQ(HistoryEntries(hiSaveAsName), (std::vector<std::string>{"other"}));
+  EXPECT_EQ(byKey, popup);
   EXPECT_EQ(popup, R"screen(
 ╔═[■]═══════════════════════════╗
 ║ report                        ▼
