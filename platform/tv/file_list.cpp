@@ -88,6 +88,12 @@ void TFileList::FocusItem(int item) {
   Message(Owner, evBroadcast, cmFileFocused, const_cast<TFileEntry*>(FocusedEntry()));
 }
 
+void TFileList::SetState(uint16_t state, bool enable) {
+  TListViewer::SetState(state, enable);
+  if ((state & sfFocused) && enable && FocusedEntry())
+    Message(Owner, evBroadcast, cmFileFocused, const_cast<TFileEntry*>(FocusedEntry()));
+}
+
 void TFileList::ReadDirectory(const std::string& directory, const std::string& wildCard) {
   Entries = ::ReadDirectory(directory, wildCard);
   Focused = 0;

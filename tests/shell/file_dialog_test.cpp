@@ -393,3 +393,23 @@ TEST_F(FileDialogTest, OpenTextfileShowsTheChosenFileInAWindow) {
   EXPECT_EQ(title, path);
   EXPECT_EQ(row, "the text of the file");
 }
+
+// Reaching the list puts its focused entry into the name line, so Enter
+// opens what the list shows focused: here "..", the directory above.
+TEST_F(FileDialogTest, ReachingTheListShowsItsFocusedEntryInTheNameLine) {
+  Make("net.grf");
+  std::string data = "*.GRF", line, directory;
+  uint16_t result = 0;
+  App.Script({[&] { App.Key(kbEnter); }, Run(rkOpenDialog, data, result),
+              [&] { App.Key(kbAltF); },
+              [&] {
+                line = Running()->FileName->Data;
+                App.Key(kbEnter);
+              },
+              [&] {
+                directory = Running()->Directory;
+                App.Key(kbEsc);
+              }});
+  EXPECT_EQ(line, "../");
+  EXPECT_EQ(directory, Dir.Path().parent_path().string());
+}

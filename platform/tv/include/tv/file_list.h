@@ -38,6 +38,9 @@ public:
   // A name too long for its column is shortened in the middle.
   std::string GetText(int item, size_t maxLen) const override;
   void FocusItem(int item) override;
+  // Taking the focus tells of the focused entry too, so that the name line
+  // shows what Enter would open.
+  void SetState(uint16_t state, bool enable) override;
 
   // Shows the entries of a directory with the first one focused.
   void ReadDirectory(const std::string& directory, const std::string& wildCard);
