@@ -6,7 +6,12 @@
 #include "tv/desktop.h"
 #include "tv/dialog.h"
 #include "tv/dir_list_box.h"
+#include "tv/file_dialog.h"
+#include "tv/file_info_pane.h"
+#include "tv/file_input_line.h"
+#include "tv/file_list.h"
 #include "tv/frame.h"
+#include "tv/history.h"
 #include "tv/input_line.h"
 #include "tv/label.h"
 #include "tv/list_box.h"
@@ -45,4 +50,9 @@ void RegisterDialogTypes() {
   RegisterStreamable<TListBox>();
   RegisterStreamable<TDirListBox>();
   RegisterStreamable<TChDirDialog>();
+  RegisterStreamable<THistory>();
+  RegisterStreamable<TFileList>();
+  RegisterStreamable<TFileInputLine>();
+  RegisterStreamable<TFileInfoPane>();
+  RegisterStreamable<TFileDialog>();
 }

@@ -19,6 +19,8 @@ bool BuildResources(TResourceFile& store) {
   stored = store.Put(*MakeShowDialog(), rkShowDialog) && stored;
   stored = store.Put(*MakeMouseDialog(), rkMouseDialog) && stored;
   stored = store.Put(*MakeChDirDialog(), rkChDirDialog) && stored;
+  stored = store.Put(*MakeOpenDialog(), rkOpenDialog) && stored;
+  stored = store.Put(*MakeSaveAsDialog(), rkSaveAsDialog) && stored;
   return stored;
 }
 

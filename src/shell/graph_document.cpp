@@ -30,6 +30,7 @@ bool TGraphApp::DoCommand(uint16_t command) {
     case cmAbout: ExecuteResourceDialog(rkAboutDialog, nullptr); return true;
     case cmMouse: MouseOptions(); return true;
     case cmChangeDir: ExecuteResourceDialog(rkChDirDialog, nullptr); return true;
+    case cmOpenText: OpenTextFile(); return true;
     case cmViewGraph:
       if (!ViewGraph(*Graph)) MessageById(sidNoGraphics, nullptr, ErrorBoxFlags);
       return true;
@@ -38,7 +39,6 @@ bool TGraphApp::DoCommand(uint16_t command) {
     case cmOpen:
     case cmSave:
     case cmSaveAs:
-    case cmOpenText:
     case cmEditGraph:
     case cmReport:
     case cmShow:
@@ -81,4 +81,9 @@ void TGraphApp::CloseAll() {
   if (!DeskTop || !DeskTop->Valid(cmClose)) return;
   for (TView* view : std::vector<TView*>(DeskTop->Views()))
     Message(view, evCommand, cmClose, nullptr);
+}
+
+void TGraphApp::OpenTextFile() {
+  std::string path = "*.TXT";
+  if (ExecuteResourceDialog(rkOpenDialog, &path) != cmCancel) OpenTextWindow(path);
 }

@@ -19,3 +19,8 @@ void AppendUtf8(std::string& out, char32_t code);
 // Converts text: control bytes CR, LF, TAB and FF stay as they are, every
 // other byte becomes the UTF-8 form of its glyph.
 std::string Cp437TextToUtf8(std::string_view text);
+
+// Converts UTF-8 text (a file name, say) to code page 437 bytes for the
+// screen: a character the code page lacks, or a byte that is not UTF-8,
+// becomes `missing`.
+std::string Utf8ToCp437(std::string_view text, uint8_t missing = '?');

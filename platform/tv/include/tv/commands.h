@@ -42,6 +42,9 @@ constexpr uint16_t cmListItemSelected = 56;
 constexpr uint16_t cmRecordHistory = 60;
 constexpr uint16_t cmGrabDefault = 61;
 constexpr uint16_t cmReleaseDefault = 62;
+// A file list tells its dialog's name line and information pane of the
+// entry that took the focus (info: the TFileEntry, or null).
+constexpr uint16_t cmFileFocused = 63;
 
 // Commands of the standard file and directory dialogs.
 constexpr uint16_t cmFileOpen = 800;

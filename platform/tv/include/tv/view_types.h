@@ -8,5 +8,6 @@ void RegisterViewTypes();
 // TMenuBar, TStatusLine.
 void RegisterMenuTypes();
 // TDialog, TButton, TStaticText, TLabel, TInputLine, TCheckBoxes,
-// TRadioButtons.
+// TRadioButtons, the list viewers, THistory and the file dialog with its
+// controls.
 void RegisterDialogTypes();

@@ -17,3 +17,7 @@ std::unique_ptr<TDialog> MakeMouseDialog();
 // "Change Directory": the directory name line, the directory tree, OK,
 // Chdir, Revert and Help.
 std::unique_ptr<TDialog> MakeChDirDialog();
+// "Open a File" and "Save File As": the framework's file dialog, with the
+// name line's history lists 100 and 101.
+std::unique_ptr<TDialog> MakeOpenDialog();
+std::unique_ptr<TDialog> MakeSaveAsDialog();

@@ -75,6 +75,11 @@ constexpr uint16_t stHintStatusLine = 1001;
 constexpr uint16_t stClickTestText = 1002;
 constexpr uint16_t stMouseOptionsDialog = 1003;
 
+// History lists of the name lines: the Save-as dialog shares its list with
+// the change-directory dialog's line.
+constexpr uint8_t hiOpenName = 100;
+constexpr uint8_t hiSaveAsName = 101;
+
 // Keys of the resource store.
 constexpr std::string_view rkMenuBar = "MenuBar";
 constexpr std::string_view rkStatusLine = "StatusLine";

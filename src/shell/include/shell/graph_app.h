@@ -58,6 +58,8 @@ public:
   // with the name as given; a file that cannot be read, or too little
   // memory, is said in an error box and opens nothing.
   void OpenTextWindow(const std::string& name);
+  // Open Textfile: a text file chosen in the file dialog, among "*.TXT".
+  void OpenTextFile();
 
   // How the graphics screen is shown: the user's choice, and the text
   // screen's colours for the presenters that draw with characters.
