@@ -4,6 +4,7 @@
 #include "tv/button.h"
 #include "tv/chdir_dialog.h"
 #include "tv/dir_list_box.h"
+#include "tv/history.h"
 #include "tv/input_line.h"
 #include "tv/label.h"
 #include "tv/scroll_bar.h"
@@ -19,6 +20,8 @@ std::unique_ptr<TDialog> MakeChDirDialog() {
   auto* input = new TInputLine(TRect(3, 3, 30, 4), DirectoryNameLength);
   dialog->Insert(input);
   dialog->Insert(new TLabel(TRect(2, 2, 17, 3), "Directory ~n~ame", input));
+  // Shared with the Save-as dialog's name line.
+  dialog->Insert(new THistory(TRect(30, 3, 33, 4), input, hiSaveAsName));
   auto* bar = new TScrollBar(TRect(32, 6, 33, 16));
   dialog->Insert(bar);
   auto* tree = new TDirListBox(TRect(3, 6, 32, 16), bar);

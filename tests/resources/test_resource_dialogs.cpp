@@ -17,18 +17,20 @@
 #include "tv/input_line.h"
 #include "tv/label.h"
 #include "tv/scroll_bar.h"
+#include "tv/history.h"
 #include "tv/static_text.h"
 
 namespace {
 
 enum class TKind {
   StaticText, ClickTestText, Label, Button, CheckBoxes, RadioButtons, InputLine, ScrollBar,
-  VerticalScrollBar, DirList
+  VerticalScrollBar, DirList, History
 };
 
 // One control as documented: Texts holds the text, the title or the items;
 // Number is a button's command, an input line's length, a label's target
-// (the index of the control it is tied to) or a scroll bar's maximum.
+// (the index of the control it is tied to), a scroll bar's maximum or a
+// history button's list (its input line is the control before its label).
 struct TControl {
   TKind Kind;
   TRect Bounds;
@@ -89,9 +91,10 @@ const std::vector<TDialogLayout> Layouts = {
     {rkChDirDialog, "Change Directory", {48, 18}, 2002,
      {{TKind::InputLine, {3, 3, 30, 4}, {}, 68},
       {TKind::Label, {2, 2, 17, 3}, {"Directory ~n~ame"}, 0},
+      {TKind::History, {30, 3, 33, 4}, {}, 101},
       {TKind::VerticalScrollBar, {32, 6, 33, 16}, {}},
-      {TKind::DirList, {3, 6, 32, 16}, {}, 2},
-      {TKind::Label, {2, 5, 17, 6}, {"Directory ~t~ree"}, 3},
+      {TKind::DirList, {3, 6, 32, 16}, {}, 3},
+      {TKind::Label, {2, 5, 17, 6}, {"Directory ~t~ree"}, 4},
       {TKind::Button, {35, 6, 45, 8}, {"O~K~"}, 10, true},
       {TKind::Button, {35, 9, 45, 11}, {"~C~hdir"}, 35},
       {TKind::Button, {35, 12, 45, 14}, {"~R~evert"}, 805},
@@ -173,6 +176,13 @@ void ExpectControl(TView* view, const TControl& want, const std::vector<TView*>&
       ASSERT_NE(cluster, nullptr);
       EXPECT_EQ(dynamic_cast<TCheckBoxes*>(view) != nullptr, want.Kind == TKind::CheckBoxes);
       EXPECT_EQ(cluster->Strings, want.Texts);
+      break;
+    }
+    case TKind::History: {
+      auto* history = dynamic_cast<THistory*>(view);
+      ASSERT_NE(history, nullptr);
+      EXPECT_EQ(history->HistoryId, want.Number);
+      EXPECT_EQ(history->Link, all.at(0)) << "the dialog's first input line";
       break;
     }
     case TKind::InputLine: {
@@ -265,7 +275,8 @@ TEST_F(ResourceDialogsTest, ChDirDialogExchangesNothingAndIsAChDirDialog) {
 
 TEST_F(ResourceDialogsTest, StoreHoldsTheKeysBuiltSoFar) {
   for (std::string_view key : {rkMenuBar, rkStatusLine, rkStrings, rkAboutDialog, rkReportDialog,
-                               rkShowDialog, rkMouseDialog, rkChDirDialog}) {
+                               rkShowDialog, rkMouseDialog, rkChDirDialog, rkOpenDialog,
+                               rkSaveAsDialog}) {
     EXPECT_TRUE(Store.Contains(key)) << key;
     EXPECT_NE(Store.Get(key), nullptr) << key;
   }

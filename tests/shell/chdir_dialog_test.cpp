@@ -99,7 +99,7 @@ TEST_F(ChDirCommand, OpensCentredOnTheCurrentDirectoryWithTheNameLineFocused) {
 ╔═[■]══════════ Change Directory ══════════════╗
 ║                                              ║
 ║  Directory name                              ║
-║   /tmp/vorna-test-XXXXXX                     ║
+║   /tmp/vorna-test-XXXXXX    ▐↓▌              ║
 ║                                              ║
 ║  Directory tree                              ║
 ║   └─┬/                        ▲     OK    ▄  ║
