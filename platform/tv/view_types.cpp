@@ -2,6 +2,7 @@
 
 #include "tv/button.h"
 #include "tv/cluster.h"
+#include "tv/color_dialog.h"
 #include "tv/desktop.h"
 #include "tv/dialog.h"
 #include "tv/frame.h"
@@ -41,4 +42,5 @@ void RegisterDialogTypes() {
   RegisterStreamable<TRadioButtons>();
   RegisterStreamable<TListViewer>();
   RegisterStreamable<TListBox>();
+  RegisterColorDialogTypes();
 }

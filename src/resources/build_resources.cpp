@@ -18,6 +18,7 @@ bool BuildResources(TResourceFile& store) {
   stored = store.Put(*MakeReportDialog(), rkReportDialog) && stored;
   stored = store.Put(*MakeShowDialog(), rkShowDialog) && stored;
   stored = store.Put(*MakeMouseDialog(), rkMouseDialog) && stored;
+  stored = store.Put(*MakeColorSelectDialog(), rkColorSelectDialog) && stored;
   return stored;
 }
 

@@ -29,6 +29,7 @@ bool TGraphApp::DoCommand(uint16_t command) {
     }
     case cmAbout: ExecuteResourceDialog(rkAboutDialog, nullptr); return true;
     case cmMouse: MouseOptions(); return true;
+    case cmColors: ColorOptions(); return true;
     case cmViewGraph:
       if (!ViewGraph(*Graph)) MessageById(sidNoGraphics, nullptr, ErrorBoxFlags);
       return true;
@@ -42,7 +43,6 @@ bool TGraphApp::DoCommand(uint16_t command) {
     case cmEditGraph:
     case cmReport:
     case cmShow:
-    case cmColors:
       return true;
     default:
       return false;

@@ -227,7 +227,7 @@ TEST_F(ResourceDialogsTest, MouseDialogExchangesOneWordAndIsAMouseOptionsDialog)
 
 TEST_F(ResourceDialogsTest, StoreHoldsTheKeysBuiltSoFar) {
   for (std::string_view key : {rkMenuBar, rkStatusLine, rkStrings, rkAboutDialog, rkReportDialog,
-                               rkShowDialog, rkMouseDialog}) {
+                               rkShowDialog, rkMouseDialog, rkColorSelectDialog}) {
     EXPECT_TRUE(Store.Contains(key)) << key;
     EXPECT_NE(Store.Get(key), nullptr) << key;
   }

@@ -8,5 +8,5 @@ void RegisterViewTypes();
 // TMenuBar, TStatusLine.
 void RegisterMenuTypes();
 // TDialog, TButton, TStaticText, TLabel, TInputLine, TCheckBoxes,
-// TRadioButtons.
+// TRadioButtons, the lists and the colour dialog's views.
 void RegisterDialogTypes();

@@ -14,3 +14,5 @@ std::unique_ptr<TDialog> MakeReportDialog();
 std::unique_ptr<TDialog> MakeShowDialog();
 // "Mouse options": the double-click delay bar and the button swap.
 std::unique_ptr<TDialog> MakeMouseDialog();
+// "Colors": the colour groups and items, the pickers and the sample.
+std::unique_ptr<TDialog> MakeColorSelectDialog();
