@@ -3,6 +3,7 @@
 #include "tv/button.h"
 #include "tv/chdir_dialog.h"
 #include "tv/cluster.h"
+#include "tv/color_dialog.h"
 #include "tv/desktop.h"
 #include "tv/dialog.h"
 #include "tv/dir_list_box.h"
@@ -55,4 +56,5 @@ void RegisterDialogTypes() {
   RegisterStreamable<TFileInputLine>();
   RegisterStreamable<TFileInfoPane>();
   RegisterStreamable<TFileDialog>();
+  RegisterColorDialogTypes();
 }

@@ -21,6 +21,7 @@ bool BuildResources(TResourceFile& store) {
   stored = store.Put(*MakeChDirDialog(), rkChDirDialog) && stored;
   stored = store.Put(*MakeOpenDialog(), rkOpenDialog) && stored;
   stored = store.Put(*MakeSaveAsDialog(), rkSaveAsDialog) && stored;
+  stored = store.Put(*MakeColorSelectDialog(), rkColorSelectDialog) && stored;
   return stored;
 }
 

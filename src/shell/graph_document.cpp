@@ -31,6 +31,7 @@ bool TGraphApp::DoCommand(uint16_t command) {
     case cmMouse: MouseOptions(); return true;
     case cmChangeDir: ExecuteResourceDialog(rkChDirDialog, nullptr); return true;
     case cmOpenText: OpenTextFile(); return true;
+    case cmColors: ColorOptions(); return true;
     case cmViewGraph:
       if (!ViewGraph(*Graph)) MessageById(sidNoGraphics, nullptr, ErrorBoxFlags);
       return true;
@@ -42,7 +43,6 @@ bool TGraphApp::DoCommand(uint16_t command) {
     case cmEditGraph:
     case cmReport:
     case cmShow:
-    case cmColors:
       return true;
     default:
       return false;

@@ -1,6 +1,6 @@
 // The real program in a real terminal (tmux): the start screen, keyboard
-// and mouse on the menus, a paste, a resize, and the shell's terminal handed
-// back as it was after Exit and after SIGTERM.
+// and mouse on the menus, the colour dialog, a paste, a resize, and the
+// shell's terminal handed back as it was after Exit and after SIGTERM.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -41,6 +41,18 @@ std::string DelayBarRow(const std::vector<std::string>& lines) {
   for (const std::string& line : lines)
     if (line.find("◄") != std::string::npos) return line;
   return "";
+}
+
+// One row of the pane with the SGR sequences tmux gives back for it.
+std::string EscapedRow(TTmuxSession& session, size_t row) {
+  const std::string screen = session.CaptureEscaped();
+  size_t start = 0;
+  for (size_t i = 0; i < row && start != std::string::npos; ++i) {
+    start = screen.find('\n', start);
+    if (start != std::string::npos) ++start;
+  }
+  if (start == std::string::npos) return "";
+  return screen.substr(start, screen.find('\n', start) - start);
 }
 
 class DesktopInTmux : public ::testing::Test {
@@ -327,6 +339,56 @@ TEST_F(DesktopInTmux, MouseOptionsChangedAndConfirmedLastForTheRun) {
   EXPECT_TRUE(Session->WaitFor("Exit"));
   Session->Keys({"Escape", "Escape"});
   ASSERT_TRUE(Session->WaitFor(DesktopStatus));
+  Session->Keys({"M-x"});
+  ExpectShellRestored();
+}
+
+// Options, Colors in a real terminal: the desktop's colour changed in the
+// foreground picker by keys and confirmed by a click on OK shows on the
+// whole desktop at once, as the SGR colours tmux holds for the pane (a row
+// names its colour only where it differs from the cell before).
+TEST_F(DesktopInTmux, ColorsChangesTheDesktopColourAfterOk) {
+  constexpr const char* BlueShade = "\x1b[34m\xe2\x96\x92";   // blue ▒
+  constexpr const char* GreenShade = "\x1b[32m\xe2\x96\x92";  // green ▒
+  constexpr int OkX = 48, OkRow = 18;
+  StartProgram();
+  CloseAbout();
+  const std::string before = EscapedRow(*Session, 1);
+  EXPECT_NE(before.find(BlueShade), std::string::npos) << before;
+  Press("M-o", "Specify mouse settings");
+  Press("c", "Foreground");
+  // The group list has the focus on Desktop, Color; two Tabs reach the
+  // foreground picker, and Right goes from blue to green.
+  Session->Keys({"Tab", "Tab", "Right"});
+  ASSERT_TRUE(Session->WaitUntil("the sample turned green", [&](const std::string&) {
+    return EscapedRow(*Session, 15).find("\x1b[32mText") != std::string::npos;
+  }));
+  EXPECT_EQ(EscapedRow(*Session, 1), before) << "the desktop changed before OK";
+  Session->Bytes(SgrLeft(OkX, OkRow, true) + SgrLeft(OkX, OkRow, false));
+  ASSERT_TRUE(WaitForInstead(DesktopStatus, "Foreground"));
+  ASSERT_TRUE(Session->WaitUntil("the desktop turned green", [&](const std::string&) {
+    const std::string row = EscapedRow(*Session, 1);
+    return row.find(GreenShade) != std::string::npos && row.find(BlueShade) == std::string::npos;
+  }));
+  EXPECT_EQ(Session->CaptureEscaped().find(BlueShade), std::string::npos) << "blue left somewhere";
+  Session->Keys({"M-x"});
+  ExpectShellRestored();
+}
+
+// Under NO_COLOR the colour dialog offers the monochrome attributes in
+// place of the colour grids.
+TEST_F(DesktopInTmux, ColorsUnderNoColorOffersTheMonochromeAttributes) {
+  StartProgram("NO_COLOR=1 ");
+  CloseAbout();
+  Press("M-o", "Specify mouse settings");
+  Press("c", "Highlight");
+  const std::string screen = Session->Capture();
+  for (const char* button : {"( ) Normal", "( ) Highlight", "( ) Underline", "(•) Inverse"})
+    EXPECT_NE(screen.find(button), std::string::npos) << button << "\n" << screen;
+  EXPECT_EQ(screen.find("Foreground"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("Background"), std::string::npos) << screen;
+  Session->Keys({"Escape"});
+  ASSERT_TRUE(WaitForInstead(DesktopStatus, "Highlight"));
   Session->Keys({"M-x"});
   ExpectShellRestored();
 }

@@ -276,7 +276,7 @@ TEST_F(ResourceDialogsTest, ChDirDialogExchangesNothingAndIsAChDirDialog) {
 TEST_F(ResourceDialogsTest, StoreHoldsTheKeysBuiltSoFar) {
   for (std::string_view key : {rkMenuBar, rkStatusLine, rkStrings, rkAboutDialog, rkReportDialog,
                                rkShowDialog, rkMouseDialog, rkChDirDialog, rkOpenDialog,
-                               rkSaveAsDialog}) {
+                               rkSaveAsDialog, rkColorSelectDialog}) {
     EXPECT_TRUE(Store.Contains(key)) << key;
     EXPECT_NE(Store.Get(key), nullptr) << key;
   }

@@ -41,16 +41,8 @@ protected:
   TShellTestApp App{Term};
 };
 
-// One way of ending the dialog, and whether it keeps what was changed.
-struct TEnding {
-  const char* Name;
-  bool Keeps;
-  void (*End)(TShellTestApp& app);
-};
 
-void PrintTo(const TEnding& ending, std::ostream* out) { *out << ending.Name; }
-
-const TEnding Endings[] = {
+const TDialogEnding Endings[] = {
     {"OK button clicked", true, [](TShellTestApp& app) { app.Click(OkX, ButtonRow); }},
     {"Enter on the default button", true, [](TShellTestApp& app) { app.Key(kbEnter); }},
     {"Cancel button clicked", false, [](TShellTestApp& app) { app.Click(CancelX, ButtonRow); }},
@@ -83,7 +75,7 @@ TEST_F(MouseCommand, OpensCentredWithTheBarAtTheDelayInForce) {
 )");
 }
 
-class MouseDelayEnding : public MouseCommand, public ::testing::WithParamInterface<TEnding> {};
+class MouseDelayEnding : public MouseCommand, public ::testing::WithParamInterface<TDialogEnding> {};
 
 TEST_P(MouseDelayEnding, BarActsAtOnceAndOnlyOkKeepsIt) {
   uint16_t whileOpen = 0;

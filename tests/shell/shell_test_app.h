@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,3 +65,13 @@ std::string ScreenRegion(const TMemoryTerminal& terminal, int x, int y, int w, i
 std::string TrimRight(std::string line);
 // Whether the text stands anywhere on the screen.
 bool Shows(const TMemoryTerminal& terminal, const std::string& text);
+
+// One way of ending a dialog (a button, Enter, Esc, the close icon), and
+// whether the dialog keeps what was changed in it.
+struct TDialogEnding {
+  const char* Name;
+  bool Keeps;
+  void (*End)(TShellTestApp& app);
+};
+
+inline void PrintTo(const TDialogEnding& ending, std::ostream* out) { *out << ending.Name; }

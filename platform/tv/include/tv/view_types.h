@@ -8,6 +8,6 @@ void RegisterViewTypes();
 // TMenuBar, TStatusLine.
 void RegisterMenuTypes();
 // TDialog, TButton, TStaticText, TLabel, TInputLine, TCheckBoxes,
-// TRadioButtons, the list viewers, THistory and the file dialog with its
-// controls.
+// TRadioButtons, the list viewers, THistory, the file dialog with its
+// controls and the colour dialog's views.
 void RegisterDialogTypes();

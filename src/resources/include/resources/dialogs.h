@@ -21,3 +21,5 @@ std::unique_ptr<TDialog> MakeChDirDialog();
 // name line's history lists 100 and 101.
 std::unique_ptr<TDialog> MakeOpenDialog();
 std::unique_ptr<TDialog> MakeSaveAsDialog();
+// "Colors": the colour groups and items, the pickers and the sample.
+std::unique_ptr<TDialog> MakeColorSelectDialog();

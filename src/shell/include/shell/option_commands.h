@@ -6,3 +6,7 @@
 // DoubleDelay as its bar moves (and back on Cancel); the check box reaches
 // MouseReverse only when the dialog ends with OK.
 void MouseOptions();
+
+// Runs the stored colour dialog over the palette in use; OK writes the
+// edited copy back and the whole screen is drawn again in the new colours.
+void ColorOptions();
