@@ -3,6 +3,8 @@
 // click, and its text on the screen.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
 #include <string>
 
 #include "test_support/files.h"
@@ -62,5 +64,78 @@ TEST_F(FileDialogInTmux, OpenTextfilePicksAFileByKeyboardAndByMouse) {
   EXPECT_TRUE(Session.WaitFor("line two"));
   EXPECT_TRUE(Session.WaitGone("Open a File"));
   EXPECT_NE(Session.Capture().find((Session.Dir() / "Second.TXT").string()), std::string::npos);
+  Session.Keys({"M-x"});
+}
+
+namespace {
+
+// Text windows as a new user works with them: a long file opened and
+// scrolled, a second one opened, the two tiled, the front one printed
+// through a stand-in spooler, and all closed.
+class TextWindowsInTmux : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!TTmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(Session.Started());
+    std::string longText;
+    for (int i = 1; i <= 100; ++i) longText += "long line " + std::to_string(i) + "\n";
+    WriteWholeFile(Session.Dir() / "a-long.txt", longText);
+    WriteWholeFile(Session.Dir() / "b-short.txt", "short one\nshort two\n");
+    // The spooler: what it is given goes to a file.
+    WriteWholeFile(Session.Dir() / "spooler.sh", "#!/bin/sh\ncat > \"$1\"\n");
+    Session.TypeLine("chmod +x spooler.sh; VORNA_PRINTER=\"" + (Session.Dir() / "spooler.sh").string() +
+                     " " + (Session.Dir() / "printed").string() + "\" " + VORNA_PATH);
+    ASSERT_TRUE(Session.WaitFor("About Vorna"));
+    Session.Keys({"Enter"});
+    ASSERT_TRUE(Session.WaitGone("About Vorna"));
+  }
+
+  // File, Open Textfile, the list, Down to the entry, Enter.
+  void Open(int downs, const std::string& shown) {
+    Session.Keys({"M-f", "o"});
+    ASSERT_TRUE(Session.WaitFor("Open a File"));
+    ASSERT_TRUE(Session.WaitFor("a-long.txt"));
+    Session.Keys({"M-f"});
+    for (int i = 0; i < downs; ++i) Session.Keys({"Down"});
+    Session.Keys({"Enter"});
+    ASSERT_TRUE(Session.WaitFor(shown));
+    ASSERT_TRUE(Session.WaitGone("Open a File"));
+  }
+
+  TTmuxSession Session;
+};
+
+}  // namespace
+
+TEST_F(TextWindowsInTmux, OpenScrollTilePrintAndCloseAll) {
+  Open(1, "long line 1");
+  Session.Keys({"PgDn"});
+  ASSERT_TRUE(Session.WaitFor("long line 30"));
+  for (const std::string& line : Session.CaptureLines()) {
+    const size_t at = line.find("long line 1");
+    const bool firstLine = at != std::string::npos &&
+                           (at + 11 == line.size() || !std::isdigit(static_cast<unsigned char>(line[at + 11])));
+    EXPECT_FALSE(firstLine) << "scrolled a page, yet the first line shows: " << line;
+  }
+
+  Open(2, "short one");
+  Session.Keys({"M-w", "t"});
+  ASSERT_TRUE(Session.WaitUntil("both windows side by side", [](const std::string& screen) {
+    return screen.find("short one") != std::string::npos &&
+           screen.find("long line") != std::string::npos;
+  }));
+
+  Session.Keys({"M-f", "p"});
+  const std::filesystem::path printed = Session.Dir() / "printed";
+  ASSERT_TRUE(Session.WaitUntil("the spooler got the front window", [&](const std::string&) {
+    return ReadWholeFile(printed) == "short one\r\nshort two\r\n";
+  }));
+  EXPECT_EQ(Session.Capture().find("Error during printing."), std::string::npos);
+
+  Session.Keys({"M-w", "o"});
+  ASSERT_TRUE(Session.WaitUntil("no window left", [](const std::string& screen) {
+    return screen.find("short one") == std::string::npos &&
+           screen.find("long line") == std::string::npos;
+  }));
   Session.Keys({"M-x"});
 }
