@@ -22,15 +22,22 @@ THelpViewer::THelpViewer(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar
   GrowMode = gfGrowHiX | gfGrowHiY;
   CurrentContext = context;
   Layout();
-  SelectLink(CurrentPage.Links.empty() ? -1 : 0);
+  SelectFirstShownLink();
 }
 
 void THelpViewer::SwitchToTopic(uint16_t context) {
   CurrentContext = context;
   Layout();
   ScrollTo(0, 0);
-  SelectLink(CurrentPage.Links.empty() ? -1 : 0);
+  SelectFirstShownLink();
   DrawView();
+}
+
+// A topic opens at its top, its first cross-reference selected when that
+// shows on the first page; else none is yet, and Tab selects the first.
+void THelpViewer::SelectFirstShownLink() {
+  const bool shown = !CurrentPage.Links.empty() && CurrentPage.Links[0].Start.Y < Size.Y;
+  SelectedLink = shown ? 0 : -1;
 }
 
 void THelpViewer::Layout() {
@@ -106,7 +113,7 @@ void THelpViewer::HandleEvent(TEvent& event) {
         if (links) SelectLink((SelectedLink + 1) % links);
         break;
       case kbShiftTab:
-        if (links) SelectLink((SelectedLink + links - 1) % links);
+        if (links) SelectLink(SelectedLink < 0 ? links - 1 : (SelectedLink + links - 1) % links);
         break;
       case kbEnter: FollowSelected(); break;
       default: return;

@@ -76,7 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
         TContextCase{"the Graph menu's Report entry",
                      {kbEnter, kbAltG, kbUp, kbUp, kbF1}, 1203, "Analyses the current graph"},
         TContextCase{"Help Contents", {kbEnter, kbAltH, 'c'}, 1000, ContentsText},
-        TContextCase{"Using help", {kbEnter, kbAltH, 'h'}, 1001, "select the next cross-reference"}),
+        TContextCase{"Using help", {kbEnter, kbAltH, 'h'}, 1001, "select the next cross-reference"},
+        TContextCase{"the Open a File dialog", {kbEnter, kbAltF, 'o', kbF1}, 2000,
+                     "The file dialog chooses a file to open."},
+        TContextCase{"the Change Directory dialog", {kbEnter, kbAltF, 'c', kbF1}, 2002,
+                     "Chooses the current directory."},
+        TContextCase{"the Mouse options dialog", {kbEnter, kbAltO, 'm', kbF1}, 2005,
+                     "Sets the mouse for the rest of the run."},
+        TContextCase{"the Colors dialog", {kbEnter, kbAltO, 'c', kbF1}, 2006,
+                     "Chooses the colours of the screen"}),
     TPrintedName());
 
 class HelpWindowTest : public ::testing::Test {

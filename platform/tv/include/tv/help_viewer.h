@@ -33,6 +33,7 @@ public:
 private:
   void Layout();
   void SelectLink(int index);
+  void SelectFirstShownLink();
   void FollowSelected();
   // The cross-reference under a cell of the view, or -1.
   int LinkAt(TPoint local) const;
