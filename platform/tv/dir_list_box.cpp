@@ -1,5 +1,7 @@
 #include "tv/dir_list_box.h"
 
+#include "codepage/cp437.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -64,14 +66,14 @@ void TDirListBox::NewDirectory(const std::string& dir) {
   const std::vector<std::string> chain = PathFromRoot(dir);
   for (size_t level = 0; level < chain.size(); ++level) {
     const std::string indent(level * IndentPerLevel, ' ');
-    List.push_back({indent + PathLines + LastName(chain[level]), chain[level]});
+    List.push_back({indent + PathLines + Utf8ToCp437(LastName(chain[level])), chain[level]});
   }
   const int current = static_cast<int>(List.size()) - 1;
   const std::string indent(chain.size() * IndentPerLevel, ' ');
   const std::vector<std::string> names = SubdirectoryNames(chain.back());
   for (size_t i = 0; i < names.size(); ++i) {
     const char* lines = i + 1 == names.size() ? LastLines : MiddleLines;
-    List.push_back({indent + lines + names[i], Join(chain.back(), names[i])});
+    List.push_back({indent + lines + Utf8ToCp437(names[i]), Join(chain.back(), names[i])});
   }
   TopItem = 0;
   SetRange(static_cast<int>(List.size()));

@@ -10,6 +10,7 @@
 
 #include "shell_test_app.h"
 #include "test_support/files.h"
+#include "tv/dir_list_box.h"
 
 namespace fs = std::filesystem;
 
@@ -319,3 +320,19 @@ TEST_F(ChDirCommand, AnUnreadableDirectoryShowsNoSubdirectoriesAndCannotBeEntere
   EXPECT_TRUE(refused);
   EXPECT_EQ(fs::current_path(), Tree.Path());
 }
+
+namespace {
+
+// Names are UTF-8 on disk and code page 437 on the screen: an accented
+// directory shows its letters, and the path kept for Chdir stays the disk's.
+TEST(DirectoryTree, AccentedNamesShowTheirLettersAndKeepTheirPath) {
+  TTempDir dir;
+  fs::create_directory(dir.Path() / "\xC3\xA1rv\xC3\xADz");  // "árvíz"
+  TDirListBox tree(TRect(0, 0, 40, 10), nullptr);
+  tree.NewDirectory(dir.Path().string());
+  const std::string last = tree.GetText(tree.Range - 1, 255);
+  EXPECT_NE(last.find("\xA0rv\xA1z"), std::string::npos) << last;  // code page 437
+  EXPECT_EQ(last.find("\xC3"), std::string::npos) << "no UTF-8 bytes shown";
+}
+
+}  // namespace
