@@ -7,19 +7,10 @@
 #include <string>
 
 #include "tv/cluster.h"
+#include "tv/commands.h"
 #include "tv/view.h"
 
-// Broadcasts among the colour dialog's views. The colour travels in the
-// info pointer as a number.
-constexpr uint16_t cmColorForegroundChanged = 71;
-constexpr uint16_t cmColorBackgroundChanged = 72;
-// An attribute for the pickers and the sample to show.
-constexpr uint16_t cmColorSet = 73;
-// A group chosen in the group list (info: its TColorGroup).
-constexpr uint16_t cmNewColorItem = 74;
-// A palette entry chosen in the item list (info: its 1-based number).
-constexpr uint16_t cmNewColorIndex = 75;
-
+// The colour travels in a broadcast's info pointer as a number.
 inline void* ColorInfo(uint8_t value) { return reinterpret_cast<void*>(static_cast<uintptr_t>(value)); }
 inline uint8_t InfoColor(const void* info) {
   return static_cast<uint8_t>(reinterpret_cast<uintptr_t>(info));

@@ -45,6 +45,16 @@ constexpr uint16_t cmReleaseDefault = 62;
 // A file list tells its dialog's name line and information pane of the
 // entry that took the focus (info: the TFileEntry, or null).
 constexpr uint16_t cmFileFocused = 63;
+// Broadcasts among the colour dialog's views; a colour travels in the info
+// pointer as a number.
+constexpr uint16_t cmColorForegroundChanged = 71;
+constexpr uint16_t cmColorBackgroundChanged = 72;
+// An attribute for the pickers and the sample to show.
+constexpr uint16_t cmColorSet = 73;
+// A group chosen in the group list (info: its TColorGroup).
+constexpr uint16_t cmNewColorItem = 74;
+// A palette entry chosen in the item list (info: its 1-based number).
+constexpr uint16_t cmNewColorIndex = 75;
 
 // Commands of the standard file and directory dialogs.
 constexpr uint16_t cmFileOpen = 800;
