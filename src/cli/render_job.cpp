@@ -14,7 +14,7 @@ namespace {
 // The picture's bytes, drawn on a graphics screen of its own; empty with
 // the cause in `error` when graphics or memory fail.
 std::string DrawnPng(TGraph& graph, std::string& error) {
-  if ((!graph.NodeX || !graph.NodeY) && !PlaceOnCircle(graph)) {
+  if (!EnsurePositions(graph)) {
     error = "Cannot allocate memory";
     return {};
   }

@@ -26,3 +26,7 @@ bool PlaceOnCircle(TGraph& graph) {
   }
   return true;
 }
+
+bool EnsurePositions(TGraph& graph) {
+  return (graph.NodeX && graph.NodeY) || PlaceOnCircle(graph);
+}

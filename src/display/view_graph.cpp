@@ -17,8 +17,7 @@ void WaitForKey(TPresenter& screen) {
 bool ViewGraph(TGraph& graph) {
   if (!EnterGraphics()) return false;
   TPresenter& screen = *GraphicsScreen();
-  const bool placed = (graph.NodeX && graph.NodeY) || PlaceOnCircle(graph);
-  if (placed) DrawGraph(graph, 0, 0, nullptr);
+  if (EnsurePositions(graph)) DrawGraph(graph, 0, 0, nullptr);
   screen.Present(GraphicsFrame());
   WaitForKey(screen);
   LeaveGraphics();

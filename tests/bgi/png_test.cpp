@@ -1,13 +1,11 @@
 // PNG output, read back with libpng's reader.
-#include <png.h>
-
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 #include "bgi/png_writer.h"
 #include "bgi_test_support.h"
 #include "test_support/files.h"
+#include "test_support/png_picture.h"
 
 namespace {
 
@@ -19,24 +17,17 @@ TFrameBuffer TestPicture() {
   return frame;
 }
 
-// The image as RGB, three bytes a pixel, by libpng's simplified reader.
-std::vector<png_byte> DecodeRgb(const std::string& bytes) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
-    ADD_FAILURE() << image.message;
+// The image as RGB, three bytes a pixel.
+std::vector<uint8_t> DecodeRgb(const std::string& bytes) {
+  std::string error;
+  const auto picture = ReadPngPicture(bytes, &error);
+  if (!picture) {
+    ADD_FAILURE() << error;
     return {};
   }
-  EXPECT_EQ(image.width, 640u);
-  EXPECT_EQ(image.height, 480u);
-  image.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) == 0) {
-    ADD_FAILURE() << image.message;
-    return {};
-  }
-  return rgb;
+  EXPECT_EQ(picture->Width, 640);
+  EXPECT_EQ(picture->Height, 480);
+  return picture->Rgb;
 }
 
 uint32_t BigEndian32(const std::string& bytes, size_t at) {
@@ -64,13 +55,13 @@ TEST(PngWriter, ReadsBackAsTheFramebuffersColours) {
   const TFrameBuffer frame = TestPicture();
   std::string bytes, error;
   ASSERT_TRUE(EncodePng(frame, bytes, error)) << error;
-  const std::vector<png_byte> rgb = DecodeRgb(bytes);
+  const std::vector<uint8_t> rgb = DecodeRgb(bytes);
   ASSERT_EQ(rgb.size(), 640u * 480u * 3u);
   int wrong = 0;
   for (int y = 0; y < ScreenHeight; ++y) {
     for (int x = 0; x < ScreenWidth; ++x) {
       const TRgb& want = StandardPalette()[frame.At(x, y)];
-      const png_byte* got = &rgb[(static_cast<size_t>(y) * ScreenWidth + static_cast<size_t>(x)) * 3];
+      const uint8_t* got = &rgb[(static_cast<size_t>(y) * ScreenWidth + static_cast<size_t>(x)) * 3];
       if (got[0] != want.R || got[1] != want.G || got[2] != want.B) ++wrong;
     }
   }

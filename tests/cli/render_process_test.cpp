@@ -2,8 +2,6 @@
 // PNG, checked against pictures looked at by eye and against single pixels.
 #include <gtest/gtest.h>
 
-#include <png.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,34 +9,17 @@
 
 #include "graph/graph_file.h"
 #include "test_support/files.h"
+#include "test_support/png_picture.h"
 #include "test_support/process.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A PNG's pixels as RGB rows, and whether it is a 640 x 480 picture of 16
-// palette colours at 4 bits a pixel.
-struct TPicture {
-  std::vector<uint8_t> Rgb;
-  bool Paletted16 = false;
-  uint8_t At(int x, int y, int channel) const {
-    return Rgb[(static_cast<size_t>(y) * 640 + static_cast<size_t>(x)) * 3 + channel];
-  }
-};
-
-std::optional<TPicture> ReadPng(const std::string& bytes) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
-  TPicture picture;
-  image.format = PNG_FORMAT_RGB;
-  picture.Rgb.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, picture.Rgb.data(), 0, nullptr)) return std::nullopt;
-  if (image.width != 640 || image.height != 480) return std::nullopt;
-  // IHDR: bit depth at byte 24, colour type at byte 25 (3: palette).
-  picture.Paletted16 = bytes.size() > 25 && bytes[24] == 4 && bytes[25] == 3;
-  return picture;
+// A 640 x 480 picture of 16 palette colours at 4 bits a pixel.
+bool Paletted16(const TPngPicture& picture) {
+  return picture.Width == 640 && picture.Height == 480 && picture.BitDepth == 4 &&
+         picture.ColourType == 3;
 }
 
 class Render : public testing::Test {
@@ -58,11 +39,11 @@ TEST_F(Render, ExampleGraphsLookAsTheyWereCheckedByEye) {
     const TProcessResult run = Run({"--render=" + picture, ExamplePath(std::string(name) + ".grf")});
     ASSERT_EQ(run.ExitStatus, 0) << run.Err;
     EXPECT_EQ(run.Err, "");
-    const auto drawn = ReadPng(ReadWholeFile(picture));
-    const auto golden = ReadPng(ReadWholeFile(fs::path(VORNA_SOURCE_DIR) / "tests/cli/golden" /
+    const auto drawn = ReadPngPicture(ReadWholeFile(picture));
+    const auto golden = ReadPngPicture(ReadWholeFile(fs::path(VORNA_SOURCE_DIR) / "tests/cli/golden" /
                                               (std::string(name) + ".png")));
     ASSERT_TRUE(drawn && golden) << name;
-    EXPECT_TRUE(drawn->Paletted16) << name;
+    EXPECT_TRUE(Paletted16(*drawn)) << name;
     EXPECT_TRUE(drawn->Rgb == golden->Rgb) << name << " differs from its golden picture";
   }
 }
@@ -76,7 +57,7 @@ TEST_F(Render, AFileWithoutPositionsIsDrawnOnTheCircleAndNotChanged) {
   const TProcessResult run = Run({"--render", "-", file});
   ASSERT_EQ(run.ExitStatus, 0) << run.Err;
   EXPECT_EQ(ReadWholeFile(file), before);
-  const auto picture = ReadPng(run.Out);
+  const auto picture = ReadPngPicture(run.Out);
   ASSERT_TRUE(picture);
   // Node 3 at the right end of the circle: (441, 235) in the area, whose
   // corner is (175, 4); its square is light grey, the help strip black.

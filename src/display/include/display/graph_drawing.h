@@ -33,3 +33,8 @@ void DrawGraph(const TGraph& graph, int current, int start, const TNodeMatrix* m
 // existing positions are overwritten. False when memory ran out (positions
 // then stay as they were).
 bool PlaceOnCircle(TGraph& graph);
+
+// Places the nodes on the default circle when the graph lacks NodeX or
+// NodeY, as showing a graph from a file without positions needs; positions
+// it has are kept. False when memory ran out.
+bool EnsurePositions(TGraph& graph);
