@@ -1,5 +1,5 @@
 // The application's event handler and the graph document: its file name,
-// the question before a modified graph is dropped, and opening a graph file.
+// the question before a modified graph is dropped, new, open and save.
 #include "display/view_graph.h"
 #include "graph/graph_file.h"
 #include "resources/program_codes.h"
@@ -35,13 +35,13 @@ bool TGraphApp::DoCommand(uint16_t command) {
     case cmViewGraph:
       if (!ViewGraph(*Graph)) MessageById(sidNoGraphics, nullptr, ErrorBoxFlags);
       return true;
+    case cmNew: NewGraph(); return true;
+    case cmOpen: OpenGraphFile(); return true;
+    case cmSave: SaveGraph(); return true;
+    case cmSaveAs: SaveGraphAs(); return true;
+    case cmReport: ReportCommand(); return true;
     // Commands the menus offer that are taken without effect.
-    case cmNew:
-    case cmOpen:
-    case cmSave:
-    case cmSaveAs:
     case cmEditGraph:
-    case cmReport:
     case cmShow:
       return true;
     default:
@@ -53,8 +53,10 @@ bool TGraphApp::ConfirmDiscard() {
   if (!Modified) return true;
   switch (MessageById(sidSaveGraph, nullptr, SaveQuestionFlags)) {
     case cmYes:
-      // Yes, like No, lets the graph go.
-      return true;
+      // A save that was cancelled or failed keeps the graph: the user asked
+      // for it to be kept, so what was about to drop it is abandoned.
+      SaveGraph();
+      return !Modified;
     case cmNo: return true;
     default: return false;
   }
@@ -64,6 +66,34 @@ void TGraphApp::SetFileName(const std::string& name) {
   FileName.reset();
   if (!name.empty()) FileName = std::make_unique<std::string>(name);
   if (NameView) Message(NameView, evBroadcast, cmGraphNameChanged, FileName.get());
+}
+
+void TGraphApp::SaveGraph() {
+  if (!FileName) {
+    std::string path = "*.GRF";
+    if (ExecuteResourceDialog(rkSaveAsDialog, &path) != cmCancel) SetFileName(path);
+  }
+  if (!FileName) return;
+  if (WriteGraphFile(*Graph, *FileName)) Modified = false;
+  else MessageById(sidWriteError, nullptr, ErrorBoxFlags);
+}
+
+void TGraphApp::SaveGraphAs() {
+  SetFileName("");
+  SaveGraph();
+}
+
+void TGraphApp::NewGraph() {
+  if (!ConfirmDiscard()) return;
+  DisposeGraph(Graph);
+  Graph = CreateGraph();
+  SetFileName("");
+  Modified = false;
+}
+
+void TGraphApp::OpenGraphFile() {
+  std::string path = "*.GRF";
+  if (ExecuteResourceDialog(rkOpenDialog, &path) != cmCancel) OpenGraph(path);
 }
 
 void TGraphApp::OpenGraph(const std::string& name) {

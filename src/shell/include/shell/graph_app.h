@@ -14,6 +14,7 @@
 
 #include "graph/graph.h"
 #include "present/presenter_choice.h"
+#include "report/report_run.h"
 #include "shell/graphics_services.h"
 #include "term/screen_encoder.h"
 #include "tv/program.h"
@@ -48,11 +49,24 @@ public:
   // done with.
   bool ShowHelp(uint16_t helpCtx);
 
-  // The graph document.
+  // The graph document. ConfirmDiscard is true when the current graph may
+  // be replaced or dropped: it is clean, or the user said No, or said Yes
+  // and the save succeeded.
   bool ConfirmDiscard();
   void SetFileName(const std::string& name);
+  void SaveGraph();
+  void SaveGraphAs();
+  void NewGraph();
   void OpenGraph(const std::string& name);
+  // Open: a graph chosen in the file dialog, among "*.GRF".
+  void OpenGraphFile();
   void CloseAll();
+
+  // Report: the Report dialog's choices, the analyses, the report written
+  // beside the graph file and opened in a text window.
+  void ReportCommand();
+  // The Report dialog's choices, kept for the run.
+  TReportOptions ReportOptions;
 
   // Opens a text file in a new text window covering the desktop, titled
   // with the name as given; a file that cannot be read, or too little

@@ -1,0 +1,28 @@
+// One run of the report, as the desktop's Report command and the batch
+// --report both make it: the graph's old results cleared, the chosen
+// analyses run in their fixed order, the report built from what they found.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "analysis/run_analyses.h"
+#include "graph/graph.h"
+#include "report/report_writer.h"
+
+// What the report lists and says, as the Report dialog reads and fills it:
+// three 16-bit words in this order, so the record is the dialog's data.
+struct TReportOptions {
+  uint16_t InputData = InputAll;    // bits of BuildReport's input data
+  uint16_t Analyses = AnalysisAll;  // bits of RunSelectedAnalyses
+  uint16_t Language = 0;            // 0 English, any other value Hungarian
+};
+
+// Clears the graph's results, runs the selected analyses and returns the
+// report's bytes (code page 437, CR LF). The results stay in the graph.
+std::string AnalyseForReport(TGraph& graph, const TReportOptions& options);
+
+// The same, written to a file that an old one is replaced by only when all
+// of it was written. True when creating, writing and closing succeeded; the
+// results stay in the graph either way.
+bool RunReport(TGraph& graph, const std::string& fileName, const TReportOptions& options);
