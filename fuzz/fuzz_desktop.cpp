@@ -5,10 +5,18 @@
 // with 0xFE and two more bytes first resizes the screen. When the input is
 // used up, the mouse buttons are let go, open modal views are cancelled and
 // the program quits, so every run ends; a view that will not let the program
-// end aborts the run as a finding.
+// end aborts the run as a finding. Typed input can save graphs and reports
+// under any name and change the directory, so the runs happen in a scratch
+// directory of their own and, when started as root, as the unprivileged user
+// nobody: no file outside the scratch directory can be replaced.
+#include <grp.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -105,7 +113,34 @@ std::vector<std::string_view> Pieces(const uint8_t* data, size_t size) {
   return pieces;
 }
 
+constexpr uid_t NobodyId = 65534;
+
+// The runs' directory, removed with what they wrote when the fuzzer ends.
+char Scratch[] = "/tmp/vorna-fuzz-desktop-XXXXXX";
+
+void RemoveScratch() {
+  std::error_code ignored;
+  std::filesystem::remove_all(Scratch, ignored);
+}
+
+void EnterScratchDirectory() {
+  char* scratch = Scratch;
+  if (!mkdtemp(scratch) || chdir(scratch) != 0) std::abort();
+  std::atexit(RemoveScratch);
+  if (geteuid() != 0) return;
+  if (chown(scratch, NobodyId, NobodyId) != 0 || setgroups(0, nullptr) != 0 ||
+      setgid(NobodyId) != 0 || setuid(NobodyId) != 0) {
+    std::fputs("cannot drop root for the desktop fuzzer\n", stderr);
+    std::abort();
+  }
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  EnterScratchDirectory();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t>& store = StoreBytes();
