@@ -7,6 +7,7 @@
 #include "shell/graph_name_view.h"
 #include "shell/messages.h"
 #include "shell/option_commands.h"
+#include "shell/show_command.h"
 #include "tv/desktop.h"
 #include "tv/globals.h"
 
@@ -35,6 +36,7 @@ bool TGraphApp::DoCommand(uint16_t command) {
     case cmViewGraph:
       if (!ViewGraph(*Graph)) MessageById(sidNoGraphics, nullptr, ErrorBoxFlags);
       return true;
+    case cmShow: ShowCommand(*Graph, ShowOptions); return true;
     // Commands the menus offer that are taken without effect.
     case cmNew:
     case cmOpen:
@@ -42,7 +44,6 @@ bool TGraphApp::DoCommand(uint16_t command) {
     case cmSaveAs:
     case cmEditGraph:
     case cmReport:
-    case cmShow:
       return true;
     default:
       return false;
