@@ -117,10 +117,12 @@ struct TText {
   int Colour;
 };
 
-class ShowResultsTest {
+// The graphics screen lent from the test for each test, and taken back.
+template <class TBase>
+class ShowResultsTest : public TBase {
  protected:
-  void Lend() { SetGraphicsScreenOpener(LendScreen(Screen, Opened)); }
-  void Return() {
+  void SetUp() override { SetGraphicsScreenOpener(LendScreen(Screen, Opened)); }
+  void TearDown() override {
     CloseGraphics();
     SetGraphicsScreenOpener(nullptr);
   }
@@ -143,11 +145,7 @@ struct TShownCase {
 
 void PrintTo(const TShownCase& c, std::ostream* os) { *os << c.Name; }
 
-class Shown : public ShowResultsTest, public testing::TestWithParam<TShownCase> {
- protected:
-  void SetUp() override { Lend(); }
-  void TearDown() override { Return(); }
-};
+class Shown : public ShowResultsTest<testing::TestWithParam<TShownCase>> {};
 
 TEST_P(Shown, DrawsTheResultInMagentaThenTakesOneKey) {
   const TShownCase& c = GetParam();
@@ -204,11 +202,7 @@ struct TRefusedCase {
 
 void PrintTo(const TRefusedCase& c, std::ostream* os) { *os << c.Name; }
 
-class Refused : public ShowResultsTest, public testing::TestWithParam<TRefusedCase> {
- protected:
-  void SetUp() override { Lend(); }
-  void TearDown() override { Return(); }
-};
+class Refused : public ShowResultsTest<testing::TestWithParam<TRefusedCase>> {};
 
 TEST_P(Refused, LeavesGraphicsAtOnceWithTheGraphAsItWas) {
   const TRefusedCase& c = GetParam();
@@ -245,11 +239,7 @@ const TRefusedCase RefusedCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, Refused, testing::ValuesIn(RefusedCases),
                          TPrintedName());
 
-class ShowResultsCommand : public ShowResultsTest, public testing::Test {
- protected:
-  void SetUp() override { Lend(); }
-  void TearDown() override { Return(); }
-};
+class ShowResultsCommand : public ShowResultsTest<testing::Test> {};
 
 TEST_F(ShowResultsCommand, CancelledDialogDoesNothing) {
   auto graph = Build(SquareWithoutPositions);
