@@ -1,7 +1,7 @@
 // The Show command: one analysis result drawn onto the graph, either the
 // cheapest path between two nodes the user names or the minimal cost
-// spanning tree, in magenta until a key. The dialog and the messages are the
-// desktop's; the caller hands them in and says the outcome.
+// spanning tree, in magenta until a key. The dialog and the messages belong
+// to the desktop: the caller hands the dialog in and says what went wrong.
 #pragma once
 
 #include <cstdint>
