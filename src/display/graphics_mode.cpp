@@ -84,3 +84,7 @@ void CloseGraphics() {
   TGraphicsMode& mode = Mode();
   if (mode.InGraphics) EndGraphics(mode);
 }
+
+void WaitForKey(TPresenter& screen) {
+  if (screen.ReadKey() == 0) screen.ReadKey();
+}

@@ -7,6 +7,7 @@
 #include "shell/graph_name_view.h"
 #include "shell/messages.h"
 #include "shell/option_commands.h"
+#include "shell/show_command.h"
 #include "tv/desktop.h"
 #include "tv/globals.h"
 
@@ -40,9 +41,9 @@ bool TGraphApp::DoCommand(uint16_t command) {
     case cmSave: SaveGraph(); return true;
     case cmSaveAs: SaveGraphAs(); return true;
     case cmReport: ReportCommand(); return true;
+    case cmShow: ShowCommand(*Graph, ShowOptions); return true;
     // Commands the menus offer that are taken without effect.
     case cmEditGraph:
-    case cmShow:
       return true;
     default:
       return false;

@@ -54,3 +54,7 @@ bool EnterGraphics();
 void LeaveGraphics();
 // At the program's end: ends graphics mode if it is still on.
 void CloseGraphics();
+
+// Waits for one whole key on the graphics screen: an extended key's scan
+// code is taken with its 0, so that it is not left for whatever reads next.
+void WaitForKey(TPresenter& screen);

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "display/show_results.h"
 #include "graph/graph.h"
 #include "present/presenter_choice.h"
 #include "report/report_run.h"
@@ -83,6 +84,7 @@ public:
   std::unique_ptr<TGraph> Graph;
   std::unique_ptr<std::string> FileName;
   bool Modified = false;
+  TShowOptions ShowOptions;  // the Show dialog's choices, kept for the run
   TGraphNameView* NameView = nullptr;
 
 private:

@@ -1,0 +1,54 @@
+#include "show_request.h"
+
+#include <string>
+
+#include "analysis/paths.h"
+#include "analysis/spanning_tree.h"
+
+namespace {
+
+// The node a typed letter names, in either case; 0 or a number beyond the
+// alphabet for an empty field or any other character.
+int NodeNumber(const TLetterField& field) {
+  if (field.Length == 0) return 0;
+  unsigned char letter = static_cast<unsigned char>(field.Letter);
+  if (letter >= 'a' && letter <= 'z') letter = static_cast<unsigned char>(letter - ('a' - 'A'));
+  return letter - 64;
+}
+
+bool IsNode(const TGraph& graph, int node) { return node >= 1 && node <= graph.NodeCount; }
+
+// The cheapest path's edges, each in the direction the path walks it.
+bool MarkPath(TGraph& graph, const TShowOptions& options, TShowPicture& picture) {
+  const int from = NodeNumber(options.FromNode);
+  const int to = NodeNumber(options.ToNode);
+  if (!IsNode(graph, from) || !IsNode(graph, to) || from == to) return false;
+  MinCostPaths(graph);
+  if (!graph.PathVia || !graph.PathCost) return false;
+  // Without a path the letters are just the two ends, and their line would
+  // stand where no edge is.
+  if (graph.PathCost->At(from, to) >= CostInfinity) return false;
+  const std::string letters = NodeLetter(from) + PathString(graph, from, to) + NodeLetter(to);
+  for (size_t i = 0; i + 1 < letters.size(); ++i)
+    picture.Marks.At(letters[i] - 64, letters[i + 1] - 64) = 1;
+  picture.Start = from;
+  return true;
+}
+
+bool MarkSpanningTree(TGraph& graph, TShowPicture& picture) {
+  MinSpanningTree(graph);
+  if (!graph.SpanningTree) return false;
+  picture.Marks = *graph.SpanningTree;
+  picture.Start = 0;
+  return true;
+}
+
+}  // namespace
+
+bool ResolveShowRequest(TGraph& graph, const TShowOptions& options, TShowPicture& picture) {
+  switch (options.ShowWhat) {
+    case ShowPath: return MarkPath(graph, options, picture);
+    case ShowSpanningTree: return MarkSpanningTree(graph, picture);
+    default: return false;
+  }
+}

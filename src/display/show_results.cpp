@@ -1,0 +1,22 @@
+#include "display/show_results.h"
+
+#include "bgi/graphics.h"
+#include "display/graph_drawing.h"
+#include "display/graphics_mode.h"
+#include "show_request.h"
+
+TShowOutcome ShowResults(TGraph& graph, TShowOptions& options, const TShowDialog& askUser) {
+  if (!askUser(options)) return TShowOutcome::Cancelled;
+  if (!EnterGraphics()) return TShowOutcome::NoGraphics;
+  TShowPicture picture;
+  if (!EnsurePositions(graph) || !ResolveShowRequest(graph, options, picture)) {
+    LeaveGraphics();
+    return TShowOutcome::CannotShow;
+  }
+  TPresenter& screen = *GraphicsScreen();
+  DrawGraph(graph, 0, picture.Start, &picture.Marks);
+  screen.Present(GraphicsFrame());
+  WaitForKey(screen);
+  LeaveGraphics();
+  return TShowOutcome::Shown;
+}
