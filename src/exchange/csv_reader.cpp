@@ -112,9 +112,9 @@ TImportResult ReadCsv(std::string_view text, bool directed) {
     while (records.Next(cells)) {
       if (!IsBlankRecord(cells)) rows.push_back({records.Line(), cells});
     }
-    if (rows.empty()) throw TImportRefusal{0, "no header row"};
-    const std::vector<std::string> names = ColumnNames(rows[0].Cells);
     TGraphBuilder builder(directed);
+    if (rows.empty()) return builder.Finish();  // the matrix of no nodes
+    const std::vector<std::string> names = ColumnNames(rows[0].Cells);
     AddNodes(builder, names, rows[0].Line);
     rows.erase(rows.begin());
     const TCsvMatrix matrix(names, rows);
