@@ -22,7 +22,7 @@ struct TGraphSpec {
   bool Directed = false;
   std::vector<TSpecEdge> Edges;  // an undirected one once
   bool EdgeWeights = false;
-  std::vector<int16_t> NodeWeights;                   // empty: no block
+  std::vector<int16_t> NodeWeights;                    // empty: no block
   std::vector<std::pair<int16_t, int16_t>> Positions;  // empty: no blocks
 };
 

@@ -47,15 +47,31 @@ INSTANTIATE_TEST_SUITE_P(
                   "# a triangle\r\nalice\tbob 3\r\n  bob carol -2 # cheap\r\n\r\nalice carol 5",
                   Triangle, TriangleNames},
         // NetworkX writes the weights it read as floats.
-        TReadCase{"FloatWeightsOfWholeNumbers", F::Edges, true, "A B 3.0\nB A -1.00\n",
-                  {2, true, {{'A', 'B', 3}, {'B', 'A', -1}}, true, {}, {}}, {}},
-        TReadCase{"LettersOutOfOrderKeepTheirPlaces", F::Edges, false, "C A\nB\n",
-                  {3, false, {{'A', 'C', 0}}, false, {}, {}}, {}},
+        TReadCase{"FloatWeightsOfWholeNumbers",
+                  F::Edges,
+                  true,
+                  "A B 3.0\nB A -1.00\n",
+                  {2, true, {{'A', 'B', 3}, {'B', 'A', -1}}, true, {}, {}},
+                  {}},
+        TReadCase{"LettersOutOfOrderKeepTheirPlaces",
+                  F::Edges,
+                  false,
+                  "C A\nB\n",
+                  {3, false, {{'A', 'C', 0}}, false, {}, {}},
+                  {}},
         // An edge given twice the same way, as undirected lists often do.
-        TReadCase{"SameEdgeBothWays", F::Edges, false, "A B 4\nB A 4\n",
-                  {2, false, {{'A', 'B', 4}}, true, {}, {}}, {}},
-        TReadCase{"AWeightForSomeEdgesGivesTheOthersZero", F::Edges, true, "A B\nB C 6\n",
-                  {3, true, {{'A', 'B', 0}, {'B', 'C', 6}}, true, {}, {}}, {}}),
+        TReadCase{"SameEdgeBothWays",
+                  F::Edges,
+                  false,
+                  "A B 4\nB A 4\n",
+                  {2, false, {{'A', 'B', 4}}, true, {}, {}},
+                  {}},
+        TReadCase{"AWeightForSomeEdgesGivesTheOthersZero",
+                  F::Edges,
+                  true,
+                  "A B\nB C 6\n",
+                  {3, true, {{'A', 'B', 0}, {'B', 'C', 6}}, true, {}, {}},
+                  {}}),
     TPrintedName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,21 +82,32 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xEF\xBB\xBF\"\";\"alice\";\"bob\";\"carol\"\r\n"
                   "\"alice\";;3;5\r\n\"bob\";3;;\"-2\"\r\n\"carol\";5;-2;\r\n",
                   Triangle, TriangleNames},
-        TReadCase{"QuotedNamesWithTheSeparatorAndQuotes", F::Csv, true,
+        TReadCase{"QuotedNamesWithTheSeparatorAndQuotes",
+                  F::Csv,
+                  true,
                   ",\"x, y\",\"say \"\"hi\"\"\"\n\"x, y\",,1\n\"say \"\"hi\"\"\",,\n",
                   {2, true, {{'A', 'B', 1}}, true, {}, {}},
                   {{"x, y", 'A'}, {"say \"hi\"", 'B'}}},
-        TReadCase{"TabsAndTrailingEmptyCellsAndLines", F::Csv, true,
+        TReadCase{"TabsAndTrailingEmptyCellsAndLines",
+                  F::Csv,
+                  true,
                   "node\tA\tB\t\t\nA\t\t7\t\t\nB\t\t\t\t\n\n\t\t\n",
-                  {2, true, {{'A', 'B', 7}}, true, {}, {}}, {}},
-        TReadCase{"ShortRowsAreEmptyCells", F::Csv, true, ",A,B,C\nA,,2\nB\nC,1\n",
-                  {3, true, {{'A', 'B', 2}, {'C', 'A', 1}}, true, {}, {}}, {}}),
+                  {2, true, {{'A', 'B', 7}}, true, {}, {}},
+                  {}},
+        TReadCase{"ShortRowsAreEmptyCells",
+                  F::Csv,
+                  true,
+                  ",A,B,C\nA,,2\nB\nC,1\n",
+                  {3, true, {{'A', 'B', 2}, {'C', 'A', 1}}, true, {}, {}},
+                  {}}),
     TPrintedName());
 
 INSTANTIATE_TEST_SUITE_P(
     Graphviz, Readers,
     testing::Values(
-        TReadCase{"QuotedIdsChainsDefaultsAndComments", F::Dot, false,
+        TReadCase{"QuotedIdsChainsDefaultsAndComments",
+                  F::Dot,
+                  false,
                   "/* a triangle */ strict graph \"net\" {\n"
                   "  rankdir=LR; // drawn left to right\n"
                   "  node [shape=circle, weight=1]\n"
@@ -91,12 +118,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "}\n",
                   {3, false, {{'A', 'B', -2}, {'B', 'C', -2}, {'A', 'C', 5}}, true, {1, 9, 1}, {}},
                   TriangleNames},
-        TReadCase{"DigraphWithPinnedAndUnpinnedPositions", F::Dot, true,
+        TReadCase{"DigraphWithPinnedAndUnpinnedPositions",
+                  F::Dot,
+                  true,
                   "DiGraph { A [pos=\"10,471!\"]; B [pos=\" 460 , 0 \"]; A -> B }",
-                  {2, true, {{'A', 'B', 0}}, false, {}, {{10, 0}, {460, 471}}}, {}},
-        TReadCase{"NodeKeywordsInQuotesAreNames", F::Dot, false,
+                  {2, true, {{'A', 'B', 0}}, false, {}, {{10, 0}, {460, 471}}},
+                  {}},
+        TReadCase{"NodeKeywordsInQuotesAreNames",
+                  F::Dot,
+                  false,
                   "graph { \"node\" -- \"edge\" }",
-                  {2, false, {{'A', 'B', 0}}, false, {}, {}}, {{"node", 'A'}, {"edge", 'B'}}}),
+                  {2, false, {{'A', 'B', 0}}, false, {}, {}},
+                  {{"node", 'A'}, {"edge", 'B'}}}),
     TPrintedName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,13 +151,16 @@ INSTANTIATE_TEST_SUITE_P(
                   Triangle, TriangleNames},
         // The schema's default direction, a namespace prefix, an edge's own
         // direction, and a key for all domains.
-        TReadCase{"DirectedByDefaultWithPrefixes", F::GraphMl, false,
+        TReadCase{"DirectedByDefaultWithPrefixes",
+                  F::GraphMl,
+                  false,
                   "<g:graphml xmlns:g=\"http://graphml.graphdrawing.org/xmlns\">"
                   "<g:key id=\"w\" for=\"all\" attr.name=\"weight\"/>"
                   "<g:graph><g:node id=\"B\"><g:data key=\"w\">4</g:data></g:node>"
                   "<g:node id=\"A\"/>"
                   "<g:edge source=\"A\" target=\"B\" directed=\"true\"/></g:graph></g:graphml>",
-                  {2, true, {{'A', 'B', 0}}, false, {0, 4}, {}}, {}}),
+                  {2, true, {{'A', 'B', 0}}, false, {0, 4}, {}},
+                  {}}),
     TPrintedName());
 
 }  // namespace

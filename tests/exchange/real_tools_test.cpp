@@ -81,9 +81,9 @@ TEST_P(GraphvizDraws, TheExportWithoutWarningsAndWithEveryNodeAndEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, GraphvizDraws,
-                         testing::Values(TDrawnCase{"circle", 5, 6}, TDrawnCase{"complete", 26, 325},
-                                         TDrawnCase{"dag", 6, 8}, TDrawnCase{"tree", 8, 7},
-                                         TDrawnCase{"weighted", 7, 11}),
+                         testing::Values(TDrawnCase{"circle", 5, 6},
+                                         TDrawnCase{"complete", 26, 325}, TDrawnCase{"dag", 6, 8},
+                                         TDrawnCase{"tree", 8, 7}, TDrawnCase{"weighted", 7, 11}),
                          TPrintedName());
 
 // Graphviz takes a negative weight without a word, and a weight of 0 too.

@@ -92,10 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TRefusalCase{"NotWellFormed", F::GraphMl, false, "<graphml>\n<graph>\n</graphml>\n", 3,
                      "not well-formed XML: mismatched tag"},
-        TRefusalCase{"TwentySevenNodes", F::GraphMl, false,
-                     "<graphml><graph>\n" + TwentySevenNames("<node id=\"", "\"/>") +
-                         "</graph></graphml>",
-                     28, TooMany},
+        TRefusalCase{
+            "TwentySevenNodes", F::GraphMl, false,
+            "<graphml><graph>\n" + TwentySevenNames("<node id=\"", "\"/>") + "</graph></graphml>",
+            28, TooMany},
         TRefusalCase{"FractionalWeight", F::GraphMl, false,
                      "<graphml><key id=\"w\" for=\"edge\" attr.name=\"weight\"/><graph>\n"
                      "<node id=\"A\"/><node id=\"B\"/>\n"
@@ -132,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TRefusalCase{"TwentySevenNodes", F::Dot, false,
                      "graph {\n" + TwentySevenNames("", ";") + "}", 28, TooMany},
-        TRefusalCase{"UndirectedEdgeInADigraph", F::Dot, false, "digraph {\n A -> B\n B -- C }",
-                     3, "'--' in a digraph"},
+        TRefusalCase{"UndirectedEdgeInADigraph", F::Dot, false, "digraph {\n A -> B\n B -- C }", 3,
+                     "'--' in a digraph"},
         TRefusalCase{"Subgraph", F::Dot, false, "graph {\n A -- { B C } }", 2,
                      "subgraphs are not read"},
         TRefusalCase{"StringNotClosed", F::Dot, false, "graph {\n \"A -- B\n}", 2,

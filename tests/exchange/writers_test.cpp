@@ -12,8 +12,8 @@
 namespace {
 
 // Undirected, weighted, placed; D is on no edge.
-const TGraphSpec Placed{4,     false, {{'A', 'B', 7}, {'B', 'C', -3}}, true, {1, -2, 0, 5},
-                        {{0, 0}, {460, 471}, {100, 200}, {230, 235}}};
+const TGraphSpec Placed{4,    false,         {{'A', 'B', 7}, {'B', 'C', -3}},
+                        true, {1, -2, 0, 5}, {{0, 0}, {460, 471}, {100, 200}, {230, 235}}};
 
 // Directed both ways between A and B, without weights or positions.
 const TGraphSpec Bare{3, true, {{'A', 'B', 0}, {'B', 'A', 0}, {'C', 'A', 0}}, false, {}, {}};
@@ -49,31 +49,32 @@ INSTANTIATE_TEST_SUITE_P(
                     "}\n"},
         TWriterCase{"DotBare", TExchangeFormat::Dot, Bare,
                     "digraph {\n  A;\n  B;\n  C;\n  A -> B;\n  B -> A;\n  C -> A;\n}\n"},
-        TWriterCase{"GraphMlPlaced", TExchangeFormat::GraphMl, Placed,
-                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                    "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\"\n"
-                    "         xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
-                    "         xsi:schemaLocation=\"http://graphml.graphdrawing.org/xmlns "
-                    "http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd\">\n"
-                    "  <key id=\"weight\" for=\"node\" attr.name=\"weight\" attr.type=\"int\"/>\n"
-                    "  <key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"int\"/>\n"
-                    "  <key id=\"y\" for=\"node\" attr.name=\"y\" attr.type=\"int\"/>\n"
-                    "  <key id=\"edge_weight\" for=\"edge\" attr.name=\"weight\" "
-                    "attr.type=\"int\"/>\n"
-                    "  <graph edgedefault=\"undirected\">\n"
-                    "    <node id=\"A\"><data key=\"weight\">1</data><data key=\"x\">0</data>"
-                    "<data key=\"y\">0</data></node>\n"
-                    "    <node id=\"B\"><data key=\"weight\">-2</data><data key=\"x\">460</data>"
-                    "<data key=\"y\">471</data></node>\n"
-                    "    <node id=\"C\"><data key=\"weight\">0</data><data key=\"x\">100</data>"
-                    "<data key=\"y\">200</data></node>\n"
-                    "    <node id=\"D\"><data key=\"weight\">5</data><data key=\"x\">230</data>"
-                    "<data key=\"y\">235</data></node>\n"
-                    "    <edge source=\"A\" target=\"B\"><data key=\"edge_weight\">7</data></edge>\n"
-                    "    <edge source=\"B\" target=\"C\"><data key=\"edge_weight\">-3</data>"
-                    "</edge>\n"
-                    "  </graph>\n"
-                    "</graphml>\n"},
+        TWriterCase{
+            "GraphMlPlaced", TExchangeFormat::GraphMl, Placed,
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\"\n"
+            "         xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
+            "         xsi:schemaLocation=\"http://graphml.graphdrawing.org/xmlns "
+            "http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd\">\n"
+            "  <key id=\"weight\" for=\"node\" attr.name=\"weight\" attr.type=\"int\"/>\n"
+            "  <key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"int\"/>\n"
+            "  <key id=\"y\" for=\"node\" attr.name=\"y\" attr.type=\"int\"/>\n"
+            "  <key id=\"edge_weight\" for=\"edge\" attr.name=\"weight\" "
+            "attr.type=\"int\"/>\n"
+            "  <graph edgedefault=\"undirected\">\n"
+            "    <node id=\"A\"><data key=\"weight\">1</data><data key=\"x\">0</data>"
+            "<data key=\"y\">0</data></node>\n"
+            "    <node id=\"B\"><data key=\"weight\">-2</data><data key=\"x\">460</data>"
+            "<data key=\"y\">471</data></node>\n"
+            "    <node id=\"C\"><data key=\"weight\">0</data><data key=\"x\">100</data>"
+            "<data key=\"y\">200</data></node>\n"
+            "    <node id=\"D\"><data key=\"weight\">5</data><data key=\"x\">230</data>"
+            "<data key=\"y\">235</data></node>\n"
+            "    <edge source=\"A\" target=\"B\"><data key=\"edge_weight\">7</data></edge>\n"
+            "    <edge source=\"B\" target=\"C\"><data key=\"edge_weight\">-3</data>"
+            "</edge>\n"
+            "  </graph>\n"
+            "</graphml>\n"},
         TWriterCase{"GraphMlBare", TExchangeFormat::GraphMl, Bare,
                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                     "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\"\n"
