@@ -1,5 +1,7 @@
 #include "exchange/graph_builder.h"
 
+#include <algorithm>
+
 #include "exchange/graph_edges.h"
 
 namespace {
@@ -60,12 +62,11 @@ void TGraphBuilder::SetPosition(int node, int x, int y, int line) {
 }
 
 // The node number of each node by its order of appearance (from index 0).
-// Names are distinct, so n names that are each among the first n letters
-// are those letters.
+// Nodes all named by letters keep them, those between left out becoming
+// nodes on no edge; any other name makes every node renamed A.. in order.
 std::vector<int> TGraphBuilder::Numbering(TImportResult& result) const {
   bool keepLetters = true;
-  for (const TNode& node : Nodes)
-    keepLetters = keepLetters && IsLetterAmong(node.Name, Nodes.size());
+  for (const TNode& node : Nodes) keepLetters = keepLetters && IsLetterAmong(node.Name, MaxNodes);
   std::vector<int> numbers;
   for (size_t i = 0; i < Nodes.size(); ++i) {
     numbers.push_back(keepLetters ? Nodes[i].Name[0] - 'A' + 1 : static_cast<int>(i) + 1);
@@ -74,43 +75,65 @@ std::vector<int> TGraphBuilder::Numbering(TImportResult& result) const {
   return numbers;
 }
 
+// Positions are kept when every node has one; the node named in the
+// refusal is the first without.
+bool TGraphBuilder::CheckPositions(const std::vector<int>& number, int count) const {
+  std::vector<const TNode*> byNumber(static_cast<size_t>(count) + 1, nullptr);
+  bool any = false;
+  for (size_t i = 0; i < Nodes.size(); ++i) {
+    byNumber[static_cast<size_t>(number[i])] = &Nodes[i];
+    any = any || Nodes[i].Position;
+  }
+  for (int node = 1; any && node <= count; ++node) {
+    const TNode* named = byNumber[static_cast<size_t>(node)];
+    if (named && named->Position) continue;
+    const std::string name = named ? named->Name : std::string(1, NodeLetter(node));
+    throw TImportRefusal{0, "node " + Quoted(name) + " has no position, while others have one"};
+  }
+  return any;
+}
+
 TImportResult TGraphBuilder::Finish() {
   TImportResult result;
-  size_t placed = 0;
-  bool nodeWeights = false, edgeWeights = false;
-  for (const TNode& node : Nodes) {
-    placed += node.Position ? 1 : 0;
-    nodeWeights = nodeWeights || node.Weight;
-  }
-  for (const TEdge& edge : Edges) edgeWeights = edgeWeights || edge.Weight;
-  if (placed != 0 && placed != Nodes.size()) {
-    throw TImportRefusal{0, "some nodes have a position and others not"};
-  }
   const std::vector<int> number = Numbering(result);
+  int count = 0;
+  for (int node : number) count = std::max(count, node);
+  bool nodeWeights = false, edgeWeights = false;
+  for (const TNode& node : Nodes) nodeWeights = nodeWeights || node.Weight;
+  for (const TEdge& edge : Edges) edgeWeights = edgeWeights || edge.Weight;
+  const bool placed = CheckPositions(number, count);
   auto graph = CreateGraph();
-  graph->NodeCount = static_cast<int16_t>(Nodes.size());
+  graph->NodeCount = static_cast<int16_t>(count);
   graph->Directed = IsDirected ? 1 : 0;
   bool allocated = EnsureBlock(graph->Adjacency);
   if (nodeWeights) allocated = allocated && EnsureBlock(graph->NodeWeights);
   if (edgeWeights) allocated = allocated && EnsureBlock(graph->EdgeWeights);
-  if (placed != 0) allocated = allocated && EnsureBlock(graph->NodeX) && EnsureBlock(graph->NodeY);
+  if (placed) allocated = allocated && EnsureBlock(graph->NodeX) && EnsureBlock(graph->NodeY);
   if (!allocated) throw TImportRefusal{0, "not enough memory"};
+  FillNodes(*graph, number);
+  FillEdges(*graph, number);
+  result.Graph = std::move(graph);
+  return result;
+}
+
+void TGraphBuilder::FillNodes(TGraph& graph, const std::vector<int>& number) const {
   for (size_t i = 0; i < Nodes.size(); ++i) {
     const int node = number[i];
-    if (nodeWeights) (*graph->NodeWeights)[node] = Nodes[i].Weight.value_or(0);
-    if (placed == 0) continue;
-    (*graph->NodeX)[node] = static_cast<int16_t>(Nodes[i].Position->first);
-    (*graph->NodeY)[node] = static_cast<int16_t>(Nodes[i].Position->second);
+    if (graph.NodeWeights) (*graph.NodeWeights)[node] = Nodes[i].Weight.value_or(0);
+    if (!graph.NodeX) continue;
+    (*graph.NodeX)[node] = static_cast<int16_t>(Nodes[i].Position->first);
+    (*graph.NodeY)[node] = static_cast<int16_t>(Nodes[i].Position->second);
   }
+}
+
+void TGraphBuilder::FillEdges(TGraph& graph, const std::vector<int>& number) const {
   for (const TEdge& edge : Edges) {
     const int from = number[static_cast<size_t>(edge.From - 1)];
     const int to = number[static_cast<size_t>(edge.To - 1)];
-    graph->Adjacency->At(from, to) = 1;
-    if (!IsDirected) graph->Adjacency->At(to, from) = 1;
-    if (!edgeWeights) continue;
-    graph->EdgeWeights->At(from, to) = edge.Weight.value_or(0);
-    if (!IsDirected) graph->EdgeWeights->At(to, from) = edge.Weight.value_or(0);
+    graph.Adjacency->At(from, to) = 1;
+    if (!IsDirected) graph.Adjacency->At(to, from) = 1;
+    if (!graph.EdgeWeights) continue;
+    graph.EdgeWeights->At(from, to) = edge.Weight.value_or(0);
+    if (!IsDirected) graph.EdgeWeights->At(to, from) = edge.Weight.value_or(0);
   }
-  result.Graph = std::move(graph);
-  return result;
 }

@@ -1,5 +1,6 @@
 // The exported files read by the real tools they are meant for, and files the
-// real tools wrote imported: Graphviz's dot, NetworkX, Python's csv module.
+// real tools wrote imported: Graphviz's dot, NetworkX, igraph, Python's csv
+// module.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,8 +21,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path Dot = "/usr/bin/dot";
-const fs::path Python = "/usr/bin/python3";
-const fs::path NetworkxTool = fs::path(VORNA_SOURCE_DIR) / "tests/exchange/networkx_tool.py";
+const fs::path PythonProgram = "/usr/bin/python3";
+const fs::path PythonTools = fs::path(VORNA_SOURCE_DIR) / "tests/exchange/python_tools.py";
 
 class RealTools : public testing::Test {
  protected:
@@ -31,11 +32,11 @@ class RealTools : public testing::Test {
   TProcessResult Vorna(const std::vector<std::string>& arguments) {
     return RunProcess(VORNA_PATH, arguments, Dir.Path());
   }
-  // The NetworkX tool's answer; fails the test when it failed.
-  std::string Networkx(const std::vector<std::string>& arguments) {
-    std::vector<std::string> all{NetworkxTool.string()};
+  // The Python tools' answer; fails the test when they failed.
+  std::string Python(const std::vector<std::string>& arguments) {
+    std::vector<std::string> all{PythonTools.string()};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    const TProcessResult run = RunProcess(Python, all, Dir.Path());
+    const TProcessResult run = RunProcess(PythonProgram, all, Dir.Path());
     EXPECT_EQ(run.ExitStatus, 0) << run.Err;
     return run.Out;
   }
@@ -99,7 +100,7 @@ TEST_F(RealTools, GraphvizDrawsNegativeAndZeroWeightsWithoutWarnings) {
 TEST_F(RealTools, NetworkxReadsTheGraphMlWithWeightsAndPositions) {
   fs::copy_file(ExamplePath("weighted.grf"), Dir.Path() / "net.grf");
   ASSERT_EQ(Vorna({"--export=graphml", "net.grf"}).ExitStatus, 0);
-  EXPECT_EQ(Networkx({"describe", "graphml", "net.graphml"}),
+  EXPECT_EQ(Python({"describe", "graphml", "net.graphml"}),
             "undirected; nodes A B C D E F G; edges A-B=7 A-C=9 A-F=14 B-C=10 B-D=15 C-D=11 "
             "C-F=2 D-E=6 D-G=5 E-F=9 E-G=3; weight A=3 B=1 C=4 D=1 E=5 F=9 G=2; "
             "x A=60 B=150 C=180 D=320 E=400 F=230 G=420; y A=240 B=60 C=250 D=90 E=280 F=420 "
@@ -109,7 +110,7 @@ TEST_F(RealTools, NetworkxReadsTheGraphMlWithWeightsAndPositions) {
 TEST_F(RealTools, NetworkxReadsTheDirectedGraphMl) {
   fs::copy_file(ExamplePath("dag.grf"), Dir.Path() / "net.grf");
   ASSERT_EQ(Vorna({"--export=graphml", "net.grf"}).ExitStatus, 0);
-  EXPECT_EQ(Networkx({"describe", "graphml", "net.graphml"}),
+  EXPECT_EQ(Python({"describe", "graphml", "net.graphml"}),
             "directed; nodes A B C D E F; edges A>B=2 A>C=7 B>C=3 B>D=6 C>E=1 D>F=4 E>D=2 E>F=8; "
             "x A=40 B=160 C=160 D=300 E=300 F=430; y A=230 B=80 C=380 D=80 E=380 F=230\n");
 }
@@ -118,13 +119,21 @@ TEST_F(RealTools, NetworkxReadsTheDirectedGraphMl) {
 TEST_F(RealTools, NetworkxReadsTheWeightedEdgeList) {
   fs::copy_file(ExamplePath("dag.grf"), Dir.Path() / "net.grf");
   ASSERT_EQ(Vorna({"--export=edges", "net.grf"}).ExitStatus, 0);
-  EXPECT_EQ(Networkx({"describe", "edges-directed", "net.edges"}),
+  EXPECT_EQ(Python({"describe", "edges-directed", "net.edges"}),
             "directed; nodes A B C D E F; edges A>B=2.0 A>C=7.0 B>C=3.0 B>D=6.0 C>E=1.0 D>F=4.0 "
             "E>D=2.0 E>F=8.0\n");
 }
 
+TEST_F(RealTools, IgraphReadsTheWeightedEdgeList) {
+  fs::copy_file(ExamplePath("weighted.grf"), Dir.Path() / "net.grf");
+  ASSERT_EQ(Vorna({"--export=edges", "net.grf"}).ExitStatus, 0);
+  EXPECT_EQ(Python({"describe-ncol", "net.edges"}),
+            "nodes A B C D E F G; edges A-B=7.0 A-C=9.0 A-F=14.0 B-C=10.0 B-D=15.0 C-D=11.0 "
+            "C-F=2.0 D-E=6.0 D-G=5.0 E-F=9.0 E-G=3.0\n");
+}
+
 TEST_F(RealTools, TheGraphMlThatNetworkxWritesImports) {
-  Networkx({"write-graphml", "nx.graphml"});
+  Python({"write-graphml", "nx.graphml"});
   const TProcessResult run = Vorna({"--import=graphml", "--output=net.grf", "nx.graphml"});
   ASSERT_EQ(run.ExitStatus, 0) << run.Err;
   EXPECT_EQ(run.Err,
@@ -136,7 +145,7 @@ TEST_F(RealTools, TheGraphMlThatNetworkxWritesImports) {
 }
 
 TEST_F(RealTools, TheSpreadsheetCsvOfPythonsCsvModuleImports) {
-  Networkx({"write-csv", "sheet.csv"});
+  Python({"write-csv", "sheet.csv"});
   const TProcessResult run = Vorna({"--import=csv", "--output=net.grf", "sheet.csv"});
   ASSERT_EQ(run.ExitStatus, 0) << run.Err;
   EXPECT_EQ(ImportedGraph("net.grf"), "undirected 3 nodes; A>B=4 A>C=-9 B>A=4 C>A=-9");

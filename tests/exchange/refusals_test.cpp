@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "<key id=\"y\" for=\"node\" attr.name=\"y\"/><graph>\n"
                      "<node id=\"A\"><data key=\"x\">1</data><data key=\"y\">2</data></node>"
                      "<node id=\"B\"/></graph></graphml>",
-                     0, "some nodes have a position and others not"},
+                     0, "node 'B' has no position, while others have one"},
         TRefusalCase{"NoGraph", F::GraphMl, false, "<graphml/>", 0, "no graph element"}),
     TPrintedName());
 
@@ -147,6 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "weight 'heavy" + NotAWeight},
         TRefusalCase{"PositionOfFractions", F::Dot, false, "graph {\n A [pos=\"1.5,2\"] }", 2,
                      "pos '1.5,2' is not two whole numbers 'x,y'"},
+        TRefusalCase{"PositionsAroundALetterLeftOut", F::Dot, false,
+                     "graph { A [pos=\"1,2\"]; C [pos=\"3,4\"] }", 0,
+                     "node 'B' has no position, while others have one"},
         TRefusalCase{"MissingClosingBrace", F::Dot, false, "graph { A -- B\n", 2,
                      "expected '}' before the end"},
         TRefusalCase{"NotAGraph", F::Dot, false, "A -- B", 1, "expected 'graph' or 'digraph'"},

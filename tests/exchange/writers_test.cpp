@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "    <edge source=\"C\" target=\"A\"/>\n"
                     "  </graph>\n"
                     "</graphml>\n"},
-        // A node on no edge stands alone on its line.
-        TWriterCase{"EdgesPlaced", TExchangeFormat::Edges, Placed, "A B 7\nB C -3\nD\n"},
+        // D, on no edge, has no line.
+        TWriterCase{"EdgesPlaced", TExchangeFormat::Edges, Placed, "A B 7\nB C -3\n"},
         TWriterCase{"EdgesBare", TExchangeFormat::Edges, Bare, "A B 1\nB A 1\nC A 1\n"},
         TWriterCase{"CsvPlaced", TExchangeFormat::Csv, Placed,
                     ",A,B,C,D\nA,,7,,\nB,7,,-3,\nC,,-3,,\nD,,,,\n"},

@@ -30,9 +30,10 @@ class TGraphBuilder {
   // In pixels of the drawing area.
   void SetPosition(int node, int x, int y, int line);
 
-  // The graph record: nodes named A.. in that order keep their letters,
-  // other names become A..Z in order of appearance. Positions are kept only
-  // when every node has one; a part of them is refused.
+  // The graph record: nodes all named by letters keep them (a letter left
+  // out is a node on no edge), other names become A..Z in order of
+  // appearance. Positions are kept only when every node has one; a part of
+  // them is refused.
   TImportResult Finish();
 
  private:
@@ -48,6 +49,9 @@ class TGraphBuilder {
   };
   TEdge* FindEdge(int from, int to);
   std::vector<int> Numbering(TImportResult& result) const;
+  bool CheckPositions(const std::vector<int>& number, int count) const;
+  void FillNodes(TGraph& graph, const std::vector<int>& number) const;
+  void FillEdges(TGraph& graph, const std::vector<int>& number) const;
 
   bool IsDirected;
   std::vector<TNode> Nodes;

@@ -15,8 +15,8 @@ std::string WriteDot(const TGraph& graph);
 // edge weight, all integers.
 std::string WriteGraphMl(const TGraph& graph);
 
-// One "A B w" line per edge (w is 1 without edge weights), then a line with
-// the name alone for each node on no edge, which NetworkX passes over.
+// One "A B w" line per edge (w is 1 without edge weights). A node on no
+// edge is left out: igraph's reader takes no line with a name alone.
 std::string WriteEdgeList(const TGraph& graph);
 
 // The adjacency matrix with a header row and column of letters: the edge

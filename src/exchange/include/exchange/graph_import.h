@@ -17,8 +17,8 @@ struct TImportResult {
   std::unique_ptr<TGraph> Graph;  // null when the input was refused
   int Line = 0;                   // where it was refused; 0 for the input as a whole
   std::string Reason;
-  // The names that are not the letters A.. in order, each with the letter
-  // it became, in order of first appearance.
+  // When a name is not a letter: every name with the letter it became, in
+  // order of first appearance.
   std::vector<std::pair<std::string, char>> Renamed;
 };
 

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""The other side of the exchange tests: NetworkX reads what VORNA wrote and
-writes what VORNA is to read, and Python's csv module writes a matrix as
-spreadsheets save one.
+"""The other side of the exchange tests: NetworkX and igraph read what VORNA
+wrote, NetworkX writes what VORNA is to read, and Python's csv module writes
+a matrix as spreadsheets save one.
 
-  networkx_tool.py describe graphml|edges|edges-directed FILE
-  networkx_tool.py write-graphml FILE
-  networkx_tool.py write-csv FILE
+  python_tools.py describe graphml|edges|edges-directed FILE   (NetworkX)
+  python_tools.py describe-ncol FILE                          (igraph)
+  python_tools.py write-graphml FILE
+  python_tools.py write-csv FILE
 """
 import csv
 import sys
@@ -39,6 +40,16 @@ def read(kind, path):
     return nx.read_weighted_edgelist(path, create_using=graph_type, nodetype=str)
 
 
+def describe_ncol(path):
+    """The edge list as igraph's Read_Ncol reads it: names and weights."""
+    import igraph
+    graph = igraph.Graph.Read_Ncol(path, names=True, weights=True, directed=False)
+    names = graph.vs["name"]
+    edges = sorted("-".join(sorted((names[e.source], names[e.target]))) + f"={e['weight']!r}"
+                   for e in graph.es)
+    return "nodes " + " ".join(sorted(names)) + "; edges " + " ".join(edges)
+
+
 def write_graphml(path):
     """A graph as a NetworkX user builds one: names, int and float weights."""
     graph = nx.DiGraph()
@@ -65,6 +76,8 @@ def write_csv(path):
 def main(argv):
     if argv[1] == "describe":
         print(describe(read(argv[2], argv[3])))
+    elif argv[1] == "describe-ncol":
+        print(describe_ncol(argv[2]))
     elif argv[1] == "write-graphml":
         write_graphml(argv[2])
     elif argv[1] == "write-csv":
