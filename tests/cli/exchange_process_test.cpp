@@ -91,25 +91,6 @@ TEST_F(Exchange, ImportWritesTheGraphFileAndNamesTheRenamedNodes) {
             std::string("\xB6\x07\x03\x00\x0A\x00", 6) + matrices);
 }
 
-TEST_F(Exchange, RefusedImportNamesTheLineAndLeavesTheOldFile) {
-  WriteWholeFile(Dir.Path() / "in.csv", ",A,B\nA,,1\nB,2,\n");
-  WriteWholeFile(Dir.Path() / "net.grf", "old");
-  const TProcessResult run = Vorna({"--import=csv", "--output=net.grf", "in.csv"});
-  EXPECT_EQ(run.ExitStatus, 1);
-  EXPECT_EQ(run.Err,
-            "vorna: in.csv:2: an undirected graph needs a symmetric matrix, but A,B differs from "
-            "B,A\n");
-  EXPECT_EQ(ReadWholeFile(Dir.Path() / "net.grf"), "old");
-}
-
-TEST_F(Exchange, RefusalOfTheInputAsAWholeHasNoLine) {
-  WriteWholeFile(Dir.Path() / "in.graphml", "<graphml/>");
-  const TProcessResult run = Vorna({"--import=graphml", "--output=net.grf", "in.graphml"});
-  EXPECT_EQ(run.ExitStatus, 1);
-  EXPECT_EQ(run.Err, "vorna: in.graphml: no graph element\n");
-  EXPECT_FALSE(fs::exists(Dir.Path() / "net.grf"));
-}
-
 TEST_F(Exchange, ImportReadsStandardInput) {
   const TProcessResult run = RunProcess(
       "/bin/sh",
@@ -122,20 +103,52 @@ TEST_F(Exchange, ImportReadsStandardInput) {
       << report.Out;
 }
 
-TEST_F(Exchange, ImportNeverWritesOverItsInput) {
-  WriteWholeFile(Dir.Path() / "in.edges", "A B\n");
-  const TProcessResult run = Vorna({"--import=edges", "--output=in.edges", "in.edges"});
+// An import that fails: the input and the output (null when absent) before.
+struct TFailedImportCase {
+  const char* Name;
+  const char* Format;
+  const char* Input;
+  const char* InputBytes;
+  const char* Output;
+  const char* OldOutput;
+  std::string Err;
+};
+
+void PrintTo(const TFailedImportCase& c, std::ostream* os) { *os << c.Name; }
+
+class FailedImport : public Exchange, public testing::WithParamInterface<TFailedImportCase> {};
+
+TEST_P(FailedImport, SaysWhyAndLeavesTheFilesAsTheyWere) {
+  const TFailedImportCase& c = GetParam();
+  if (c.InputBytes) WriteWholeFile(Dir.Path() / c.Input, c.InputBytes);
+  if (c.OldOutput) WriteWholeFile(Dir.Path() / c.Output, c.OldOutput);
+  const TProcessResult run =
+      Vorna({std::string("--import=") + c.Format, std::string("--output=") + c.Output, c.Input});
   EXPECT_EQ(run.ExitStatus, 1);
-  EXPECT_EQ(run.Err,
-            "vorna: in.edges: Error writing file. (it is the graph file; choose another with "
-            "--output)\n");
-  EXPECT_EQ(ReadWholeFile(Dir.Path() / "in.edges"), "A B\n");
+  EXPECT_EQ(run.Err, c.Err);
+  if (c.InputBytes) {
+    EXPECT_EQ(ReadWholeFile(Dir.Path() / c.Input), c.InputBytes);
+  }
+  EXPECT_EQ(fs::exists(Dir.Path() / c.Output), c.OldOutput != nullptr);
+  if (c.OldOutput) {
+    EXPECT_EQ(ReadWholeFile(Dir.Path() / c.Output), c.OldOutput);
+  }
 }
 
-TEST_F(Exchange, ImportOfAMissingFileFails) {
-  const TProcessResult run = Vorna({"--import=dot", "--output=net.grf", "none.dot"});
-  EXPECT_EQ(run.ExitStatus, 1);
-  EXPECT_EQ(run.Err, "vorna: none.dot: Error reading file. (No such file or directory)\n");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Table, FailedImport,
+    testing::Values(
+        TFailedImportCase{"RefusedWithTheLine", "csv", "in.csv", ",A,B\nA,,1\nB,2,\n", "net.grf",
+                          "old",
+                          "vorna: in.csv:2: an undirected graph needs a symmetric matrix, but "
+                          "A,B differs from B,A\n"},
+        TFailedImportCase{"RefusedAsAWhole", "graphml", "in.graphml", "<graphml/>", "net.grf",
+                          nullptr, "vorna: in.graphml: no graph element\n"},
+        TFailedImportCase{"NeverOverItsInput", "edges", "in.edges", "A B\n", "in.edges", "A B\n",
+                          "vorna: in.edges: Error writing file. (it is the graph file; choose "
+                          "another with --output)\n"},
+        TFailedImportCase{"MissingInput", "dot", "none.dot", nullptr, "net.grf", nullptr,
+                          "vorna: none.dot: Error reading file. (No such file or directory)\n"}),
+    TPrintedName());
 
 }  // namespace

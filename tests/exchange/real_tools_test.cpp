@@ -97,40 +97,61 @@ TEST_F(RealTools, GraphvizDrawsNegativeAndZeroWeightsWithoutWarnings) {
   EXPECT_EQ(png.Err, "");
 }
 
-TEST_F(RealTools, NetworkxReadsTheGraphMlWithWeightsAndPositions) {
-  fs::copy_file(ExamplePath("weighted.grf"), Dir.Path() / "net.grf");
-  ASSERT_EQ(Vorna({"--export=graphml", "net.grf"}).ExitStatus, 0);
-  EXPECT_EQ(Python({"describe", "graphml", "net.graphml"}),
-            "undirected; nodes A B C D E F G; edges A-B=7 A-C=9 A-F=14 B-C=10 B-D=15 C-D=11 "
-            "C-F=2 D-E=6 D-G=5 E-F=9 E-G=3; weight A=3 B=1 C=4 D=1 E=5 F=9 G=2; "
-            "x A=60 B=150 C=180 D=320 E=400 F=230 G=420; y A=240 B=60 C=250 D=90 E=280 F=420 "
-            "G=440\n");
+// An example exported and read back by NetworkX or igraph.
+struct TReadBackCase {
+  const char* Name;
+  const char* Example;
+  const char* Format;
+  std::vector<std::string> Reader;  // python_tools.py's command, before the file
+  std::string Read;
+};
+
+void PrintTo(const TReadBackCase& c, std::ostream* os) { *os << c.Name; }
+
+class PythonToolsRead : public RealTools, public testing::WithParamInterface<TReadBackCase> {};
+
+TEST_P(PythonToolsRead, TheExportWithItsNodesEdgesDirectionAndWeights) {
+  const TReadBackCase& c = GetParam();
+  fs::copy_file(ExamplePath(std::string(c.Example) + ".grf"), Dir.Path() / "net.grf");
+  ASSERT_EQ(Vorna({std::string("--export=") + c.Format, "--output=net.out", "net.grf"}).ExitStatus,
+            0);
+  std::vector<std::string> command = c.Reader;
+  command.push_back("net.out");
+  EXPECT_EQ(Python(command), c.Read);
 }
 
-TEST_F(RealTools, NetworkxReadsTheDirectedGraphMl) {
-  fs::copy_file(ExamplePath("dag.grf"), Dir.Path() / "net.grf");
-  ASSERT_EQ(Vorna({"--export=graphml", "net.grf"}).ExitStatus, 0);
-  EXPECT_EQ(Python({"describe", "graphml", "net.graphml"}),
-            "directed; nodes A B C D E F; edges A>B=2 A>C=7 B>C=3 B>D=6 C>E=1 D>F=4 E>D=2 E>F=8; "
-            "x A=40 B=160 C=160 D=300 E=300 F=430; y A=230 B=80 C=380 D=80 E=380 F=230\n");
-}
-
-// read_weighted_edgelist takes weights as floats.
-TEST_F(RealTools, NetworkxReadsTheWeightedEdgeList) {
-  fs::copy_file(ExamplePath("dag.grf"), Dir.Path() / "net.grf");
-  ASSERT_EQ(Vorna({"--export=edges", "net.grf"}).ExitStatus, 0);
-  EXPECT_EQ(Python({"describe", "edges-directed", "net.edges"}),
-            "directed; nodes A B C D E F; edges A>B=2.0 A>C=7.0 B>C=3.0 B>D=6.0 C>E=1.0 D>F=4.0 "
-            "E>D=2.0 E>F=8.0\n");
-}
-
-TEST_F(RealTools, IgraphReadsTheWeightedEdgeList) {
-  fs::copy_file(ExamplePath("weighted.grf"), Dir.Path() / "net.grf");
-  ASSERT_EQ(Vorna({"--export=edges", "net.grf"}).ExitStatus, 0);
-  EXPECT_EQ(Python({"describe-ncol", "net.edges"}),
-            "nodes A B C D E F G; edges A-B=7.0 A-C=9.0 A-F=14.0 B-C=10.0 B-D=15.0 C-D=11.0 "
-            "C-F=2.0 D-E=6.0 D-G=5.0 E-F=9.0 E-G=3.0\n");
-}
+// read_weighted_edgelist and Read_Ncol take weights as floats.
+INSTANTIATE_TEST_SUITE_P(
+    Table, PythonToolsRead,
+    testing::Values(
+        TReadBackCase{"NetworkxGraphMlWithWeightsAndPositions",
+                      "weighted",
+                      "graphml",
+                      {"describe", "graphml"},
+                      "undirected; nodes A B C D E F G; edges A-B=7 A-C=9 A-F=14 B-C=10 B-D=15 "
+                      "C-D=11 C-F=2 D-E=6 D-G=5 E-F=9 E-G=3; weight A=3 B=1 C=4 D=1 E=5 F=9 G=2; "
+                      "x A=60 B=150 C=180 D=320 E=400 F=230 G=420; y A=240 B=60 C=250 D=90 E=280 "
+                      "F=420 G=440\n"},
+        TReadBackCase{"NetworkxDirectedGraphMl",
+                      "dag",
+                      "graphml",
+                      {"describe", "graphml"},
+                      "directed; nodes A B C D E F; edges A>B=2 A>C=7 B>C=3 B>D=6 C>E=1 D>F=4 "
+                      "E>D=2 E>F=8; x A=40 B=160 C=160 D=300 E=300 F=430; y A=230 B=80 C=380 "
+                      "D=80 E=380 F=230\n"},
+        TReadBackCase{"NetworkxWeightedEdgeList",
+                      "dag",
+                      "edges",
+                      {"describe", "edges-directed"},
+                      "directed; nodes A B C D E F; edges A>B=2.0 A>C=7.0 B>C=3.0 B>D=6.0 "
+                      "C>E=1.0 D>F=4.0 E>D=2.0 E>F=8.0\n"},
+        TReadBackCase{"IgraphWeightedEdgeList",
+                      "weighted",
+                      "edges",
+                      {"describe-ncol"},
+                      "nodes A B C D E F G; edges A-B=7.0 A-C=9.0 A-F=14.0 B-C=10.0 B-D=15.0 "
+                      "C-D=11.0 C-F=2.0 D-E=6.0 D-G=5.0 E-F=9.0 E-G=3.0\n"}),
+    TPrintedName());
 
 TEST_F(RealTools, TheGraphMlThatNetworkxWritesImports) {
   Python({"write-graphml", "nx.graphml"});
