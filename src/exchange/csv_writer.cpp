@@ -17,12 +17,12 @@ std::string WriteCsv(const TGraph& graph) {
     if (!graph.Directed) cell(edge.To, edge.From) = weight;
   }
   std::string text;
-  for (int column = 1; column <= n; ++column) text += "," + NodeName(column);
-  text += "\n";
+  for (int column = 1; column <= n; ++column) text.append(1, ',').append(1, NodeLetter(column));
+  text += '\n';
   for (int row = 1; row <= n; ++row) {
-    text += NodeName(row);
-    for (int column = 1; column <= n; ++column) text += "," + cell(row, column);
-    text += "\n";
+    text += NodeLetter(row);
+    for (int column = 1; column <= n; ++column) text.append(1, ',').append(cell(row, column));
+    text += '\n';
   }
   return text;
 }

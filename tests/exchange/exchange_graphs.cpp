@@ -1,5 +1,7 @@
 #include "exchange_graphs.h"
 
+#include <sstream>
+
 std::unique_ptr<TGraph> MakeSpecGraph(const TGraphSpec& spec) {
   auto graph = CreateGraph();
   graph->NodeCount = static_cast<int16_t>(spec.Nodes);
@@ -31,23 +33,23 @@ std::unique_ptr<TGraph> MakeSpecGraph(const TGraphSpec& spec) {
 
 std::string DescribeGraph(const TGraph& graph) {
   const int n = graph.NodeCount;
-  std::string text = (graph.Directed ? "directed " : "undirected ") + std::to_string(n) + " nodes;";
-  if (!graph.Adjacency) text += " no adjacency;";
+  std::ostringstream text;
+  text << (graph.Directed ? "directed " : "undirected ") << n << " nodes;";
+  if (!graph.Adjacency) text << " no adjacency;";
   for (int i = 1; graph.Adjacency && i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
       if (graph.Adjacency->At(i, j) == 0) continue;
-      text += std::string(" ") + NodeLetter(i) + ">" + NodeLetter(j);
-      if (graph.EdgeWeights) text += "=" + std::to_string(graph.EdgeWeights->At(i, j));
+      text << ' ' << NodeLetter(i) << '>' << NodeLetter(j);
+      if (graph.EdgeWeights) text << '=' << graph.EdgeWeights->At(i, j);
     }
   }
   if (graph.NodeWeights) {
-    text += "; node weights";
-    for (int i = 1; i <= n; ++i) text += " " + std::to_string((*graph.NodeWeights)[i]);
+    text << "; node weights";
+    for (int i = 1; i <= n; ++i) text << ' ' << (*graph.NodeWeights)[i];
   }
-  if (graph.NodeX || graph.NodeY) text += "; positions";
+  if (graph.NodeX || graph.NodeY) text << "; positions";
   for (int i = 1; graph.NodeX && graph.NodeY && i <= n; ++i) {
-    text += std::string(" ") + NodeLetter(i) + "(" + std::to_string((*graph.NodeX)[i]) + "," +
-            std::to_string((*graph.NodeY)[i]) + ")";
+    text << ' ' << NodeLetter(i) << '(' << (*graph.NodeX)[i] << ',' << (*graph.NodeY)[i] << ')';
   }
-  return text;
+  return text.str();
 }
