@@ -78,5 +78,11 @@ fuzz-help: setup
 	cmake --build --preset fuzz
 	bash fuzz/run.sh build/fuzz/fuzz/fuzz_help_file $(FUZZ_SECONDS) corpus-help
 
+# An importer fed any bytes: fuzz-import-dot, -graphml, -edges or -csv.
+fuzz-import-%: setup
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz
+	bash fuzz/run.sh build/fuzz/fuzz/fuzz_import_$* $(FUZZ_SECONDS) corpus-$*
+
 clean:
 	rm -rf build

@@ -1,6 +1,8 @@
-// Runs the fuzz harness once over every file of the given files and
+// Runs a fuzz target once over every file of the given files and
 // directories, so that the corpus is a regression test without libFuzzer.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "graph_file_harness.h"
+// The fuzz target's entry, linked in beside this file.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace fs = std::filesystem;
 
@@ -46,7 +49,7 @@ int main(int argc, char** argv) {
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::printf("%s\n", file.filename().c_str());
     std::fflush(stdout);
-    CheckGraphFileBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   }
   std::printf("replayed %zu inputs\n", files.size());
   return 0;

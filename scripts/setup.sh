@@ -6,7 +6,9 @@ set -euo pipefail
 packages=(make cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-dev tmux
           libpng-dev zlib1g-dev  # PNG output and the kitty pictures; the font generator reads gzip
-          console-setup-linux)   # the console font of the built-in 8 x 8 glyphs
+          console-setup-linux    # the console font of the built-in 8 x 8 glyphs
+          libexpat1-dev          # the GraphML importer's XML parser
+          graphviz python3-networkx python3-igraph)  # the tools the exports are read by
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #include "cli/batch.h"
 
 #include "cli/batch_options.h"
+#include "cli/exchange_jobs.h"
 #include "cli/file_failure.h"
 #include "cli/render_job.h"
 #include "cli/report_job.h"
@@ -39,6 +40,10 @@ int RunBatch(const std::vector<std::string>& arguments, std::FILE* out, std::FIL
       return RunReportJob(options, out, err);
     case TBatchAction::Render:
       return RunRenderJob(options, out, err);
+    case TBatchAction::Export:
+      return RunExportJob(options, out, err);
+    case TBatchAction::Import:
+      return RunImportJob(options, out, err);
     case TBatchAction::UsageError:
       break;
   }

@@ -1,5 +1,6 @@
 #include "cli/batch_options.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -113,6 +114,11 @@ class TOptionParser {
     SeenRender = true;
     Result.RenderPath = value;
   }
+  void Export(const std::string& value) { SeenExport = ChooseFormat(value); }
+  void Import(const std::string& value) { SeenImport = ChooseFormat(value); }
+  bool ChooseFormat(const std::string& value);
+  void Directed(const std::string&) { Result.Directed = true; }
+  void FinishExchange();
   void DesktopSetting(const std::string&) {}
   void Language(const std::string& value) {
     Choose(LanguageNames, "language", value, Result.Language);
@@ -139,7 +145,10 @@ class TOptionParser {
   bool Answered = false;  // --help or --version: nothing after it is read
   bool SeenReport = false;
   bool SeenRender = false;
+  bool SeenExport = false;
+  bool SeenImport = false;
   std::string FirstReportSetting;  // to name it when --report is missing
+  std::string FirstReportOnlySetting;  // the same but --output, which the exchange takes too
 };
 
 // Every option the command line knows, the desktop's own included.
@@ -153,6 +162,9 @@ const TOptionParser::TOptionSpec TOptionParser::Options[] = {
     {"--input", true, &TOptionParser::Input},
     {"--output", true, &TOptionParser::Output},
     {"--encoding", true, &TOptionParser::Encoding},
+    {"--export", true, &TOptionParser::Export},
+    {"--import", true, &TOptionParser::Import},
+    {"--directed", false, &TOptionParser::Directed},
     {PresenterOption, true, &TOptionParser::DesktopSetting},
 };
 
@@ -207,9 +219,13 @@ void TOptionParser::ReadOption(const std::string& argument) {
   if (!option->TakesValue && hasValue) {
     Fail("option " + Quoted(name) + " takes no value");
   } else if (!option->TakesValue || TakeValue(name, hasValue, value)) {
-    const bool reportSetting = option->TakesValue && !IsDesktopOption(name) && name != "--render";
+    const bool command = name == "--render" || name == "--export" || name == "--import";
+    const bool reportSetting = option->TakesValue && !IsDesktopOption(name) && !command;
     if (reportSetting && FirstReportSetting.empty()) {
       FirstReportSetting = name;
+    }
+    if (reportSetting && name != "--output" && FirstReportOnlySetting.empty()) {
+      FirstReportOnlySetting = name;
     }
     (this->*option->Apply)(value);
     Answered = Result.Action == TBatchAction::Help || Result.Action == TBatchAction::Version;
@@ -260,8 +276,43 @@ void TOptionParser::ReadGraphFile(const std::string& argument) {
   }
 }
 
+bool TOptionParser::ChooseFormat(const std::string& value) {
+  const std::optional<TExchangeFormat> format = FindExchangeFormat(value);
+  if (!format) {
+    Fail("unknown format " + Quoted(value) + " (dot, graphml, edges or csv)");
+    return false;
+  }
+  Result.Format = *format;
+  return true;
+}
+
+// --export writes beside the graph by default; --import needs to be told
+// where the new graph goes. Only an edge list or a matrix cannot say its
+// direction itself.
+void TOptionParser::FinishExchange() {
+  const bool takesDirection = SeenImport && (Result.Format == TExchangeFormat::Edges ||
+                                             Result.Format == TExchangeFormat::Csv);
+  if ((SeenExport && SeenImport) || SeenReport || SeenRender) {
+    Fail("--report, --render, --export and --import are separate commands; give one");
+  } else if (!FirstReportOnlySetting.empty()) {
+    Fail("option " + Quoted(FirstReportOnlySetting) + " needs --report");
+  } else if (Result.GraphFile.empty()) {
+    Fail(SeenExport ? "no graph file given" : "no file to import given");
+  } else if (SeenImport && !Result.HasOutput) {
+    Fail("--import needs --output=FILE.GRF");
+  } else if (Result.Directed && !takesDirection) {
+    Fail("--directed is for --import=edges and --import=csv");
+  } else {
+    Result.Action = SeenExport ? TBatchAction::Export : TBatchAction::Import;
+  }
+}
+
 void TOptionParser::Finish() {
-  if (SeenRender && SeenReport) {
+  if (SeenExport || SeenImport) {
+    FinishExchange();
+  } else if (Result.Directed) {
+    Fail("option '--directed' needs --import");
+  } else if (SeenRender && SeenReport) {
     Fail("--report and --render are two commands; give one");
   } else if (SeenRender && !FirstReportSetting.empty()) {
     Fail("option " + Quoted(FirstReportSetting) + " needs --report");

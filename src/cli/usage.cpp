@@ -4,6 +4,8 @@ const std::string_view UsageText =
     "Usage: vorna [FILE.GRF]\n"
     "       vorna --report [OPTION]... FILE.GRF\n"
     "       vorna --render=OUT.PNG FILE.GRF\n"
+    "       vorna --export=FORMAT [--output=PATH] FILE.GRF\n"
+    "       vorna --import=FORMAT [--directed] --output=FILE.GRF INPUT\n"
     "Edit and analyse graphs of up to 26 nodes.\n"
     "\n"
     "Without --report the desktop starts, with FILE.GRF open when one is given.\n"
@@ -20,6 +22,12 @@ const std::string_view UsageText =
     "  --encoding=cp437|utf8  character set of the report (default cp437)\n"
     "  --render=OUT.PNG       draw FILE.GRF as View shows it into a 640 x 480 PNG;\n"
     "                         '-' is standard output\n"
+    "  --export=FORMAT        write FILE.GRF for another tool, next to it as\n"
+    "                         NAME.FORMAT or to --output: dot (Graphviz), graphml,\n"
+    "                         edges (\"A B w\" lines), csv (the adjacency matrix)\n"
+    "  --import=FORMAT        read INPUT ('-' is standard input) in one of these\n"
+    "                         formats into the graph file --output names\n"
+    "  --directed             the imported edge list or matrix is directed\n"
     "  --help                 show this help and exit\n"
     "  --version              show the version and exit\n"
     "\n"
@@ -27,4 +35,5 @@ const std::string_view UsageText =
     "follow its option as the next argument, an option may be shortened to\n"
     "any start of its name that fits it alone, and '--' ends the options.\n"
     "\n"
-    "Exit status: 0 done, 1 a file could not be read or written, 2 a usage error.\n";
+    "Exit status: 0 done, 1 a file could not be read, imported or written,\n"
+    "2 a usage error.\n";

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "analysis/run_analyses.h"
+#include "exchange/exchange_format.h"
 #include "report/report_writer.h"
 
 enum class TBatchAction {
   Report,      // write the report of the graph file
   Render,      // draw the graph file as the graphics screen shows it, into a PNG
+  Export,      // write the graph file in another tool's format
+  Import,      // write a graph file from another tool's format
   Help,        // print the usage text
   Version,     // print the version line
   UsageError,  // print `Error` and exit with status 2
@@ -28,6 +31,8 @@ struct TBatchOptions {
   bool HasOutput = false;
   std::string Output;  // "-" is standard output
   std::string RenderPath;  // where --render writes its PNG; "-" is standard output
+  TExchangeFormat Format = TExchangeFormat::Dot;  // of --export and --import
+  bool Directed = false;   // an imported edge list or matrix is directed
   std::string Error;   // the one-line usage hint, "vorna: ...; try 'vorna --help'"
 };
 

@@ -1,0 +1,139 @@
+#include "exchange/graph_builder.h"
+
+#include <algorithm>
+
+#include "exchange/graph_edges.h"
+
+namespace {
+
+std::string Quoted(std::string_view name) { return "'" + std::string(name) + "'"; }
+
+// True when `name` is one of the first `count` letters.
+bool IsLetterAmong(const std::string& name, size_t count) {
+  return name.size() == 1 && name[0] >= 'A' && static_cast<size_t>(name[0] - 'A') < count;
+}
+
+}  // namespace
+
+int TGraphBuilder::AddNode(std::string_view name, int line) {
+  for (size_t i = 0; i < Nodes.size(); ++i) {
+    if (Nodes[i].Name == name) return static_cast<int>(i) + 1;
+  }
+  if (name.empty()) throw TImportRefusal{line, "a node without a name"};
+  if (Nodes.size() == MaxNodes) {
+    throw TImportRefusal{line, "more than 26 nodes (" + Quoted(name) + " is the 27th)"};
+  }
+  Nodes.push_back({std::string(name), std::nullopt, std::nullopt});
+  return static_cast<int>(Nodes.size());
+}
+
+TGraphBuilder::TEdge* TGraphBuilder::FindEdge(int from, int to) {
+  for (TEdge& edge : Edges) {
+    if (edge.From == from && edge.To == to) return &edge;
+    if (!IsDirected && edge.From == to && edge.To == from) return &edge;
+  }
+  return nullptr;
+}
+
+void TGraphBuilder::AddEdge(int from, int to, std::optional<int16_t> weight, int line) {
+  const std::string& fromName = Nodes[static_cast<size_t>(from - 1)].Name;
+  if (from == to) throw TImportRefusal{line, "a self-loop at " + Quoted(fromName)};
+  TEdge* earlier = FindEdge(from, to);
+  if (!earlier) {
+    Edges.push_back({from, to, weight});
+  } else if (earlier->Weight != weight) {
+    const std::string& toName = Nodes[static_cast<size_t>(to - 1)].Name;
+    throw TImportRefusal{line, "a parallel edge " + Quoted(fromName) + " " + Quoted(toName) +
+                                   " with another weight"};
+  }
+}
+
+void TGraphBuilder::SetNodeWeight(int node, int16_t weight) {
+  Nodes[static_cast<size_t>(node - 1)].Weight = weight;
+}
+
+void TGraphBuilder::SetPosition(int node, int x, int y, int line) {
+  if (x < 0 || x > DrawingRight || y < 0 || y > DrawingBottom) {
+    throw TImportRefusal{line, "the position of " +
+                                   Quoted(Nodes[static_cast<size_t>(node - 1)].Name) +
+                                   " is outside the drawing area (x 0..460, y 0..471)"};
+  }
+  Nodes[static_cast<size_t>(node - 1)].Position = std::make_pair(x, y);
+}
+
+// The node number of each node by its order of appearance (from index 0).
+// Nodes all named by letters keep them, those between left out becoming
+// nodes on no edge; any other name makes every node renamed A.. in order.
+std::vector<int> TGraphBuilder::Numbering(TImportResult& result) const {
+  bool keepLetters = true;
+  for (const TNode& node : Nodes) keepLetters = keepLetters && IsLetterAmong(node.Name, MaxNodes);
+  std::vector<int> numbers;
+  for (size_t i = 0; i < Nodes.size(); ++i) {
+    numbers.push_back(keepLetters ? Nodes[i].Name[0] - 'A' + 1 : static_cast<int>(i) + 1);
+    if (!keepLetters) result.Renamed.emplace_back(Nodes[i].Name, NodeLetter(numbers.back()));
+  }
+  return numbers;
+}
+
+// Positions are kept when every node has one; the node named in the
+// refusal is the first without.
+bool TGraphBuilder::CheckPositions(const std::vector<int>& number, int count) const {
+  std::vector<const TNode*> byNumber(static_cast<size_t>(count) + 1, nullptr);
+  bool any = false;
+  for (size_t i = 0; i < Nodes.size(); ++i) {
+    byNumber[static_cast<size_t>(number[i])] = &Nodes[i];
+    any = any || Nodes[i].Position;
+  }
+  for (int node = 1; any && node <= count; ++node) {
+    const TNode* named = byNumber[static_cast<size_t>(node)];
+    if (named && named->Position) continue;
+    const std::string name = named ? named->Name : std::string(1, NodeLetter(node));
+    throw TImportRefusal{0, "node " + Quoted(name) + " has no position, while others have one"};
+  }
+  return any;
+}
+
+TImportResult TGraphBuilder::Finish() {
+  TImportResult result;
+  const std::vector<int> number = Numbering(result);
+  int count = 0;
+  for (int node : number) count = std::max(count, node);
+  bool nodeWeights = false, edgeWeights = false;
+  for (const TNode& node : Nodes) nodeWeights = nodeWeights || node.Weight;
+  for (const TEdge& edge : Edges) edgeWeights = edgeWeights || edge.Weight;
+  const bool placed = CheckPositions(number, count);
+  auto graph = CreateGraph();
+  graph->NodeCount = static_cast<int16_t>(count);
+  graph->Directed = IsDirected ? 1 : 0;
+  bool allocated = EnsureBlock(graph->Adjacency);
+  if (nodeWeights) allocated = allocated && EnsureBlock(graph->NodeWeights);
+  if (edgeWeights) allocated = allocated && EnsureBlock(graph->EdgeWeights);
+  if (placed) allocated = allocated && EnsureBlock(graph->NodeX) && EnsureBlock(graph->NodeY);
+  if (!allocated) throw TImportRefusal{0, "not enough memory"};
+  FillNodes(*graph, number);
+  FillEdges(*graph, number);
+  result.Graph = std::move(graph);
+  return result;
+}
+
+void TGraphBuilder::FillNodes(TGraph& graph, const std::vector<int>& number) const {
+  for (size_t i = 0; i < Nodes.size(); ++i) {
+    const int node = number[i];
+    if (graph.NodeWeights) (*graph.NodeWeights)[node] = Nodes[i].Weight.value_or(0);
+    if (!graph.NodeX) continue;
+    (*graph.NodeX)[node] = static_cast<int16_t>(Nodes[i].Position->first);
+    (*graph.NodeY)[node] = static_cast<int16_t>(Nodes[i].Position->second);
+  }
+}
+
+void TGraphBuilder::FillEdges(TGraph& graph, const std::vector<int>& number) const {
+  for (const TEdge& edge : Edges) {
+    const int from = number[static_cast<size_t>(edge.From - 1)];
+    const int to = number[static_cast<size_t>(edge.To - 1)];
+    graph.Adjacency->At(from, to) = 1;
+    if (!IsDirected) graph.Adjacency->At(to, from) = 1;
+    if (!graph.EdgeWeights) continue;
+    graph.EdgeWeights->At(from, to) = edge.Weight.value_or(0);
+    if (!IsDirected) graph.EdgeWeights->At(to, from) = edge.Weight.value_or(0);
+  }
+}

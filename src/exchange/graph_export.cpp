@@ -1,0 +1,15 @@
+#include "exchange/graph_export.h"
+
+std::string ExportGraph(const TGraph& graph, TExchangeFormat format) {
+  switch (format) {
+    case TExchangeFormat::Dot:
+      return WriteDot(graph);
+    case TExchangeFormat::GraphMl:
+      return WriteGraphMl(graph);
+    case TExchangeFormat::Edges:
+      return WriteEdgeList(graph);
+    case TExchangeFormat::Csv:
+      return WriteCsv(graph);
+  }
+  return {};
+}

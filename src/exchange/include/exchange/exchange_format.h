@@ -1,0 +1,18 @@
+// The formats graphs are exchanged in with other tools.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+enum class TExchangeFormat {
+  Dot,      // Graphviz
+  GraphMl,  // GraphML, as NetworkX, igraph and web editors read and write it
+  Edges,    // a weighted edge list, one "A B w" line per edge
+  Csv,      // the adjacency matrix as a spreadsheet holds it
+};
+
+// The format an option value names ("dot", "graphml", "edges", "csv").
+std::optional<TExchangeFormat> FindExchangeFormat(std::string_view name);
+
+// The file name extension of the format, lower case with its dot (".dot").
+std::string_view ExchangeExtension(TExchangeFormat format);

@@ -1,0 +1,18 @@
+// Text read line by line, as the line-based formats come: LF or CR LF ends.
+#pragma once
+
+#include <string_view>
+
+class TTextLines {
+ public:
+  explicit TTextLines(std::string_view text) : Rest(text) {}
+  // The next line without its end; false after the last.
+  bool Next(std::string_view& line);
+  // The number of the line Next gave last, from 1.
+  int Number() const { return LineNumber; }
+
+ private:
+  std::string_view Rest;
+  int LineNumber = 0;
+  bool Ended = false;
+};

@@ -1,0 +1,137 @@
+// The command lines of --export and --import read into options.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/batch_options.h"
+#include "test_support/test_names.h"
+
+namespace {
+
+using TArguments = std::vector<std::string>;
+
+struct TExchangeCase {
+  const char* Name;
+  TArguments Arguments;
+  TBatchAction Action;
+  TExchangeFormat Format;
+  bool Directed;
+  const char* File;
+  const char* Output;  // null when no --output was given
+};
+
+void PrintTo(const TExchangeCase& c, std::ostream* os) { *os << c.Name; }
+
+class ExchangeOptions : public testing::TestWithParam<TExchangeCase> {};
+
+TEST_P(ExchangeOptions, ReadTheCommand) {
+  const TExchangeCase& c = GetParam();
+  const TBatchOptions options = ParseBatchOptions(c.Arguments);
+  ASSERT_EQ(options.Action, c.Action) << options.Error;
+  EXPECT_EQ(options.Format, c.Format);
+  EXPECT_EQ(options.Directed, c.Directed);
+  EXPECT_EQ(options.GraphFile, c.File);
+  EXPECT_EQ(options.HasOutput, c.Output != nullptr);
+  EXPECT_EQ(options.Output, c.Output ? c.Output : "");
+}
+
+constexpr auto Export = TBatchAction::Export;
+constexpr auto Import = TBatchAction::Import;
+using F = TExchangeFormat;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExchangeOptions,
+    testing::Values(
+        TExchangeCase{"ExportBesideTheGraph",
+                      {"--export=dot", "net.grf"},
+                      Export,
+                      F::Dot,
+                      false,
+                      "net.grf",
+                      nullptr},
+        TExchangeCase{"ExportToStandardOutput",
+                      {"net.grf", "--export", "graphml", "--output=-"},
+                      Export,
+                      F::GraphMl,
+                      false,
+                      "net.grf",
+                      "-"},
+        TExchangeCase{
+            "ExportShortened", {"--exp=csv", "net.grf"}, Export, F::Csv, false, "net.grf", nullptr},
+        TExchangeCase{"ImportDirected",
+                      {"--import=edges", "--directed", "--output=n.grf", "in"},
+                      Import,
+                      F::Edges,
+                      true,
+                      "in",
+                      "n.grf"},
+        TExchangeCase{"ImportFromStandardInput",
+                      {"--import=csv", "--output", "n.grf", "-"},
+                      Import,
+                      F::Csv,
+                      false,
+                      "-",
+                      "n.grf"},
+        TExchangeCase{"ImportGraphviz",
+                      {"--imp=dot", "--output=n.grf", "g.dot"},
+                      Import,
+                      F::Dot,
+                      false,
+                      "g.dot",
+                      "n.grf"}),
+    TPrintedName());
+
+struct TExchangeErrorCase {
+  const char* Name;
+  TArguments Arguments;
+  std::string Error;
+};
+
+void PrintTo(const TExchangeErrorCase& c, std::ostream* os) { *os << c.Name; }
+
+class ExchangeUsageErrors : public testing::TestWithParam<TExchangeErrorCase> {};
+
+TEST_P(ExchangeUsageErrors, GiveAOneLineHint) {
+  const TExchangeErrorCase& c = GetParam();
+  const TBatchOptions options = ParseBatchOptions(c.Arguments);
+  EXPECT_EQ(options.Action, TBatchAction::UsageError);
+  EXPECT_EQ(options.Error, "vorna: " + c.Error + "; try 'vorna --help'");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExchangeUsageErrors,
+    testing::Values(
+        TExchangeErrorCase{"UnknownFormat",
+                           {"--export=png", "a"},
+                           "unknown format 'png' (dot, graphml, edges or csv)"},
+        TExchangeErrorCase{"ExportAndImport",
+                           {"--export=dot", "--import=dot", "a"},
+                           "--report, --render, --export and --import are separate commands; "
+                           "give one"},
+        TExchangeErrorCase{"ExportAndReport",
+                           {"--report", "--export=dot", "a"},
+                           "--report, --render, --export and --import are separate commands; "
+                           "give one"},
+        TExchangeErrorCase{"ReportSettingWithExport",
+                           {"--export=dot", "--lang=hu", "a"},
+                           "option '--lang' needs --report"},
+        TExchangeErrorCase{"ExportWithoutGraph", {"--export=dot"}, "no graph file given"},
+        TExchangeErrorCase{
+            "ImportWithoutInput", {"--import=dot", "--output=a.grf"}, "no file to import given"},
+        TExchangeErrorCase{
+            "ImportWithoutOutput", {"--import=csv", "a.csv"}, "--import needs --output=FILE.GRF"},
+        TExchangeErrorCase{"DirectedForAFormatThatSaysIt",
+                           {"--import=graphml", "--directed", "--output=a.grf", "a"},
+                           "--directed is for --import=edges and --import=csv"},
+        TExchangeErrorCase{"DirectedWithExport",
+                           {"--export=csv", "--directed", "a"},
+                           "--directed is for --import=edges and --import=csv"},
+        TExchangeErrorCase{
+            "DirectedAlone", {"--directed", "a"}, "option '--directed' needs --import"},
+        TExchangeErrorCase{
+            "DirectedTakesNoValue", {"--directed=yes", "a"}, "option '--directed' takes no value"}),
+    TPrintedName());
+
+}  // namespace

@@ -1,0 +1,171 @@
+// Graphs as other tools and people write them, read into graph records.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "exchange/graph_import.h"
+#include "exchange_graphs.h"
+#include "test_support/test_names.h"
+
+namespace {
+
+struct TReadCase {
+  const char* Name;
+  TExchangeFormat Format;
+  bool Directed;  // asked for on the command line
+  std::string Text;
+  TGraphSpec Graph;
+  std::vector<std::pair<std::string, char>> Renamed;
+};
+
+void PrintTo(const TReadCase& c, std::ostream* os) { *os << c.Name; }
+
+class Readers : public testing::TestWithParam<TReadCase> {};
+
+TEST_P(Readers, ReadTheGraph) {
+  const TReadCase& c = GetParam();
+  const TImportResult result = ImportGraph(c.Text, c.Format, c.Directed);
+  ASSERT_TRUE(result.Graph) << result.Line << ": " << result.Reason;
+  EXPECT_EQ(DescribeGraph(*result.Graph), DescribeGraph(*MakeSpecGraph(c.Graph)));
+  EXPECT_EQ(result.Renamed, c.Renamed);
+}
+
+using F = TExchangeFormat;
+
+// The triangle alice-bob-carol with weights 3, -2 and 5, named A, B, C.
+const TGraphSpec Triangle{3, false, {{'A', 'B', 3}, {'B', 'C', -2}, {'A', 'C', 5}}, true, {}, {}};
+const std::vector<std::pair<std::string, char>> TriangleNames{
+    {"alice", 'A'}, {"bob", 'B'}, {"carol", 'C'}};
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeLists, Readers,
+    testing::Values(
+        TReadCase{"NamesCommentsTabsAndCrLf", F::Edges, false,
+                  "# a triangle\r\nalice\tbob 3\r\n  bob carol -2 # cheap\r\n\r\nalice carol 5",
+                  Triangle, TriangleNames},
+        // NetworkX writes the weights it read as floats.
+        TReadCase{"FloatWeightsOfWholeNumbers",
+                  F::Edges,
+                  true,
+                  "A B 3.0\nB A -1.00\n",
+                  {2, true, {{'A', 'B', 3}, {'B', 'A', -1}}, true, {}, {}},
+                  {}},
+        TReadCase{"LettersLeftOutAreNodesOnNoEdge", F::Edges, false, "A D 2\n",
+                  {4, false, {{'A', 'D', 2}}, true, {}, {}}, {}},
+        TReadCase{"OneNameThatIsNoLetterRenamesAll", F::Edges, false, "A D 2\nD e\n",
+                  {3, false, {{'A', 'B', 2}, {'B', 'C', 0}}, true, {}, {}},
+                  {{"A", 'A'}, {"D", 'B'}, {"e", 'C'}}},
+        TReadCase{"LettersOutOfOrderKeepTheirPlaces",
+                  F::Edges,
+                  false,
+                  "C A\nB\n",
+                  {3, false, {{'A', 'C', 0}}, false, {}, {}},
+                  {}},
+        // An edge given twice the same way, as undirected lists often do.
+        TReadCase{"SameEdgeBothWays",
+                  F::Edges,
+                  false,
+                  "A B 4\nB A 4\n",
+                  {2, false, {{'A', 'B', 4}}, true, {}, {}},
+                  {}},
+        TReadCase{"AWeightForSomeEdgesGivesTheOthersZero",
+                  F::Edges,
+                  true,
+                  "A B\nB C 6\n",
+                  {3, true, {{'A', 'B', 0}, {'B', 'C', 6}}, true, {}, {}},
+                  {}}),
+    TPrintedName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Spreadsheets, Readers,
+    testing::Values(
+        // As LibreOffice saves in a locale whose decimal sign is a comma.
+        TReadCase{"SemicolonsQuotesCrLfAndByteOrderMark", F::Csv, false,
+                  "\xEF\xBB\xBF\"\";\"alice\";\"bob\";\"carol\"\r\n"
+                  "\"alice\";;3;5\r\n\"bob\";3;;\"-2\"\r\n\"carol\";5;-2;\r\n",
+                  Triangle, TriangleNames},
+        TReadCase{"QuotedNamesWithTheSeparatorAndQuotes",
+                  F::Csv,
+                  true,
+                  ",\"x, y\",\"say \"\"hi\"\"\"\n\"x, y\",,1\n\"say \"\"hi\"\"\",,\n",
+                  {2, true, {{'A', 'B', 1}}, true, {}, {}},
+                  {{"x, y", 'A'}, {"say \"hi\"", 'B'}}},
+        TReadCase{"TabsAndTrailingEmptyCellsAndLines",
+                  F::Csv,
+                  true,
+                  "node\tA\tB\t\t\nA\t\t7\t\t\nB\t\t\t\t\n\n\t\t\n",
+                  {2, true, {{'A', 'B', 7}}, true, {}, {}},
+                  {}},
+        TReadCase{"ShortRowsAreEmptyCells",
+                  F::Csv,
+                  true,
+                  ",A,B,C\nA,,2\nB\nC,1\n",
+                  {3, true, {{'A', 'B', 2}, {'C', 'A', 1}}, true, {}, {}},
+                  {}}),
+    TPrintedName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphviz, Readers,
+    testing::Values(
+        TReadCase{"QuotedIdsChainsDefaultsAndComments",
+                  F::Dot,
+                  false,
+                  "/* a triangle */ strict graph \"net\" {\n"
+                  "  rankdir=LR; // drawn left to right\n"
+                  "  node [shape=circle, weight=1]\n"
+                  "# a line for the preprocessor\n"
+                  "  \"alice\" -- bob -- carol [weight=\"-2\"];\n"
+                  "  edge [weight=5] alice -- \"car\"\n  + \"ol\"\n"
+                  "  bob [label=\"Bob\", weight=9]; alice:n -- bob:s:e [weight=-2]\n"
+                  "}\n",
+                  {3, false, {{'A', 'B', -2}, {'B', 'C', -2}, {'A', 'C', 5}}, true, {1, 9, 1}, {}},
+                  TriangleNames},
+        TReadCase{"DigraphWithPinnedAndUnpinnedPositions",
+                  F::Dot,
+                  true,
+                  "DiGraph { A [pos=\"10,471!\"]; B [pos=\" 460 , 0 \"]; A -> B }",
+                  {2, true, {{'A', 'B', 0}}, false, {}, {{10, 0}, {460, 471}}},
+                  {}},
+        TReadCase{"NodeKeywordsInQuotesAreNames",
+                  F::Dot,
+                  false,
+                  "graph { \"node\" -- \"edge\" }",
+                  {2, false, {{'A', 'B', 0}}, false, {}, {}},
+                  {{"node", 'A'}, {"edge", 'B'}}}),
+    TPrintedName());
+
+INSTANTIATE_TEST_SUITE_P(
+    GraphMl, Readers,
+    testing::Values(
+        // As NetworkX writes a graph with float weights and other data.
+        TReadCase{"KeysOfOtherToolsWithFloatWeights", F::GraphMl, false,
+                  "<?xml version='1.0' encoding='utf-8'?>\n"
+                  "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">\n"
+                  "<key id=\"d0\" for=\"node\" attr.name=\"color\" attr.type=\"string\"/>\n"
+                  "<key id=\"d1\" for=\"edge\" attr.name=\"weight\" attr.type=\"double\"/>\n"
+                  "<graph edgedefault=\"undirected\">\n"
+                  "<node id=\"alice\"><data key=\"d0\">red</data></node>\n"
+                  "<node id=\"bob\"/><node id=\"carol\"/>\n"
+                  "<edge source=\"alice\" target=\"bob\"><data key=\"d1\">3.0</data></edge>\n"
+                  "<edge source=\"bob\" target=\"carol\"><data key=\"d1\"> -2 </data></edge>\n"
+                  "<edge source=\"carol\" target=\"alice\"><data key=\"d1\">5</data></edge>\n"
+                  "</graph></graphml>\n",
+                  Triangle, TriangleNames},
+        // The schema's default direction, a namespace prefix, an edge's own
+        // direction, and a key for all domains.
+        TReadCase{"DirectedByDefaultWithPrefixes",
+                  F::GraphMl,
+                  false,
+                  "<g:graphml xmlns:g=\"http://graphml.graphdrawing.org/xmlns\">"
+                  "<g:key id=\"w\" for=\"all\" attr.name=\"weight\"/>"
+                  "<g:graph><g:node id=\"B\"><g:data key=\"w\">4</g:data></g:node>"
+                  "<g:node id=\"A\"/>"
+                  "<g:edge source=\"A\" target=\"B\" directed=\"true\"/></g:graph></g:graphml>",
+                  {2, true, {{'A', 'B', 0}}, false, {0, 4}, {}},
+                  {}}),
+    TPrintedName());
+
+}  // namespace
