@@ -3,6 +3,7 @@
 #include "display/view_graph.h"
 #include "graph/graph_file.h"
 #include "resources/program_codes.h"
+#include "shell/edit_document.h"
 #include "shell/graph_app.h"
 #include "shell/graph_name_view.h"
 #include "shell/messages.h"
@@ -35,12 +36,12 @@ bool TGraphApp::DoCommand(uint16_t command) {
     case cmViewGraph:
       if (!ViewGraph(*Graph)) MessageById(sidNoGraphics, nullptr, ErrorBoxFlags);
       return true;
+    case cmEditGraph: EditDocument(*this); return true;
     // Commands the menus offer that are taken without effect.
     case cmNew:
     case cmOpen:
     case cmSave:
     case cmSaveAs:
-    case cmEditGraph:
     case cmReport:
     case cmShow:
       return true;
