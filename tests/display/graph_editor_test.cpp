@@ -111,7 +111,7 @@ const TEditCase EditCases[] = {
      "nodes 26, undirected; edges none; no node weights; no edge weights; at A..Z 230,235"},
     {"InsKeepsTheEdgeStart", {.Nodes = Row2}, {'S', kbIns, ' '},
      "nodes 3, undirected; edges AC CA; no node weights; no edge weights; at A 100,100 B 200,100 C 230,235"},
-    {"AlaterInsAfterAltGClearsTheNewNodesOldBlocks",
+    {"InsAfterAltGClearsTheNewNodesOldEntries",
      {.Nodes = Row3, .Edges = {"AB"}, .NodeWeights = {{1, 2, 3}}, .EdgeWeights = {{{"AB", 2}}}},
      {kbAltG, kbIns},
      "nodes 1, undirected; edges none; node weights 0; edge weights all 0; at A 230,235"},
