@@ -10,6 +10,7 @@
 #include "display/graph_drawing.h"
 #include "display/read_number.h"
 #include "editor.h"
+#include "term/keys.h"
 
 namespace {
 
@@ -180,9 +181,9 @@ void NoEdgeWeights(TEditor& e) {
 }
 
 constexpr TKeyCommand OrdinaryKeys[] = {
-    {9, NextNode},         // Tab
-    {13, SwitchFollow},    // Enter
-    {' ', SetOrClearEdge},
+    {KeyCharCode(kbTab), NextNode},
+    {KeyCharCode(kbEnter), SwitchFollow},
+    {KeyCharCode(kbSpace), SetOrClearEdge},
     {'C', NodeWeight},
     {'E', EdgeWeight},
     {'F', TurnEdge},
@@ -190,18 +191,28 @@ constexpr TKeyCommand OrdinaryKeys[] = {
 };
 
 constexpr TKeyCommand ExtendedKeys[] = {
-    {72, Up},              {80, Down},           {75, Left},           {77, Right},
-    {73, PageUp},          {81, PageDown},       {115, FarLeft},       {116, FarRight},
-    {119, Centre},         {71, NearestNode},    {79, ToCurrentNode},  {15, PreviousNode},
-    {82, NewNode},         {83, RemoveNode},
-    {22, NoEdges},         // Alt+U
-    {34, NoGraph},         // Alt+G
-    {20, FullGraph},       // Alt+T
-    {25, TwoColumns},      // Alt+P
-    {35, Circle},          // Alt+H
-    {23, SwitchDirected},  // Alt+I
-    {46, NoNodeWeights},   // Alt+C
-    {18, NoEdgeWeights},   // Alt+E
+    {KeyScanCode(kbUp), Up},
+    {KeyScanCode(kbDown), Down},
+    {KeyScanCode(kbLeft), Left},
+    {KeyScanCode(kbRight), Right},
+    {KeyScanCode(kbPgUp), PageUp},
+    {KeyScanCode(kbPgDn), PageDown},
+    {KeyScanCode(kbCtrlLeft), FarLeft},
+    {KeyScanCode(kbCtrlRight), FarRight},
+    {KeyScanCode(kbCtrlHome), Centre},
+    {KeyScanCode(kbHome), NearestNode},
+    {KeyScanCode(kbEnd), ToCurrentNode},
+    {KeyScanCode(kbShiftTab), PreviousNode},
+    {KeyScanCode(kbIns), NewNode},
+    {KeyScanCode(kbDel), RemoveNode},
+    {KeyScanCode(kbAltU), NoEdges},
+    {KeyScanCode(kbAltG), NoGraph},
+    {KeyScanCode(kbAltT), FullGraph},
+    {KeyScanCode(kbAltP), TwoColumns},
+    {KeyScanCode(kbAltH), Circle},
+    {KeyScanCode(kbAltI), SwitchDirected},
+    {KeyScanCode(kbAltC), NoNodeWeights},
+    {KeyScanCode(kbAltE), NoEdgeWeights},
 };
 
 uint8_t UpCase(uint8_t ch) { return ch >= 'a' && ch <= 'z' ? static_cast<uint8_t>(ch - 'a' + 'A') : ch; }
@@ -212,6 +223,9 @@ void HandleEditorKey(TEditor& editor, const TScreenKey& key) {
   const auto& table = key.Extended ? std::span<const TKeyCommand>(ExtendedKeys)
                                    : std::span<const TKeyCommand>(OrdinaryKeys);
   const uint8_t code = key.Extended ? key.Code : UpCase(key.Code);
-  for (const TKeyCommand& command : table)
-    if (command.Code == code) return command.Handle(editor);
+  for (const TKeyCommand& command : table) {
+    if (command.Code != code) continue;
+    command.Handle(editor);
+    return;
+  }
 }

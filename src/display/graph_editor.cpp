@@ -6,10 +6,11 @@
 #include "display/graph_drawing.h"
 #include "display/graphics_mode.h"
 #include "editor.h"
+#include "term/keys.h"
 
 namespace {
 
-constexpr uint8_t Esc = 27;
+constexpr uint8_t Esc = KeyCharCode(kbEsc);
 
 // The blocks every key may rely on. The adjacency made for a graph from a
 // file without one starts with no edges; nodes from a file without

@@ -4,6 +4,7 @@
 #include "display/graph_drawing.h"
 #include "display/graphics_mode.h"
 #include "screen_key.h"
+#include "term/keys.h"
 
 namespace {
 
@@ -12,9 +13,9 @@ constexpr int PromptTop = 6;
 constexpr int ValueGap = 10;     // between the prompt's line and the value line
 constexpr int ValueOffset = 15;  // from the prompt's line to the value's top
 constexpr int LargestToExtend = 999;
-constexpr uint8_t Backspace = 8;
-constexpr uint8_t Enter = 13;
-constexpr uint8_t Esc = 27;
+constexpr uint8_t Backspace = KeyCharCode(kbBack);
+constexpr uint8_t Enter = KeyCharCode(kbEnter);
+constexpr uint8_t Esc = KeyCharCode(kbEsc);
 
 void DrawBox(const std::string& prompt) {
   SetViewPort(Box.Left, Box.Top, Box.Right, Box.Bottom, true);
