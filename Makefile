@@ -1,6 +1,6 @@
 # The build's targets; those that build set up the Debian packages first. On a
 # machine without make, ./make.sh installs it and then runs these targets.
-.PHONY: setup build run report examples test test-debug test-asan test-release bench fuzz fuzz-store fuzz-desktop fuzz-help clean
+.PHONY: setup build run report examples test test-debug test-asan test-release bench fuzz fuzz-store fuzz-desktop fuzz-help fuzz-editor clean
 
 EXAMPLE ?= examples/weighted.grf
 FUZZ_SECONDS ?= 300
@@ -83,6 +83,12 @@ fuzz-import-%: setup
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz
 	bash fuzz/run.sh build/fuzz/fuzz/fuzz_import_$* $(FUZZ_SECONDS) corpus-$*
+
+# The editor fed any keys on any graph file.
+fuzz-editor: setup
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz
+	bash fuzz/run.sh build/fuzz/fuzz/fuzz_editor $(FUZZ_SECONDS) corpus-editor
 
 clean:
 	rm -rf build

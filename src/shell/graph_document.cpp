@@ -3,6 +3,7 @@
 #include "display/view_graph.h"
 #include "graph/graph_file.h"
 #include "resources/program_codes.h"
+#include "shell/edit_document.h"
 #include "shell/graph_app.h"
 #include "shell/graph_name_view.h"
 #include "shell/messages.h"
@@ -42,9 +43,7 @@ bool TGraphApp::DoCommand(uint16_t command) {
     case cmSaveAs: SaveGraphAs(); return true;
     case cmReport: ReportCommand(); return true;
     case cmShow: ShowCommand(*Graph, ShowOptions); return true;
-    // Commands the menus offer that are taken without effect.
-    case cmEditGraph:
-      return true;
+    case cmEditGraph: EditDocument(*this); return true;
     default:
       return false;
   }

@@ -281,8 +281,10 @@ TEST_F(DesktopInTmux, ViewShowsTheGraphAndAKeyBringsTheDesktopBack) {
     EXPECT_NE(shown.find(text), std::string::npos) << text << " in\n" << shown;
   EXPECT_EQ(shown.find("File  Graph"), std::string::npos) << "the desktop is gone:\n" << shown;
   Session->Keys({"Space"});
-  ASSERT_TRUE(WaitForInstead(DesktopStatus, "15"));
-  EXPECT_EQ(Session->Capture(), desktop) << "the desktop as it was";
+  // The name indicator's path may hold any digits: the desktop is told from
+  // the picture by the whole screen.
+  EXPECT_TRUE(Session->WaitUntil("the desktop as it was",
+                                 [&desktop](const std::string& screen) { return screen == desktop; }));
 
   Session->Keys({"F7"});
   ASSERT_TRUE(WaitForInstead("15", "F1 Help"));

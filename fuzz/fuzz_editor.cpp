@@ -1,0 +1,143 @@
+// libFuzzer entry: any key sequence through the editor on any graph file.
+// The input starts with a byte whose low bit chooses whether every key is
+// shown before the next is read (as for a slow typist) or the keys all wait
+// (as for a held key), and whose next bit whether the pictures go through
+// the blocks presenter to a terminal in memory or are only taken (faster,
+// for the editor's own logic); then two bytes giving the length of the graph file
+// bytes that follow (little endian); every byte after them is a key: below
+// the table's size one of the keys the editor and its number box know,
+// 0xF0 and above an extended key whose scan code is the next byte, any
+// other byte that character. The script's end gives Esc, so every run ends.
+//
+// After each run the record must be sound: it saves and loads back to the
+// same bytes, every analysis and the report run on it (under the
+// sanitizers), and what the editor promises holds: no weight where there
+// is no edge, no weight blocks without nodes, and whatever invariants the
+// graph had on entry (0 and 1 in the adjacency without loops, symmetry
+// while undirected, weights within -9999..9999) it still has.
+#include <cstddef>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "display/graph_editor.h"
+#include "display/graphics_mode.h"
+#include "graph/graph_file.h"
+#include "graph_file_harness.h"
+#include "present/memory_presenter.h"
+#include "term/keys.h"
+
+namespace {
+
+constexpr TKeyCode EditorKeys[] = {
+    kbTab,   kbEnter, kbSpace, 'C',      'E',       'F',        'S',     kbEsc,  kbUp,   kbDown,
+    kbLeft,  kbRight, kbPgUp,  kbPgDn,   kbCtrlLeft, kbCtrlRight, kbCtrlHome, kbHome, kbEnd, kbShiftTab,
+    kbIns,   kbDel,   kbAltU,  kbAltG,   kbAltT,    kbAltP,     kbAltH,  kbAltI, kbAltC, kbAltE,
+    kbBack,  '-',     '0',     '1',      '5',       '9',        'c',     'e',    's',    'f',
+};
+constexpr size_t KeyTableSize = sizeof(EditorKeys) / sizeof(EditorKeys[0]);
+constexpr uint8_t ExtendedMark = 0xF0;
+constexpr int16_t LargestWeight = 9999;
+
+[[noreturn]] void Broken(const char* property) {
+  std::fprintf(stderr, "editor harness: %s\n", property);
+  std::abort();
+}
+
+// A presenter that says whether keys wait, and shows pictures, as the input
+// chose.
+class TFuzzScreen : public TMemoryPresenter {
+ public:
+  TFuzzScreen(bool presentEveryKey, bool encode) : PresentEveryKey(presentEveryKey), Encode(encode) {}
+  bool KeyPressed() override { return !PresentEveryKey && TMemoryPresenter::KeyPressed(); }
+  void Present(TFrameBuffer& frame) override {
+    if (Encode) TMemoryPresenter::Present(frame);
+    else frame.TakeChanges();
+  }
+
+ private:
+  bool PresentEveryKey;
+  bool Encode;
+};
+
+void PushKeys(TMemoryPresenter& screen, const uint8_t* data, size_t size) {
+  for (size_t i = 0; i < size; ++i) {
+    const uint8_t byte = data[i];
+    if (byte < KeyTableSize) screen.PushKey(EditorKeys[byte]);
+    else if (byte >= ExtendedMark && i + 1 < size) screen.PushKey(MakeKeyCode(data[++i], 0));
+    else if (byte < ExtendedMark) screen.PushKey(byte);
+  }
+}
+
+struct TInvariants {
+  bool ZeroOneWithoutLoops = true;
+  bool SymmetricWhileUndirected = true;
+  bool WeightsInRange = true;
+};
+
+bool InRange(int16_t weight) { return weight >= -LargestWeight && weight <= LargestWeight; }
+
+TInvariants InvariantsOf(const TGraph& graph) {
+  TInvariants held;
+  const int n = graph.NodeCount;
+  for (int i = 1; i <= n; ++i) {
+    if (graph.NodeWeights && !InRange((*graph.NodeWeights)[i])) held.WeightsInRange = false;
+    for (int j = 1; j <= n; ++j) {
+      const int16_t edge = graph.Adjacency ? graph.Adjacency->At(i, j) : 0;
+      if ((edge != 0 && edge != 1) || (i == j && edge != 0)) held.ZeroOneWithoutLoops = false;
+      if (!graph.Directed && graph.Adjacency && edge != graph.Adjacency->At(j, i))
+        held.SymmetricWhileUndirected = false;
+      if (graph.EdgeWeights && !InRange(graph.EdgeWeights->At(i, j))) held.WeightsInRange = false;
+    }
+  }
+  return held;
+}
+
+void CheckPromises(const TGraph& graph, const TInvariants& before) {
+  const int n = graph.NodeCount;
+  if (n < 0 || n > MaxNodes) Broken("the node count left 0..26");
+  if (!graph.Adjacency || !graph.NodeX || !graph.NodeY) Broken("the editor's blocks are missing");
+  if (n == 0 && (graph.NodeWeights || graph.EdgeWeights)) Broken("weight blocks without nodes");
+  if (graph.EdgeWeights)
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j)
+        if (graph.Adjacency->At(i, j) == 0 && graph.EdgeWeights->At(i, j) != 0)
+          Broken("a weight where there is no edge");
+  const TInvariants after = InvariantsOf(graph);
+  if (before.ZeroOneWithoutLoops && !after.ZeroOneWithoutLoops) Broken("an adjacency entry other than 0 and 1, or a loop");
+  if (before.ZeroOneWithoutLoops && before.SymmetricWhileUndirected && !after.SymmetricWhileUndirected)
+    Broken("an undirected graph lost its symmetry");
+  if (before.WeightsInRange && !after.WeightsInRange) Broken("a weight left -9999..9999");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 3) return 0;
+  const bool presentEveryKey = (data[0] & 1) != 0;
+  const bool encode = (data[0] & 2) != 0;
+  const size_t fileSize = std::min<size_t>(static_cast<size_t>(data[1] | data[2] << 8), size - 3);
+  std::unique_ptr<TGraph> graph;
+  DecodeGraphFile(graph, std::string(reinterpret_cast<const char*>(data + 3), fileSize));
+  const TInvariants before = InvariantsOf(*graph);
+
+  const uint8_t* keys = data + 3 + fileSize;
+  const size_t keyCount = size - 3 - fileSize;
+  SetGraphicsScreenOpener([&]() -> std::unique_ptr<TPresenter> {
+    auto screen = std::make_unique<TFuzzScreen>(presentEveryKey, encode);
+    PushKeys(*screen, keys, keyCount);
+    return screen;
+  });
+  if (!EditCommand(*graph)) Broken("graphics did not start");
+  SetGraphicsScreenOpener(nullptr);
+
+  CheckPromises(*graph, before);
+  const std::string saved = EncodeGraphFile(*graph);
+  std::unique_ptr<TGraph> loaded;
+  if (!DecodeGraphFile(loaded, saved)) Broken("the edited graph, saved, does not load");
+  CheckGraphFileBytes(reinterpret_cast<const uint8_t*>(saved.data()), saved.size());
+  return 0;
+}

@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Writes the seed inputs of the editor fuzzer into corpus-editor/.
+
+Each seed is a mode byte (every key shown or not, the blocks presenter or
+none), the length of a graph file, the file (one of the
+graph file fuzzer's seeds, or none) and keys as fuzz/fuzz_editor.cpp reads
+them: indexes into its key table, or characters.
+"""
+import os
+import struct
+import sys
+
+KEYS = ["Tab", "Enter", "Space", "C", "E", "F", "S", "Esc", "Up", "Down",
+        "Left", "Right", "PgUp", "PgDn", "CtrlLeft", "CtrlRight", "CtrlHome", "Home", "End", "ShiftTab",
+        "Ins", "Del", "AltU", "AltG", "AltT", "AltP", "AltH", "AltI", "AltC", "AltE",
+        "Back", "-", "0", "1", "5", "9", "c", "e", "s", "f"]
+
+
+def keys(*names):
+    return bytes(KEYS.index(name) for name in names)
+
+
+# A triangle drawn from nothing, weighted, turned directed, its edges cycled.
+TRIANGLE = keys("Ins", "CtrlRight", "CtrlRight", "Ins", "PgUp", "PgUp", "Ins", "C", "1", "5", "Enter",
+                "S", "Tab", "Space", "E", "9", "-", "Enter", "Tab", "Space", "AltI", "F", "F", "E", "5", "Enter")
+# Deleting, the two-column layout and the whole-graph keys on a loaded graph.
+RESHAPE = keys("Tab", "Tab", "S", "Del", "Enter", "Right", "Right", "Del", "AltP", "Tab", "AltP", "AltT",
+               "AltI", "AltI", "AltH", "Home", "End", "ShiftTab", "AltC", "AltU", "AltE", "AltG", "Ins")
+
+SEEDS = {
+    "empty_triangle": (b"", TRIANGLE),
+    "weighted_reshape": ("example_weighted.grf", RESHAPE),
+    "weighted_triangle": ("example_weighted.grf", TRIANGLE),
+    "complete26_reshape": ("complete26_negative.grf", RESHAPE),
+    "odd_adjacency_reshape": ("odd_adjacency.grf", RESHAPE),
+    "weights_without_adjacency_triangle": ("weights_without_adjacency.grf", TRIANGLE),
+    "most_negative_triangle": ("most_negative_weights.grf", TRIANGLE),
+}
+
+
+def main(here):
+    source = os.path.join(here, "corpus")
+    target = os.path.join(here, "corpus-editor")
+    os.makedirs(target, exist_ok=True)
+    for name, (graph_file, key_bytes) in SEEDS.items():
+        graph = b""
+        if graph_file:
+            path = os.path.join(source, graph_file)
+            if not os.path.exists(path):
+                continue
+            with open(path, "rb") as f:
+                graph = f.read()
+        for mode in (0, 1, 2, 3):
+            with open(os.path.join(target, "%s_%d.bin" % (name, mode)), "wb") as f:
+                f.write(bytes([mode]) + struct.pack("<H", len(graph)) + graph + key_bytes)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__)))

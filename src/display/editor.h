@@ -1,0 +1,38 @@
+// The editor's state for one run, and the keys that act on it.
+#pragma once
+
+#include "graph/graph.h"
+#include "present/presenter.h"
+#include "screen_key.h"
+
+// The middle of the drawing area, where every run's cursor starts.
+inline constexpr int CentreX = 230;
+inline constexpr int CentreY = 235;
+inline constexpr int LastX = 460;  // the drawing area's right and bottom, in its pixels
+inline constexpr int LastY = 471;
+
+struct TEditor {
+  TGraph& Graph;
+  int X = CentreX;  // the cursor, in drawing-area pixels
+  int Y = CentreY;
+  int Current = 1;  // designates a node only while within 1..NodeCount
+  int Start = 0;    // the edge start, 0 for none
+  bool Follow = false;
+  bool Redraw = true;
+
+  int Count() const { return Graph.NodeCount; }
+  // Puts the cursor on the current node.
+  void CursorToCurrent() {
+    X = (*Graph.NodeX)[Current];
+    Y = (*Graph.NodeY)[Current];
+  }
+  // The edge start and the current node are two different nodes.
+  bool HasEdgeEnds() const { return Count() >= 1 && Start != 0 && Start != Current; }
+};
+
+// Draws the graph when a key asked for it and the drawing is not yet done.
+void DrawPending(TEditor& editor);
+
+// Carries out one key's command; keys without one, and commands whose
+// condition does not hold, do nothing.
+void HandleEditorKey(TEditor& editor, const TScreenKey& key);

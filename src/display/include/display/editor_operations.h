@@ -1,0 +1,45 @@
+// What the editor's keys do to the graph record, apart from the keys and
+// the screen: inserting and deleting nodes with the renumbering of every
+// block, edges set, cleared and turned, the whole-graph operations and the
+// clean-up when the editor ends. Each keeps the record's invariants (0 and 1
+// in Adjacency, no loops, symmetry while undirected) where it held before.
+#pragma once
+
+#include "graph/graph.h"
+
+// Adds a node at (x, y) with no edges and weight 0; false with 26 nodes.
+// Adjacency must be present, as must NodeX and NodeY.
+bool InsertNode(TGraph& graph, int x, int y);
+
+// Removes node `node` (1..NodeCount); every later node takes the number
+// before its own, with its edges, weights and position.
+void DeleteNode(TGraph& graph, int node);
+
+// Sets the edge between a and b both ways when there is none either way,
+// else clears both directions.
+void ToggleEdge(TGraph& graph, int a, int b);
+
+// In a directed graph, turns the edge between `from` and `to`: only from
+// to to becomes only to to from, that becomes both ways, both ways becomes
+// only from to to. Nothing without an edge between them.
+void CycleDirection(TGraph& graph, int from, int to);
+
+// Every edge removed.
+void RemoveEdges(TGraph& graph);
+
+// Every pair of nodes joined both ways, in a directed graph too.
+void CompleteGraph(TGraph& graph);
+
+// Nodes 1..split-1 in a left column, split..n in a right one, joined by
+// every edge from the left to the right (both ways while undirected) and by
+// no other. Needs n >= 2 and split >= 2.
+void PlaceOnSides(TGraph& graph, int split);
+
+// Directed becomes undirected, each one-way edge getting its reverse with
+// the same weight (a pair joined both ways keeps the weight of its lower to
+// higher direction on both); undirected becomes directed unchanged.
+void ToggleDirected(TGraph& graph);
+
+// When editing ends: no weight where there is no edge, and no weight blocks
+// in a graph without nodes.
+void FinishEditing(TGraph& graph);

@@ -1,0 +1,22 @@
+// The editor's fixed drawings: the help panel left of the drawing area with
+// the list of keys, the frame around the drawing area, and the cross-shaped
+// cursor.
+#pragma once
+
+#include <array>
+
+// The help panel's 41 lines, in code page 437, top to bottom.
+inline constexpr int HelpLineCount = 41;
+const std::array<const char*, HelpLineCount>& HelpLines();
+
+// The help panel's outline from (0, 0) to (169, 479) and its lines of text
+// in white, each line's left at x = 5, the first line's top at y = 10 and
+// the next ones 11 pixels apart. Draws on the whole screen's viewport.
+void DrawHelpPanel();
+
+// The white frame from (171, 0) to (639, 479) around the drawing area.
+void DrawEditorFrame();
+
+// Two crossing diagonals 11 pixels long centred on (x, y) in the current
+// viewport, white, in XOR: a second call at the same place removes them.
+void DrawCursor(int x, int y);

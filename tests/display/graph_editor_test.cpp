@@ -1,0 +1,405 @@
+// The editor driven by scripted keys on the in-memory graphics screen: each
+// case starts from a graph, types its keys (the script's end gives Esc) and
+// names the record the Edit command leaves, and where the picture is the
+// point, pixels and texts of the picture shown before a given key.
+#include "display/graph_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bgi/graphics.h"
+#include "display/graphics_mode.h"
+#include "present/kitty_encoder.h"
+#include "present/sixel_encoder.h"
+#include "record_text.h"
+#include "scripted_screen.h"
+#include "test_support/test_names.h"
+
+namespace {
+
+// A graph to start from. Nodes are given by their places; `Unplaced` nodes
+// instead come as from a file that has neither positions nor adjacency.
+struct TStart {
+  bool Directed = false;
+  std::vector<TPixelPoint> Nodes = {};
+  std::vector<const char*> Edges = {};  // "AB": from A to B, and back while undirected
+  std::optional<std::vector<int16_t>> NodeWeights = {};
+  std::optional<std::vector<std::pair<const char*, int16_t>>> EdgeWeights = {};
+  int Unplaced = 0;
+};
+
+struct TPixel {
+  int X, Y;  // on the screen
+  int Colour;
+};
+
+struct TEditCase {
+  const char* Name;
+  TStart Start;
+  std::vector<TKeyCode> Keys;
+  const char* Record;
+  std::vector<TPixel> Pixels = {};
+  std::vector<TTextMark> Texts = {};
+  int PictureBeforeKey = -1;  // the picture shown before this key (from 0); -1: the last
+};
+
+void PrintTo(const TEditCase& c, std::ostream* os) { *os << c.Name; }
+
+int Node(char letter) { return letter - 'A' + 1; }
+
+std::unique_ptr<TGraph> Build(const TStart& start) {
+  auto graph = CreateGraph();
+  graph->Directed = start.Directed ? 1 : 0;
+  graph->NodeCount = static_cast<int16_t>(start.Unplaced + static_cast<int>(start.Nodes.size()));
+  if (start.Unplaced > 0) return graph;
+  EnsureBlock(graph->Adjacency);
+  EnsureBlock(graph->NodeX);
+  EnsureBlock(graph->NodeY);
+  for (int i = 1; i <= graph->NodeCount; ++i) {
+    (*graph->NodeX)[i] = static_cast<int16_t>(start.Nodes[static_cast<size_t>(i - 1)].X);
+    (*graph->NodeY)[i] = static_cast<int16_t>(start.Nodes[static_cast<size_t>(i - 1)].Y);
+  }
+  for (const char* edge : start.Edges) {
+    graph->Adjacency->At(Node(edge[0]), Node(edge[1])) = 1;
+    if (!start.Directed) graph->Adjacency->At(Node(edge[1]), Node(edge[0])) = 1;
+  }
+  if (start.NodeWeights) {
+    EnsureBlock(graph->NodeWeights);
+    for (size_t i = 0; i < start.NodeWeights->size(); ++i)
+      (*graph->NodeWeights)[static_cast<int>(i) + 1] = (*start.NodeWeights)[i];
+  }
+  if (start.EdgeWeights) {
+    EnsureBlock(graph->EdgeWeights);
+    for (const auto& [edge, weight] : *start.EdgeWeights) {
+      graph->EdgeWeights->At(Node(edge[0]), Node(edge[1])) = weight;
+      if (!start.Directed) graph->EdgeWeights->At(Node(edge[1]), Node(edge[0])) = weight;
+    }
+  }
+  return graph;
+}
+
+std::vector<TKeyCode> Repeat(TKeyCode key, int times) { return std::vector<TKeyCode>(static_cast<size_t>(times), key); }
+
+std::vector<TKeyCode> Then(std::vector<std::vector<TKeyCode>> parts) {
+  std::vector<TKeyCode> keys;
+  for (const auto& part : parts) keys.insert(keys.end(), part.begin(), part.end());
+  return keys;
+}
+
+// Three nodes in a row; on the screen at (275, 104), (375, 104), (475, 104).
+const std::vector<TPixelPoint> Row3 = {{100, 100}, {200, 100}, {300, 100}};
+const std::vector<TPixelPoint> Row2 = {{100, 100}, {200, 100}};
+constexpr const char* Row3Alone =
+    "nodes 3, undirected; edges none; no node weights; no edge weights; at A 100,100 B 200,100 C 300,100";
+
+const TEditCase EditCases[] = {
+    // Inserting.
+    {"InsPutsNodeAAtTheCursorRedAndCurrent", {}, {kbIns},
+     "nodes 1, undirected; edges none; no node weights; no edge weights; at A 230,235",
+     // The red square under the white XOR cross: red where the cross is not, red
+     // XOR white (11) on its diagonals, red again at its centre, crossed twice.
+     {{405, 237, 4}, {407, 239, 4}, {403, 237, 11}, {405, 239, 4}, {400, 234, 15}},
+     {{{393, 227}, "A", 4}}},
+    {"TwentySixInsGiveAToZAndTheTwentySeventhNothing", {}, Repeat(kbIns, 27),
+     "nodes 26, undirected; edges none; no node weights; no edge weights; at A..Z 230,235"},
+    {"InsKeepsTheEdgeStart", {.Nodes = Row2}, {'S', kbIns, ' '},
+     "nodes 3, undirected; edges AC CA; no node weights; no edge weights; at A 100,100 B 200,100 C 230,235"},
+    {"InsAfterAltGClearsTheNewNodesOldEntries",
+     {.Nodes = Row3, .Edges = {"AB"}, .NodeWeights = {{1, 2, 3}}, .EdgeWeights = {{{"AB", 2}}}},
+     {kbAltG, kbIns},
+     "nodes 1, undirected; edges none; node weights 0; edge weights all 0; at A 230,235"},
+
+    // Leaving at once.
+    {"EscAtOnceLeavesAnEmptyGraphEmpty", {}, {},
+     "nodes 0, undirected; edges none; no node weights; no edge weights; at nothing"},
+    {"NodesFromAFileWithoutPositionsGoOnTheCircleWithoutEdges", {.Unplaced = 3}, {},
+     "nodes 3, undirected; edges none; no node weights; no edge weights; at A 125,417 B 125,53 C 441,235"},
+    {"KeysWithoutACommandAreIgnored", {.Nodes = Row3}, {'Q', '5', kbF1, kbAltX, kbCtrlEnd}, Row3Alone},
+
+    // Edges.
+    {"SpaceWithoutAnEdgeStartDoesNothing", {.Nodes = Row3}, {' '}, Row3Alone},
+    {"SpaceWithTheStartOnTheCurrentNodeDoesNothing", {.Nodes = Row3}, {'S', ' '}, Row3Alone},
+    {"SpaceJoinsStartAndCurrentBothWays", {.Nodes = Row3}, {'S', kbTab, ' '},
+     "nodes 3, undirected; edges AB BA; no node weights; no edge weights; at A 100,100 B 200,100 C 300,100"},
+    {"ASecondSpaceRemovesBothDirections", {.Nodes = Row3}, {'S', kbTab, ' ', ' '}, Row3Alone},
+    {"SpaceOnAOneWayEdgeClearsIt", {.Directed = true, .Nodes = Row2, .Edges = {"BA"}}, {'S', kbTab, ' '},
+     "nodes 2, directed; edges none; no node weights; no edge weights; at A 100,100 B 200,100"},
+    {"FOnceTurnsAToBIntoBToA", {.Directed = true, .Nodes = Row2, .Edges = {"AB"}}, {'S', kbTab, 'F'},
+     "nodes 2, directed; edges BA; no node weights; no edge weights; at A 100,100 B 200,100"},
+    {"FTwiceGivesBothDirections", {.Directed = true, .Nodes = Row2, .Edges = {"AB"}}, {'S', kbTab, 'F', 'F'},
+     "nodes 2, directed; edges AB BA; no node weights; no edge weights; at A 100,100 B 200,100"},
+    {"FThreeTimesGivesAToBAgain", {.Directed = true, .Nodes = Row2, .Edges = {"AB"}},
+     {'S', kbTab, 'F', 'F', 'F'},
+     "nodes 2, directed; edges AB; no node weights; no edge weights; at A 100,100 B 200,100"},
+    {"FInAnUndirectedGraphDoesNothing", {.Nodes = Row2, .Edges = {"AB"}}, {'S', kbTab, 'F'},
+     "nodes 2, undirected; edges AB BA; no node weights; no edge weights; at A 100,100 B 200,100"},
+    {"FWithoutAnEdgeDoesNothing", {.Directed = true, .Nodes = Row2}, {'S', kbTab, 'F'},
+     "nodes 2, directed; edges none; no node weights; no edge weights; at A 100,100 B 200,100"},
+
+    // Weights.
+    {"CTypesTheCurrentNodesWeight", {.Nodes = Row3}, {'C', '1', '2', kbEnter},
+     "nodes 3, undirected; edges none; node weights 12 0 0; no edge weights; at A 100,100 B 200,100 C 300,100",
+     {{285, 214, 0}}},  // the box is gone
+    {"TheNumberBoxShowsItsPromptAndTheNumber", {.Nodes = Row3}, {'C', '1', '2'},
+     "nodes 3, undirected; edges none; node weights 0 0 0; no edge weights; at A 100,100 B 200,100 C 300,100",
+     {{285, 214, 15}, {525, 264, 15}, {525, 214, 15}, {285, 264, 15}, {287, 216, 0}},
+     {{{357, 220}, "Weight of A:", 15}, {{397, 237}, "12", 15}}, 3},
+    {"EscInTheNumberBoxKeepsTheWeight", {.Nodes = Row3, .NodeWeights = {{4, 5, 6}}}, {'C', '9', kbEsc},
+     "nodes 3, undirected; edges none; node weights 4 5 6; no edge weights; at A 100,100 B 200,100 C 300,100"},
+    {"CWithoutNodesDoesNothing", {}, {'C', '5', kbEnter},
+     "nodes 0, undirected; edges none; no node weights; no edge weights; at nothing"},
+    {"EWithoutAnEdgeFromTheStartDoesNothing", {.Directed = true, .Nodes = Row2, .Edges = {"BA"}},
+     {'S', kbTab, 'E', '5', kbEnter},
+     "nodes 2, directed; edges BA; no node weights; no edge weights; at A 100,100 B 200,100"},
+    {"EOnAnUndirectedEdgeSetsBothDirections", {.Nodes = Row2, .Edges = {"AB"}}, {'S', kbTab, 'E', '7', kbEnter},
+     "nodes 2, undirected; edges AB BA; no node weights; edge weights AB=7 BA=7; at A 100,100 B 200,100"},
+    {"EOnADirectedEdgeSetsItsDirectionOnly", {.Directed = true, .Nodes = Row2, .Edges = {"AB", "BA"}},
+     {'S', kbTab, 'E', '6', kbEnter},
+     "nodes 2, directed; edges AB BA; no node weights; edge weights AB=6; at A 100,100 B 200,100"},
+    {"TheDirectedEdgesPromptJoinsTheLettersWithAnArrow", {.Directed = true, .Nodes = Row2, .Edges = {"AB"}},
+     {'S', kbTab, 'E', '4'},
+     "nodes 2, directed; edges AB; no node weights; edge weights all 0; at A 100,100 B 200,100", {},
+     {{{349, 220}, "Weight of A\xAF" "B:", 15}, {{401, 237}, "4", 15}}, 4},
+    {"LowerCaseLettersAreCommandsToo", {.Nodes = Row2}, {'s', kbTab, ' ', 'e', '3', kbEnter},
+     "nodes 2, undirected; edges AB BA; no node weights; edge weights AB=3 BA=3; at A 100,100 B 200,100"},
+    {"AfterTheEditorNoPairWithoutAnEdgeKeepsAWeight", {.Nodes = Row2, .EdgeWeights = {{{"AB", 4}}}}, {},
+     "nodes 2, undirected; edges none; no node weights; edge weights all 0; at A 100,100 B 200,100"},
+
+    // Choosing the current node and moving the cursor.
+    {"TabAfterTheLastNodeGoesToTheFirst", {.Nodes = Row3}, {kbTab, kbTab, kbTab, 'C', '1', kbEnter},
+     "nodes 3, undirected; edges none; node weights 1 0 0; no edge weights; at A 100,100 B 200,100 C 300,100"},
+    {"ShiftTabBeforeTheFirstNodeGoesToTheLast", {.Nodes = Row3}, {kbShiftTab, 'C', '1', kbEnter},
+     "nodes 3, undirected; edges none; node weights 0 0 1; no edge weights; at A 100,100 B 200,100 C 300,100"},
+    {"HomeWithATieTakesTheLowerNumber", {.Nodes = {{220, 235}, {240, 235}}}, {kbTab, kbCtrlHome, kbHome, kbDel},
+     "nodes 1, undirected; edges none; no node weights; no edge weights; at A 240,235"},
+    {"HomeTakesTheNearestNode", {.Nodes = {{100, 100}, {240, 235}}}, {kbHome, kbDel},
+     "nodes 1, undirected; edges none; no node weights; no edge weights; at A 100,100"},
+    {"EndPutsTheCursorOnTheCurrentNode", {.Nodes = Row3}, {kbEnd, kbIns},
+     "nodes 4, undirected; edges none; no node weights; no edge weights; at A 100,100 B 200,100 C 300,100 D 100,100"},
+    {"CursorKeysStopAtTheDrawingAreasEdges", {},
+     Then({Repeat(kbCtrlLeft, 12), Repeat(kbPgUp, 12), {kbIns}, Repeat(kbCtrlRight, 24), Repeat(kbPgDn, 24),
+           {kbIns, kbLeft, kbUp, kbIns, kbCtrlHome, kbRight, kbDown, kbIns}}),
+     "nodes 4, undirected; edges none; no node weights; no edge weights; at A 0,0 B 460,471 C 459,470 D 231,236"},
+    {"WithFollowOnTheCurrentNodeMovesWithTheCursor", {.Nodes = Row3}, {kbEnd, kbEnter, kbRight, kbRight, kbDown},
+     "nodes 3, undirected; edges none; no node weights; no edge weights; at A 102,101 B 200,100 C 300,100"},
+
+    // Deleting.
+    {"DeletingBRenamesCWithItsEdgesWeightsPositionAndStart",
+     {.Nodes = Row3, .Edges = {"AC"}, .NodeWeights = {{1, 2, 3}}, .EdgeWeights = {{{"AC", 9}}}},
+     {kbTab, kbTab, 'S', kbShiftTab, kbDel},
+     "nodes 2, undirected; edges AB BA; node weights 1 3; edge weights AB=9 BA=9; at A 100,100 B 300,100",
+     {{477, 104, 5}}},  // the start, now B
+    {"AnEdgeStartBeforeTheDeletedNodeStays", {.Nodes = Row3}, {'S', kbTab, kbDel},
+     "nodes 2, undirected; edges none; no node weights; no edge weights; at A 100,100 B 300,100",
+     {{277, 104, 5}, {477, 104, 4}}},
+    {"DeletingTheEdgeStartClearsIt", {.Nodes = Row3}, {kbTab, 'S', kbDel},
+     "nodes 2, undirected; edges none; no node weights; no edge weights; at A 100,100 B 300,100",
+     {{277, 104, 7}, {477, 104, 4}}},
+    {"DeletingTheLastNodeWhileCurrentMakesNodeACurrent", {.Nodes = Row3}, {kbTab, kbTab, kbDel, 'C', '7', kbEnter},
+     "nodes 2, undirected; edges none; node weights 7 0; no edge weights; at A 100,100 B 200,100"},
+    {"WithFollowOnTheNodeTakingTheNumberMovesOntoTheDeletedOnesPlace", {.Nodes = Row3},
+     {kbTab, kbEnter, kbDel},
+     "nodes 2, undirected; edges none; no node weights; no edge weights; at A 100,100 B 200,100"},
+    {"WithFollowOnDeletingTheLastNodeMovesNodeAOntoItsPlace", {.Nodes = Row3},
+     {kbTab, kbTab, kbEnter, kbDel},
+     "nodes 2, undirected; edges none; no node weights; no edge weights; at A 300,100 B 200,100"},
+
+    // The whole graph.
+    {"AltUDeletesEveryEdge", {.Nodes = Row3, .Edges = {"AB", "BC"}}, {kbAltU}, Row3Alone},
+    {"AltGThenEscLeavesNoNodesAndNoWeightBlocks",
+     {.Nodes = Row3, .Edges = {"AB"}, .NodeWeights = {{1, 2, 3}}, .EdgeWeights = {{{"AB", 2}}}}, {kbAltG},
+     "nodes 0, undirected; edges none; no node weights; no edge weights; at nothing"},
+    {"AltTJoinsEveryPairBothWaysInADirectedGraph", {.Directed = true, .Nodes = Row3}, {kbAltT},
+     "nodes 3, directed; edges AB AC BA BC CA CB; no node weights; no edge weights; at A 100,100 B 200,100 C 300,100"},
+    {"AltPWithCurrentCOfFivePlacesTwoColumnsJoinedAcross",
+     {.Nodes = {{10, 10}, {20, 20}, {30, 30}, {40, 40}, {50, 50}}, .Edges = {"DE"}}, {kbTab, kbTab, kbAltP},
+     "nodes 5, undirected; edges AC AD AE BC BD BE CA CB DA DB EA EB; no node weights; no edge weights; "
+     "at A 60,40 B 60,431 C 400,40 D 400,235 E 400,430"},
+    {"AltPInADirectedGraphJoinsLeftToRightOnly", {.Directed = true, .Nodes = Row3, .Edges = {"CA"}},
+     {kbTab, kbAltP},
+     "nodes 3, directed; edges AB AC; no node weights; no edge weights; at A 60,235 B 400,40 C 400,431"},
+    {"AltPWithNodeACurrentDoesNothing", {.Nodes = Row3, .Edges = {"AB"}}, {kbAltP},
+     "nodes 3, undirected; edges AB BA; no node weights; no edge weights; at A 100,100 B 200,100 C 300,100"},
+    {"AltHPlacesTheNodesOnTheCircle", {.Nodes = Row3}, {kbAltH},
+     "nodes 3, undirected; edges none; no node weights; no edge weights; at A 125,417 B 125,53 C 441,235"},
+    {"AltIMakesADirectedGraphUndirectedKeepingTheLowerToHigherWeight",
+     {.Directed = true, .Nodes = Row2, .Edges = {"AB", "BA"}, .EdgeWeights = {{{"AB", 5}, {"BA", 7}}}}, {kbAltI},
+     "nodes 2, undirected; edges AB BA; no node weights; edge weights AB=5 BA=5; at A 100,100 B 200,100"},
+    {"AltIGivesAOneWayEdgeItsReverseWithItsWeight",
+     {.Directed = true, .Nodes = Row2, .Edges = {"BA"}, .EdgeWeights = {{{"BA", 3}}}}, {kbAltI},
+     "nodes 2, undirected; edges AB BA; no node weights; edge weights AB=3 BA=3; at A 100,100 B 200,100"},
+    {"AltIMakesAnUndirectedGraphDirectedAsItIs",
+     {.Nodes = Row2, .Edges = {"AB"}, .EdgeWeights = {{{"AB", 4}}}}, {kbAltI},
+     "nodes 2, directed; edges AB BA; no node weights; edge weights AB=4 BA=4; at A 100,100 B 200,100"},
+    {"AltCRemovesTheNodeWeights",
+     {.Nodes = Row2, .Edges = {"AB"}, .NodeWeights = {{1, 2}}, .EdgeWeights = {{{"AB", 3}}}}, {kbAltC},
+     "nodes 2, undirected; edges AB BA; no node weights; edge weights AB=3 BA=3; at A 100,100 B 200,100"},
+    {"AltERemovesTheEdgeWeights",
+     {.Nodes = Row2, .Edges = {"AB"}, .NodeWeights = {{1, 2}}, .EdgeWeights = {{{"AB", 3}}}}, {kbAltE},
+     "nodes 2, undirected; edges AB BA; node weights 1 2; no edge weights; at A 100,100 B 200,100"},
+
+    // The picture.
+    {"TheHelpPanelListsTheKeysInItsFrame", {}, {},
+     "nodes 0, undirected; edges none; no node weights; no edge weights; at nothing",
+     {{0, 0, 15}, {169, 479, 15}, {169, 200, 15}, {170, 200, 0}, {171, 0, 15}, {639, 479, 15}, {172, 200, 0}},
+     {{{5, 10}, "     V O R N A ", 15},
+      {{5, 43}, " Keys of the editor", 15},
+      {{5, 131}, " - Ctrl \xAE \xAF, PgUp/Dn", 15},
+      {{5, 318}, "       (purple)", 15},
+      {{5, 450}, "Esc : exit editor", 15}}},
+    {"TheCursorIsAWhiteCrossDrawnInXor", {}, {},
+     "nodes 0, undirected; edges none; no node weights; no edge weights; at nothing",
+     {{400, 234, 15}, {410, 244, 15}, {400, 244, 15}, {410, 234, 15}, {403, 237, 15}, {405, 239, 0},
+      {405, 234, 0}, {399, 233, 0}}},
+    {"AMovedCursorLeavesNothingBehind", {}, {kbRight},
+     "nodes 0, undirected; edges none; no node weights; no edge weights; at nothing",
+     {{401, 234, 15}, {411, 244, 15}, {400, 234, 0}, {400, 244, 0}}},
+    {"TheStartIsMagentaTheCurrentRedAndTheEdgeBetweenThemRed", {.Nodes = Row2, .Edges = {"AB"}}, {'S', kbTab},
+     "nodes 2, undirected; edges AB BA; no node weights; no edge weights; at A 100,100 B 200,100",
+     {{277, 104, 5}, {377, 104, 4}, {325, 104, 4}}, {{{263, 92}, "A", 5}, {{363, 92}, "B", 4}}},
+};
+
+class EditorKeys : public testing::TestWithParam<TEditCase> {};
+
+TEST_P(EditorKeys, LeaveTheRecordAndPictureExpected) {
+  const TEditCase& c = GetParam();
+  auto graph = Build(c.Start);
+  TScriptedScreen screen;
+  screen.Keys(c.Keys);
+  ASSERT_TRUE(RunEditor(*graph, screen));
+  EXPECT_EQ(RecordText(*graph), c.Record);
+  if (c.Pixels.empty() && c.Texts.empty()) return;
+  ASSERT_FALSE(screen.Pictures.empty());
+  ASSERT_LT(c.PictureBeforeKey, static_cast<int>(screen.Pictures.size()));
+  const TFrameBuffer& picture =
+      c.PictureBeforeKey < 0 ? screen.Pictures.back() : screen.Pictures[static_cast<size_t>(c.PictureBeforeKey)];
+  for (const TPixel& pixel : c.Pixels)
+    EXPECT_EQ(picture.At(pixel.X, pixel.Y), pixel.Colour) << "at " << pixel.X << ", " << pixel.Y;
+  for (const TTextMark& text : c.Texts) {
+    const auto& shown = picture.Texts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end())
+        << "\"" << text.Text << "\" at " << text.At.X << ", " << text.At.Y << " in " << int{text.Colour};
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditorKeys, testing::ValuesIn(EditCases), TPrintedName());
+
+// Every block follows the renumbering: the adjacency, both weight blocks
+// and the positions of the nodes after the deleted one move down by one.
+TEST(EditorDelete, RenumbersEveryBlock) {
+  auto graph = Build({.Directed = true,
+                      .Nodes = {{10, 20}, {20, 40}, {30, 60}, {40, 80}},
+                      .Edges = {"AB", "BC", "CD", "DA", "AC", "DB"},
+                      .NodeWeights = {{101, 102, 103, 104}},
+                      .EdgeWeights = {{{"AB", 12}, {"BC", 23}, {"CD", 34}, {"DA", 41}, {"AC", 13}, {"DB", 42}}}});
+  TScriptedScreen screen;
+  screen.Keys({kbTab, kbDel});
+  ASSERT_TRUE(RunEditor(*graph, screen));
+  EXPECT_EQ(RecordText(*graph),
+            "nodes 3, directed; edges AB BC CA; node weights 101 103 104; edge weights AB=13 BC=34 CA=41; "
+            "at A 10,20 B 30,60 C 40,80");
+}
+
+TEST(EditCommand, ClearsTheResultsEvenWhenNothingChanged) {
+  auto graph = Build({.Nodes = Row2, .Edges = {"AB"}});
+  graph->EdgeCount = 1;
+  graph->IsDag = 0;
+  EnsureBlock(graph->ComponentOf);
+  TScriptedScreen screen;
+  ASSERT_TRUE(RunEditor(*graph, screen));
+  EXPECT_EQ(graph->EdgeCount, -1);
+  EXPECT_EQ(graph->IsDag, DagNotComputed);
+  EXPECT_FALSE(graph->ComponentOf);
+  EXPECT_FALSE(InGraphics());
+  EXPECT_TRUE(screen.Memory.Left()) << "the picture is taken off the terminal";
+}
+
+TEST(EditCommand, WithoutAGraphicsScreenChangesNothing) {
+  auto graph = CreateGraph();
+  graph->NodeCount = 2;
+  graph->EdgeCount = 1;
+  SetGraphicsScreenOpener([]() -> std::unique_ptr<TPresenter> { return nullptr; });
+  EXPECT_FALSE(EditCommand(*graph));
+  SetGraphicsScreenOpener(nullptr);
+  EXPECT_FALSE(graph->Adjacency || graph->NodeX);
+  EXPECT_EQ(graph->EdgeCount, 1);
+}
+
+// Keys that arrive faster than pictures can be shown (a held arrow key
+// repeating) are all taken before the picture is brought up to date once.
+TEST(EditorResponse, KeysThatWaitAreTakenBeforeOnePicture) {
+  auto graph = CreateGraph();
+  TScriptedScreen screen(/*presentEveryKey=*/false);
+  screen.Keys(Then({{kbIns}, Repeat(kbRight, 30)}));
+  ASSERT_TRUE(RunEditor(*graph, screen));
+  EXPECT_EQ(screen.Memory.Frames(), 1);
+  ASSERT_EQ(screen.Pictures.size(), 1u);
+  EXPECT_EQ(screen.Pictures[0].At(175 + 260 - 5, 4 + 235 - 5), 15) << "the cursor 30 pixels right";
+  EXPECT_EQ(screen.Pictures[0].At(175 + 230, 4 + 235), 4) << "node A, red";
+}
+
+// What one step of the cursor sends on each presenter: only its change.
+struct TStepCase {
+  const char* Name;
+  std::function<std::unique_ptr<TFrameEncoder>()> Encoder;
+  TTermSize Size;
+  TKeyCode Step;  // blocks show the picture coarser: a step that changes cells
+  size_t MostBytes;
+};
+
+void PrintTo(const TStepCase& c, std::ostream* os) { *os << c.Name; }
+
+class CursorStep : public testing::TestWithParam<TStepCase> {};
+
+TEST_P(CursorStep, SendsOnlyTheCursorsChange) {
+  const TStepCase& c = GetParam();
+  auto graph = Build({.Nodes = Row3, .Edges = {"AB", "BC"}});
+  TScriptedScreen screen(true, c.Encoder(), c.Size);
+  screen.Keys({c.Step});
+  std::string stepBytes;
+  {
+    TScriptedGraphics graphics(screen);
+    ASSERT_TRUE(EnterGraphics());
+    EditGraph(*graph);
+    // The frames: the whole picture, then the one after the step.
+    ASSERT_EQ(screen.Memory.Frames(), 2);
+    stepBytes = screen.Memory.LastBytes();
+  }
+  EXPECT_FALSE(stepBytes.empty());
+  EXPECT_LE(stepBytes.size(), c.MostBytes);
+  EXPECT_EQ(stepBytes.find("GRAPH"), std::string::npos) << "the help panel is not sent again";
+}
+
+const TStepCase StepCases[] = {
+    {"Blocks", [] { return std::make_unique<TBlocksEncoder>(); }, {80, 25}, kbCtrlRight, 200},
+    {"Kitty", [] { return std::make_unique<TKittyEncoder>(); }, {100, 31}, kbRight, 300},
+    {"Sixel", [] { return std::make_unique<TSixelEncoder>(); }, {100, 31}, kbRight, 300},
+};
+
+INSTANTIATE_TEST_SUITE_P(Presenters, CursorStep, testing::ValuesIn(StepCases), TPrintedName());
+
+// A resize while the editor waits for a key shows the whole picture again,
+// help panel and all, at the new size.
+TEST(EditorResponse, AResizeShowsThePictureAgain) {
+  auto graph = CreateGraph();
+  TScriptedScreen screen;
+  screen.Keys({kbRight});
+  // After the arrow's two bytes, while the next key is awaited.
+  screen.BeforeRead = [&screen](int reads) {
+    if (reads == 2) screen.Memory.Resize({100, 30});
+  };
+  ASSERT_TRUE(RunEditor(*graph, screen));
+  const std::string& sent = screen.Memory.AllBytes();
+  const size_t first = sent.find("GRAPH");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(sent.find("GRAPH", first + 1), std::string::npos) << "the help panel sent a second time";
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "scripted_screen.h"
+
+#include "display/graph_editor.h"
+#include "display/graphics_mode.h"
+
+namespace {
+
+class TBorrowedScreen : public TPresenter {
+ public:
+  explicit TBorrowedScreen(TScriptedScreen& screen) : Screen(screen) {}
+  void Present(TFrameBuffer& frame) override {
+    Screen.Memory.Present(frame);
+    Screen.Pictures.push_back(Screen.Memory.Shown());
+  }
+  bool KeyPressed() override { return !Screen.PresentEveryKey && Screen.Memory.KeyPressed(); }
+  uint8_t ReadKey() override {
+    if (Screen.BeforeRead) Screen.BeforeRead(Screen.Reads);
+    ++Screen.Reads;
+    return Screen.Memory.ReadKey();
+  }
+  void Leave() override { Screen.Memory.Leave(); }
+
+ private:
+  TScriptedScreen& Screen;
+};
+
+}  // namespace
+
+TScriptedGraphics::TScriptedGraphics(TScriptedScreen& screen) {
+  SetGraphicsScreenOpener([&screen]() -> std::unique_ptr<TPresenter> {
+    return std::make_unique<TBorrowedScreen>(screen);
+  });
+}
+
+TScriptedGraphics::~TScriptedGraphics() {
+  CloseGraphics();
+  SetGraphicsScreenOpener(nullptr);
+}
+
+bool RunEditor(TGraph& graph, TScriptedScreen& screen) {
+  TScriptedGraphics graphics(screen);
+  return EditCommand(graph);
+}

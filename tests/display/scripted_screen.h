@@ -1,0 +1,46 @@
+// The graphics screen for the editor's tests: a memory presenter with
+// scripted keys that the test keeps beyond the graphics screen's life, and
+// every picture it was given. Presenting every key, it shows the picture
+// before each key is read, as for a person typing slowly; else it tells the
+// editor that keys wait, as a held key or a fast typist does.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "bgi/framebuffer.h"
+#include "graph/graph.h"
+#include "present/memory_presenter.h"
+#include "term/keys.h"
+
+struct TScriptedScreen {
+  explicit TScriptedScreen(bool presentEveryKey = true,
+                           std::unique_ptr<TFrameEncoder> encoder = std::make_unique<TBlocksEncoder>(),
+                           TTermSize size = {})
+      : Memory(std::move(encoder), size), PresentEveryKey(presentEveryKey) {}
+
+  void Keys(const std::vector<TKeyCode>& keys) {
+    for (TKeyCode key : keys) Memory.PushKey(key);
+  }
+
+  TMemoryPresenter Memory;
+  bool PresentEveryKey;
+  // Called before each key byte is read, with the number read so far.
+  std::function<void(int)> BeforeRead;
+  int Reads = 0;
+  std::vector<TFrameBuffer> Pictures;  // as presented, in order
+};
+
+// Opens the graphics screen over `screen` for as long as it lives.
+class TScriptedGraphics {
+ public:
+  explicit TScriptedGraphics(TScriptedScreen& screen);
+  ~TScriptedGraphics();
+  TScriptedGraphics(const TScriptedGraphics&) = delete;
+  TScriptedGraphics& operator=(const TScriptedGraphics&) = delete;
+};
+
+// The Edit command on the graph over the scripted screen; false when
+// graphics could not start.
+bool RunEditor(TGraph& graph, TScriptedScreen& screen);

@@ -1,0 +1,84 @@
+// The real program in tmux, as a new user draws a graph: F4 on the empty
+// graph, three nodes inserted at three cursor places, joined by edges with
+// S and Space, a node weight and two edge weights typed in the number box,
+// Esc, and View showing what was drawn.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "test_support/tmux_session.h"
+
+namespace {
+
+constexpr const char* DesktopStatus = "F1 Help  F2 Save  F3 Open  F4 Edit  F7 View  F8 Show  F9 Report";
+
+class EditorInTmux : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!TTmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(Session.Started());
+    Session.TypeLine(VORNA_PATH);
+    ASSERT_TRUE(Session.WaitFor("About Vorna"));
+    Session.Keys({"Enter"});
+    ASSERT_TRUE(Session.WaitGone("About Vorna"));
+  }
+
+  void Repeat(const std::string& key, int times) { Session.Keys(std::vector<std::string>(times, key)); }
+
+  // Types a weight into the number box, which shows the prompt and the number
+  // as typed, then takes it.
+  void TypeWeight(const std::string& command, const std::string& prompt, const std::string& weight) {
+    Session.Type(command);
+    ASSERT_TRUE(Session.WaitFor(prompt));
+    Session.Type(weight);
+    EXPECT_TRUE(Session.WaitFor(weight));
+    Session.Keys({"Enter"});
+    EXPECT_TRUE(Session.WaitGone(prompt));
+  }
+
+  TTmuxSession Session;
+};
+
+}  // namespace
+
+TEST_F(EditorInTmux, ANewUserDrawsAWeightedTriangle) {
+  Session.Keys({"F4"});
+  ASSERT_TRUE(Session.WaitFor("GRAPH"));
+  EXPECT_TRUE(Session.WaitGone("F1 Help")) << "the desktop is gone";
+
+  // A at the middle, B 100 pixels right of it, C 100 pixels above B.
+  Session.Keys({"IC"});
+  ASSERT_TRUE(Session.WaitFor("A"));
+  Repeat("C-Right", 5);
+  Session.Keys({"IC"});
+  Repeat("PPage", 5);
+  Session.Keys({"IC"});
+  ASSERT_TRUE(Session.WaitFor("C"));
+
+  // C is current: its weight, then C as the edge start joined to A and to B.
+  TypeWeight("c", "Weight", "42");
+  Session.Type("s");
+  Session.Keys({"Tab", "Space"});
+  TypeWeight("e", "C-A:", "7");
+  Session.Keys({"Tab", "Space"});
+  TypeWeight("e", "C-B:", "15");
+
+  Session.Keys({"Escape"});
+  ASSERT_TRUE(Session.WaitFor(DesktopStatus));
+
+  // Saving with F2 belongs here once the document saves; until then View
+  // shows what the editor left.
+  Session.Keys({"F7"});
+  ASSERT_TRUE(Session.WaitGone("F1 Help"));
+  ASSERT_TRUE(Session.WaitFor("42"));
+  const std::string shown = Session.Capture();
+  for (const char* text : {"A", "B", "C", "42", "7", "15"})
+    EXPECT_NE(shown.find(text), std::string::npos) << text << " in\n" << shown;
+  EXPECT_EQ(shown.find("GRAPH"), std::string::npos) << "View shows no help panel:\n" << shown;
+  Session.Keys({"Space"});
+  ASSERT_TRUE(Session.WaitFor(DesktopStatus));
+  Session.Keys({"M-x"});
+  EXPECT_TRUE(Session.WaitFor("Save current graph?")) << "the edited graph counts as changed";
+  Session.Keys({"n"});
+}

@@ -1,0 +1,54 @@
+// The Edit command in the application: F4 edits the current graph on the
+// graphics screen, the desktop comes back as it was, and the document counts
+// as changed after every run; when graphics cannot start, a message says so
+// and nothing changes.
+#include "bgi/graphics.h"
+#include "shell_test_app.h"
+
+namespace {
+
+TEST(EditCommand, EscAtOnceStillMarksTheDocumentChanged) {
+  TMemoryTerminal term;
+  TShellTestApp app(term);
+  std::string desktop;
+  app.Script({[&] { app.Key(kbEnter); },
+              [&] {
+                desktop = Screen(term);
+                app.Key(kbF4);
+                app.Key(kbEsc);  // read by the editor, not the desktop
+              },
+              [&] { EXPECT_EQ(Screen(term), desktop); }});
+  EXPECT_TRUE(app.Modified);
+  EXPECT_EQ(app.Graph->NodeCount, 0);
+}
+
+TEST(EditCommand, KeysChangeTheCurrentGraph) {
+  TMemoryTerminal term;
+  TShellTestApp app(term);
+  app.Script({[&] { app.Key(kbEnter); },
+              [&] {
+                for (TKeyCode key : {kbF4, kbIns, kbRight, kbIns, uint16_t{'S'}, kbTab, kbSpace, kbEsc}) app.Key(key);
+              },
+              [&] { EXPECT_TRUE(Shows(term, "F4 Edit")); }});
+  ASSERT_EQ(app.Graph->NodeCount, 2);
+  EXPECT_EQ(app.Graph->Adjacency->At(1, 2), 1);
+  EXPECT_EQ((*app.Graph->NodeX)[2], 231);
+  EXPECT_TRUE(app.Modified);
+}
+
+TEST(EditCommand, WhenGraphicsCannotStartSaysSoAndChangesNothing) {
+  TMemoryTerminal term;
+  TShellTestApp app(term);
+  SetInitGraphFailure(grNotDetected);
+  app.Script({[&] { app.Key(kbEnter); },
+              [&] { app.Key(kbF4); },
+              [&] {
+                EXPECT_TRUE(Shows(term, "Could not init VGA graphics."));
+                app.Key(kbEnter);
+              }});
+  SetInitGraphFailure(grOk);
+  EXPECT_FALSE(app.Modified);
+  EXPECT_FALSE(app.Graph->Adjacency);
+}
+
+}  // namespace
