@@ -1,12 +1,16 @@
-// The real program in tmux, as a new user draws a graph: F4 on the empty
-// graph, three nodes inserted at three cursor places, joined by edges with
-// S and Space, a node weight and two edge weights typed in the number box,
-// Esc, and View showing what was drawn.
+// The real program in tmux, as a new user makes a graph entirely inside it:
+// F4 on the empty graph, three nodes inserted at three cursor places,
+// joined by edges with S and Space, a node weight and two edge weights typed
+// in the number box, Esc; F2 and a typed name; F9 and the report in its
+// window; F8 and the cheapest path; View; then the saved file checked with
+// the batch report.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "test_support/files.h"
+#include "test_support/process.h"
 #include "test_support/tmux_session.h"
 
 namespace {
@@ -67,8 +71,34 @@ TEST_F(EditorInTmux, ANewUserDrawsAWeightedTriangle) {
   Session.Keys({"Escape"});
   ASSERT_TRUE(Session.WaitFor(DesktopStatus));
 
-  // Saving with F2 belongs here once the document saves; until then View
-  // shows what the editor left.
+  Session.Keys({"F2"});
+  ASSERT_TRUE(Session.WaitFor("Save File As"));
+  Session.Type("triangle");
+  Session.Keys({"Enter"});
+  ASSERT_TRUE(Session.WaitGone("Save File As"));
+  const std::string saved = (Session.Dir() / "triangle.grf").string();
+  EXPECT_TRUE(Session.WaitFor("Graph: " + saved.substr(0, 33)));
+
+  Session.Keys({"F9"});
+  ASSERT_TRUE(Session.WaitFor("Create Report"));
+  Session.Keys({"Enter"});
+  ASSERT_TRUE(Session.WaitFor("/triangle.txt "));
+  for (const char* line : {"GRAPH REPORT", "Number of nodes: 3", "Number of edges: 2"})
+    EXPECT_TRUE(Session.WaitFor(line));
+
+  // The cheapest path from A to B leads through C.
+  Session.Keys({"F8"});
+  ASSERT_TRUE(Session.WaitFor("From node"));
+  Session.Type("a");
+  Session.Keys({"Tab"});
+  Session.Type("b");
+  Session.Keys({"Enter"});
+  ASSERT_TRUE(Session.WaitGone("F1 Help"));
+  ASSERT_TRUE(Session.WaitFor("42"));
+  EXPECT_EQ(Session.Capture().find("Cannot show"), std::string::npos);
+  Session.Keys({"Space"});
+  ASSERT_TRUE(Session.WaitFor(DesktopStatus));
+
   Session.Keys({"F7"});
   ASSERT_TRUE(Session.WaitGone("F1 Help"));
   ASSERT_TRUE(Session.WaitFor("42"));
@@ -78,7 +108,33 @@ TEST_F(EditorInTmux, ANewUserDrawsAWeightedTriangle) {
   EXPECT_EQ(shown.find("GRAPH"), std::string::npos) << "View shows no help panel:\n" << shown;
   Session.Keys({"Space"});
   ASSERT_TRUE(Session.WaitFor(DesktopStatus));
+
+  // Saved, reported and shown: nothing is unsaved, Exit asks nothing.
   Session.Keys({"M-x"});
-  EXPECT_TRUE(Session.WaitFor("Save current graph?")) << "the edited graph counts as changed";
+  EXPECT_TRUE(Session.WaitGone("Graph:"));
+  EXPECT_EQ(Session.Capture().find("Save current graph?"), std::string::npos);
+
+  const TProcessResult report =
+      RunProcess(VORNA_PATH, {"--report", "--output=-", "--encoding=utf8", saved}, Session.Dir());
+  EXPECT_EQ(report.ExitStatus, 0) << report.Err;
+  for (const char* line : {"Number of nodes: 3\r\n", "Number of edges: 2\r\n",
+                           "      0     0    42\r\n", " C|     7    15     .\r\n",
+                           " A|        .      ACB       AC\r\n"})
+    EXPECT_NE(report.Out.find(line), std::string::npos) << line << " in\n" << report.Out;
+}
+
+TEST_F(EditorInTmux, AnEditedGraphCountsAsChangedEvenWithoutAChange) {
+  Session.Keys({"F4"});
+  ASSERT_TRUE(Session.WaitFor("GRAPH"));
+  Session.Keys({"Escape"});
+  ASSERT_TRUE(Session.WaitFor(DesktopStatus));
+  Session.Keys({"M-x"});
+  ASSERT_TRUE(Session.WaitFor("Save current graph?"));
+  Session.Keys({"Escape"});
+  ASSERT_TRUE(Session.WaitGone("Save current graph?"));
+  EXPECT_TRUE(Session.WaitFor(DesktopStatus)) << "Cancel keeps the program running";
+  Session.Keys({"M-x"});
+  ASSERT_TRUE(Session.WaitFor("Save current graph?"));
   Session.Keys({"n"});
+  EXPECT_TRUE(Session.WaitGone("Graph:"));
 }
