@@ -1,6 +1,7 @@
 #include "cli/batch.h"
 
 #include "cli/batch_options.h"
+#include "cli/each_graph_file.h"
 #include "cli/file_failure.h"
 #include "cli/render_job.h"
 #include "cli/report_job.h"
@@ -36,9 +37,9 @@ int RunBatch(const std::vector<std::string>& arguments, std::FILE* out, std::FIL
     case TBatchAction::Version:
       return Answer(out, err, VersionText);
     case TBatchAction::Report:
-      return RunReportJob(options, out, err);
+      return RunForEachGraphFile(options, RunReportJob, out, err);
     case TBatchAction::Render:
-      return RunRenderJob(options, out, err);
+      return RunForEachGraphFile(options, RunRenderJob, out, err);
     case TBatchAction::UsageError:
       break;
   }

@@ -1,6 +1,7 @@
 #include "cli/batch_options.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -95,6 +96,9 @@ class TOptionParser {
     std::string_view Name;
     bool TakesValue;
     THandler Apply;
+    // Only after "=", as getopt_long reads such a value: the next argument
+    // stays a graph file.
+    bool ValueOptional = false;
   };
   static const TOptionSpec Options[];
 
@@ -104,6 +108,7 @@ class TOptionParser {
   void ReadOption(const std::string& argument);
   bool TakeValue(const std::string& name, bool hasValue, std::string& value);
   void ReadGraphFile(const std::string& argument);
+  std::string SingleOutputOption() const;
   void Finish();
 
   void Help(const std::string&) { Result.Action = TBatchAction::Help; }
@@ -147,7 +152,7 @@ const TOptionParser::TOptionSpec TOptionParser::Options[] = {
     {"--help", false, &TOptionParser::Help},
     {"--version", false, &TOptionParser::Version},
     {"--report", false, &TOptionParser::Report},
-    {"--render", true, &TOptionParser::Render},
+    {"--render", true, &TOptionParser::Render, true},
     {"--lang", true, &TOptionParser::Language},
     {"--analyses", true, &TOptionParser::Analyses},
     {"--input", true, &TOptionParser::Input},
@@ -206,8 +211,10 @@ void TOptionParser::ReadOption(const std::string& argument) {
   const std::string name(option->Name);
   if (!option->TakesValue && hasValue) {
     Fail("option " + Quoted(name) + " takes no value");
-  } else if (!option->TakesValue || TakeValue(name, hasValue, value)) {
-    const bool reportSetting = option->TakesValue && !IsDesktopOption(name) && name != "--render";
+  } else if (!option->TakesValue || (option->ValueOptional && !hasValue) ||
+             TakeValue(name, hasValue, value)) {
+    const bool reportSetting = option->TakesValue && !IsDesktopOption(name) &&
+                               name != "--render" && name != "--output";
     if (reportSetting && FirstReportSetting.empty()) {
       FirstReportSetting = name;
     }
@@ -250,32 +257,41 @@ void TOptionParser::List(std::span<const TListName> names, uint16_t all, const s
 }
 
 void TOptionParser::ReadGraphFile(const std::string& argument) {
-  if (!Result.GraphFile.empty()) {
-    Fail("more than one graph file (" + Quoted(Result.GraphFile) + " and " + Quoted(argument) +
-         ")");
-  } else if (argument.empty()) {
+  if (argument.empty()) {
     Fail("the graph file name is empty");
-  } else {
-    Result.GraphFile = argument;
+    return;
   }
+  if (Result.GraphFiles.empty()) Result.GraphFile = argument;
+  Result.GraphFiles.push_back(argument);
+}
+
+// The option that names one result file, or empty when each result goes
+// beside its graph.
+std::string TOptionParser::SingleOutputOption() const {
+  if (!Result.RenderPath.empty()) return "--render=" + Result.RenderPath;
+  if (Result.HasOutput) return "--output=" + Result.Output;
+  return {};
 }
 
 void TOptionParser::Finish() {
+  const std::string singleOutput = SingleOutputOption();
   if (SeenRender && SeenReport) {
     Fail("--report and --render are two commands; give one");
-  } else if (SeenRender && !FirstReportSetting.empty()) {
-    Fail("option " + Quoted(FirstReportSetting) + " needs --report");
-  } else if (SeenRender && Result.GraphFile.empty()) {
-    Fail("no graph file given");
-  } else if (SeenRender) {
-    Result.Action = TBatchAction::Render;
-  } else if (!SeenReport) {
+  } else if (!SeenRender && !SeenReport) {
     Fail(FirstReportSetting.empty() ? std::string("no batch command given")
                                     : "option " + Quoted(FirstReportSetting) + " needs --report");
-  } else if (Result.GraphFile.empty()) {
+  } else if (SeenRender && !FirstReportSetting.empty()) {
+    Fail("option " + Quoted(FirstReportSetting) + " needs --report");
+  } else if (!Result.RenderPath.empty() && Result.HasOutput) {
+    Fail("--render=" + Result.RenderPath + " and --output=" + Result.Output +
+         " both name the picture; give one");
+  } else if (Result.GraphFiles.empty()) {
     Fail("no graph file given");
+  } else if (Result.GraphFiles.size() > 1 && !singleOutput.empty()) {
+    Fail(singleOutput + " names the result of one graph file, and " +
+         std::to_string(Result.GraphFiles.size()) + " are given");
   } else {
-    Result.Action = TBatchAction::Report;
+    Result.Action = SeenRender ? TBatchAction::Render : TBatchAction::Report;
   }
 }
 
