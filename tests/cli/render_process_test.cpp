@@ -78,6 +78,8 @@ TEST_F(Render, FailuresNameTheFileAndTheCause) {
        "vorna: missing.grf: Error reading file. (No such file or directory)\n"},
       {{"--render=no/such/dir/out.png", example},
        "vorna: no/such/dir/out.png: Error writing file. (No such file or directory)\n"},
+      {{"--render", "--output=no/such/dir/out.png", example},
+       "vorna: no/such/dir/out.png: Error writing file. (No such file or directory)\n"},
       {{"--render=" + example, example},
        "vorna: " + example +
            ": Error writing file. (it is the graph file; choose another with --render)\n"},

@@ -33,6 +33,7 @@ fs::path InstallIntoPrefix(const fs::path& root) {
   return run.ExitStatus == 0 ? root : fs::path();
 }
 
+#ifdef VORNA_PACKAGE_TESTS
 // The package as `make deb` builds it, unpacked as dpkg would lay it.
 fs::path UnpackPackage(const fs::path& root) {
   const fs::path package = BuildPackage(root / "package");
@@ -42,6 +43,7 @@ fs::path UnpackPackage(const fs::path& root) {
   EXPECT_EQ(run.ExitStatus, 0) << run.Err;
   return run.ExitStatus == 0 ? root / "root" / "usr" : fs::path();
 }
+#endif
 
 struct TInstallWay {
   const char* Name;
