@@ -7,7 +7,7 @@ packages=(make cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-dev tmux
           libpng-dev zlib1g-dev  # PNG output and the kitty pictures; the font generator reads gzip
           console-setup-linux    # the console font of the built-in 8 x 8 glyphs
-          man-db dpkg-dev)       # the manual page read back; the Debian package's dependencies
+          man-db dpkg-dev file)  # the manual page read back; the Debian package's dependencies
 
 missing=()
 for p in "${packages[@]}"; do
