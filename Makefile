@@ -1,6 +1,6 @@
 # The build's targets; those that build set up the Debian packages first. On a
 # machine without make, ./make.sh installs it and then runs these targets.
-.PHONY: setup build run report examples test test-debug test-asan test-release bench fuzz fuzz-store fuzz-desktop fuzz-help fuzz-editor clean
+.PHONY: setup build run report examples deb package-check test test-debug test-asan test-release bench fuzz fuzz-store fuzz-desktop fuzz-help fuzz-editor clean
 
 EXAMPLE ?= examples/weighted.grf
 FUZZ_SECONDS ?= 300
@@ -31,6 +31,15 @@ report:
 examples: setup build/release/build.ninja
 	cmake --build --preset release --target make_examples
 	./build/release/tools/make_examples/make_examples examples
+
+# The Debian package of the release build: build/release/vorna_VERSION_ARCH.deb.
+deb: build
+	cd build/release && cpack --config CPackConfig.cmake
+
+# The package installed with apt on a fresh Debian 12 root and run there
+# (as root, a few minutes; not part of the test command).
+package-check: deb
+	bash scripts/package_check.sh build/release/vorna_*.deb
 
 test: setup test-debug test-asan test-release
 

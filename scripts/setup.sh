@@ -8,7 +8,8 @@ packages=(make cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
           libpng-dev zlib1g-dev  # PNG output and the kitty pictures; the font generator reads gzip
           console-setup-linux    # the console font of the built-in 8 x 8 glyphs
           libexpat1-dev          # the GraphML importer's XML parser
-          graphviz python3-networkx python3-igraph)  # the tools the exports are read by
+          graphviz python3-networkx python3-igraph  # the tools the exports are read by
+          man-db dpkg-dev file)  # the manual page read back; the Debian package's dependencies
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 
 #include "cli/batch_options.h"
 #include "cli/exchange_jobs.h"
+#include "cli/each_graph_file.h"
 #include "cli/file_failure.h"
 #include "cli/render_job.h"
 #include "cli/report_job.h"
@@ -37,11 +38,11 @@ int RunBatch(const std::vector<std::string>& arguments, std::FILE* out, std::FIL
     case TBatchAction::Version:
       return Answer(out, err, VersionText);
     case TBatchAction::Report:
-      return RunReportJob(options, out, err);
+      return RunForEachGraphFile(options, RunReportJob, out, err);
     case TBatchAction::Render:
-      return RunRenderJob(options, out, err);
+      return RunForEachGraphFile(options, RunRenderJob, out, err);
     case TBatchAction::Export:
-      return RunExportJob(options, out, err);
+      return RunForEachGraphFile(options, RunExportJob, out, err);
     case TBatchAction::Import:
       return RunImportJob(options, out, err);
     case TBatchAction::UsageError:

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -96,6 +97,9 @@ class TOptionParser {
     std::string_view Name;
     bool TakesValue;
     THandler Apply;
+    // Only after "=", as getopt_long reads such a value: the next argument
+    // stays a graph file.
+    bool ValueOptional = false;
   };
   static const TOptionSpec Options[];
 
@@ -105,6 +109,7 @@ class TOptionParser {
   void ReadOption(const std::string& argument);
   bool TakeValue(const std::string& name, bool hasValue, std::string& value);
   void ReadGraphFile(const std::string& argument);
+  std::string SingleOutputOption() const;
   void Finish();
 
   void Help(const std::string&) { Result.Action = TBatchAction::Help; }
@@ -147,8 +152,9 @@ class TOptionParser {
   bool SeenRender = false;
   bool SeenExport = false;
   bool SeenImport = false;
-  std::string FirstReportSetting;  // to name it when --report is missing
-  std::string FirstReportOnlySetting;  // the same but --output, which the exchange takes too
+  // The first setting only the report reads, to name it when --report is
+  // missing (--output is not one: every command takes it).
+  std::string FirstReportOnlySetting;
 };
 
 // Every option the command line knows, the desktop's own included.
@@ -156,7 +162,7 @@ const TOptionParser::TOptionSpec TOptionParser::Options[] = {
     {"--help", false, &TOptionParser::Help},
     {"--version", false, &TOptionParser::Version},
     {"--report", false, &TOptionParser::Report},
-    {"--render", true, &TOptionParser::Render},
+    {"--render", true, &TOptionParser::Render, true},
     {"--lang", true, &TOptionParser::Language},
     {"--analyses", true, &TOptionParser::Analyses},
     {"--input", true, &TOptionParser::Input},
@@ -218,12 +224,10 @@ void TOptionParser::ReadOption(const std::string& argument) {
   const std::string name(option->Name);
   if (!option->TakesValue && hasValue) {
     Fail("option " + Quoted(name) + " takes no value");
-  } else if (!option->TakesValue || TakeValue(name, hasValue, value)) {
+  } else if (!option->TakesValue || (option->ValueOptional && !hasValue) ||
+             TakeValue(name, hasValue, value)) {
     const bool command = name == "--render" || name == "--export" || name == "--import";
     const bool reportSetting = option->TakesValue && !IsDesktopOption(name) && !command;
-    if (reportSetting && FirstReportSetting.empty()) {
-      FirstReportSetting = name;
-    }
     if (reportSetting && name != "--output" && FirstReportOnlySetting.empty()) {
       FirstReportOnlySetting = name;
     }
@@ -266,14 +270,20 @@ void TOptionParser::List(std::span<const TListName> names, uint16_t all, const s
 }
 
 void TOptionParser::ReadGraphFile(const std::string& argument) {
-  if (!Result.GraphFile.empty()) {
-    Fail("more than one graph file (" + Quoted(Result.GraphFile) + " and " + Quoted(argument) +
-         ")");
-  } else if (argument.empty()) {
+  if (argument.empty()) {
     Fail("the graph file name is empty");
-  } else {
-    Result.GraphFile = argument;
+    return;
   }
+  if (Result.GraphFiles.empty()) Result.GraphFile = argument;
+  Result.GraphFiles.push_back(argument);
+}
+
+// The option that names one result file, or empty when each result goes
+// beside its graph.
+std::string TOptionParser::SingleOutputOption() const {
+  if (!Result.RenderPath.empty()) return "--render=" + Result.RenderPath;
+  if (Result.HasOutput) return "--output=" + Result.Output;
+  return {};
 }
 
 bool TOptionParser::ChooseFormat(const std::string& value) {
@@ -300,6 +310,12 @@ void TOptionParser::FinishExchange() {
     Fail(SeenExport ? "no graph file given" : "no file to import given");
   } else if (SeenImport && !Result.HasOutput) {
     Fail("--import needs --output=FILE.GRF");
+  } else if (SeenImport && Result.GraphFiles.size() > 1) {
+    Fail("--import reads one file, and " + std::to_string(Result.GraphFiles.size()) +
+         " are given");
+  } else if (Result.HasOutput && Result.GraphFiles.size() > 1) {
+    Fail("--output=" + Result.Output + " names the result of one graph file, and " +
+         std::to_string(Result.GraphFiles.size()) + " are given");
   } else if (Result.Directed && !takesDirection) {
     Fail("--directed is for --import=edges and --import=csv");
   } else {
@@ -310,23 +326,29 @@ void TOptionParser::FinishExchange() {
 void TOptionParser::Finish() {
   if (SeenExport || SeenImport) {
     FinishExchange();
-  } else if (Result.Directed) {
+    return;
+  }
+  const std::string singleOutput = SingleOutputOption();
+  if (Result.Directed) {
     Fail("option '--directed' needs --import");
   } else if (SeenRender && SeenReport) {
     Fail("--report and --render are two commands; give one");
-  } else if (SeenRender && !FirstReportSetting.empty()) {
-    Fail("option " + Quoted(FirstReportSetting) + " needs --report");
-  } else if (SeenRender && Result.GraphFile.empty()) {
+  } else if (!SeenRender && !SeenReport) {
+    Fail(FirstReportOnlySetting.empty()
+             ? std::string("no batch command given")
+             : "option " + Quoted(FirstReportOnlySetting) + " needs --report");
+  } else if (SeenRender && !FirstReportOnlySetting.empty()) {
+    Fail("option " + Quoted(FirstReportOnlySetting) + " needs --report");
+  } else if (!Result.RenderPath.empty() && Result.HasOutput) {
+    Fail("--render=" + Result.RenderPath + " and --output=" + Result.Output +
+         " both name the picture; give one");
+  } else if (Result.GraphFiles.empty()) {
     Fail("no graph file given");
-  } else if (SeenRender) {
-    Result.Action = TBatchAction::Render;
-  } else if (!SeenReport) {
-    Fail(FirstReportSetting.empty() ? std::string("no batch command given")
-                                    : "option " + Quoted(FirstReportSetting) + " needs --report");
-  } else if (Result.GraphFile.empty()) {
-    Fail("no graph file given");
+  } else if (Result.GraphFiles.size() > 1 && !singleOutput.empty()) {
+    Fail(singleOutput + " names the result of one graph file, and " +
+         std::to_string(Result.GraphFiles.size()) + " are given");
   } else {
-    Result.Action = TBatchAction::Report;
+    Result.Action = SeenRender ? TBatchAction::Render : TBatchAction::Report;
   }
 }
 

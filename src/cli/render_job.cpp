@@ -8,6 +8,7 @@
 #include "cli/file_failure.h"
 #include "cli/job_files.h"
 #include "display/graph_drawing.h"
+#include "report/report_name.h"
 
 namespace {
 
@@ -32,13 +33,22 @@ std::string DrawnPng(TGraph& graph, std::string& error) {
   return bytes;
 }
 
+// The picture goes where --render or --output names it, else beside the
+// graph file (net.grf gives net.png).
+std::string PicturePath(const TBatchOptions& options) {
+  if (!options.RenderPath.empty()) return options.RenderPath;
+  if (options.HasOutput) return options.Output;
+  return FileNameBesideGraph(options.GraphFile, "png");
+}
+
 }  // namespace
 
 int RunRenderJob(const TBatchOptions& options, std::FILE* out, std::FILE* err) {
   std::unique_ptr<TGraph> graph = ReadJobGraph(options.GraphFile, err);
   if (!graph) return 1;
   std::string error;
+  const std::string picture = PicturePath(options);
   const std::string png = DrawnPng(*graph, error);
-  if (png.empty()) return ReportFileFailure(err, options.RenderPath, WriteErrorText, error);
-  return WriteJobOutput(options.RenderPath, png, options.GraphFile, "--render", out, err);
+  if (png.empty()) return ReportFileFailure(err, picture, WriteErrorText, error);
+  return WriteJobOutput(picture, png, options.GraphFile, "--render", out, err);
 }

@@ -104,14 +104,35 @@ TEST(RenderOptions, ReadThePictureAndTheGraphFile) {
   };
   const TRenderCase cases[] = {
       {{"--render=out.png", "net.grf"}, "out.png", "net.grf"},
-      {{"net.grf", "--render", "-"}, "-", "net.grf"},
+      {{"net.grf", "--render=-"}, "-", "net.grf"},
       {{"--ren=x.png", "--presenter=kitty", "g"}, "x.png", "g"},
+      {{"--render", "net.grf"}, "", "net.grf"},
+      {{"net.grf", "--render"}, "", "net.grf"},
   };
   for (const TRenderCase& c : cases) {
     const TBatchOptions options = ParseBatchOptions(c.Arguments);
     ASSERT_EQ(options.Action, TBatchAction::Render) << options.Error;
     EXPECT_EQ(options.RenderPath, c.Picture);
     EXPECT_EQ(options.GraphFile, c.GraphFile);
+  }
+}
+
+TEST(GraphFiles, AreKeptInTheOrderGivenAroundTheOptions) {
+  struct TFilesCase {
+    TArguments Arguments;
+    TArguments GraphFiles;
+  };
+  const TFilesCase cases[] = {
+      {{"--report", "a.grf"}, {"a.grf"}},
+      {{"--report", "a.grf", "b.grf", "c.grf"}, {"a.grf", "b.grf", "c.grf"}},
+      {{"b.grf", "--report", "--lang=hu", "a.grf"}, {"b.grf", "a.grf"}},
+      {{"--render", "x.grf", "--", "--y.grf"}, {"x.grf", "--y.grf"}},
+  };
+  for (const TFilesCase& c : cases) {
+    const TBatchOptions options = ParseBatchOptions(c.Arguments);
+    ASSERT_NE(options.Action, TBatchAction::UsageError) << options.Error;
+    EXPECT_EQ(options.GraphFiles, c.GraphFiles);
+    EXPECT_EQ(options.GraphFile, c.GraphFiles.front());
   }
 }
 
@@ -150,19 +171,30 @@ const TErrorCase ErrorCases[] = {
     {"MissingFile", {"--report", "--lang=hu"}, "vorna: no graph file given; try 'vorna --help'"},
     {"MissingFileAfterDashDash", {"--report", "--"},
      "vorna: no graph file given; try 'vorna --help'"},
-    {"SecondFile", {"--report", "a.grf", "b.grf"},
-     "vorna: more than one graph file ('a.grf' and 'b.grf'); try 'vorna --help'"},
-    {"SecondFileAfterDashDash", {"--report", "a.grf", "--", "-b"},
-     "vorna: more than one graph file ('a.grf' and '-b'); try 'vorna --help'"},
+    {"OutputWithManyFiles", {"--report", "--output=r.txt", "a.grf", "b.grf"},
+     "vorna: --output=r.txt names the result of one graph file, and 2 are given; try 'vorna "
+     "--help'"},
+    {"PictureWithManyFiles", {"--render=a.png", "a.grf", "b.grf", "c.grf"},
+     "vorna: --render=a.png names the result of one graph file, and 3 are given; try 'vorna "
+     "--help'"},
+    {"ExportOutputWithManyFiles", {"--export=dot", "--output=-", "a.grf", "b.grf"},
+     "vorna: --output=- names the result of one graph file, and 2 are given; try 'vorna "
+     "--help'"},
+    {"ImportOfManyFiles", {"--import=edges", "--output=n.grf", "a.edges", "b.edges"},
+     "vorna: --import reads one file, and 2 are given; try 'vorna --help'"},
+    {"PictureNamedTwice", {"--render=a.png", "--output=b.png", "a.grf"},
+     "vorna: --render=a.png and --output=b.png both name the picture; give one; try 'vorna "
+     "--help'"},
+    {"OutputWithoutACommand", {"--output=r.txt", "a.grf"},
+     "vorna: no batch command given; try 'vorna --help'"},
     {"EmptyFileName", {"--report", ""},
      "vorna: the graph file name is empty; try 'vorna --help'"},
     {"ReportSettingWithoutReport", {"--lang=hu", "a"},
      "vorna: option '--lang' needs --report; try 'vorna --help'"},
     {"NoCommand", {"a"}, "vorna: no batch command given; try 'vorna --help'"},
-    {"RenderNeedsItsPicture", {"a", "--render"},
+    {"RenderNeedsAGraphFile", {"--render"}, "vorna: no graph file given; try 'vorna --help'"},
+    {"RenderPictureIsNeverEmpty", {"--render=", "a"},
      "vorna: option '--render' needs a value; try 'vorna --help'"},
-    {"RenderTakesTheNextArgumentAsItsPicture", {"--render", "a"},
-     "vorna: no graph file given; try 'vorna --help'"},
     {"RenderAndReportTogether", {"--render=a.png", "--report", "a"},
      "vorna: --report and --render are two commands; give one; try 'vorna --help'"},
     {"ReportSettingWithRender", {"--render=a.png", "--lang=hu", "a"},

@@ -327,13 +327,14 @@ TEST(BatchUsage, ErrorsExitWithTwoAndAOneLineHint) {
   const TUsageCase cases[] = {
       {{"--bogus"}, "vorna: unknown option '--bogus'; try 'vorna --help'\n"},
       {{"--report"}, "vorna: no graph file given; try 'vorna --help'\n"},
-      {{"--report", "a.grf", "b.grf"},
-       "vorna: more than one graph file ('a.grf' and 'b.grf'); try 'vorna --help'\n"},
+      {{"--report", "--output=-", "a.grf", "b.grf"},
+       "vorna: --output=- names the result of one graph file, and 2 are given; try 'vorna "
+       "--help'\n"},
       {{"--report", "--analyses=cycles", "a.grf"},
        "vorna: unknown analysis 'cycles'; try 'vorna --help'\n"},
       {{"--report", "a.grf", "--output"},
        "vorna: option '--output' needs a value; try 'vorna --help'\n"},
-      {{"--render", "a.grf"}, "vorna: no graph file given; try 'vorna --help'\n"},
+      {{"--render"}, "vorna: no graph file given; try 'vorna --help'\n"},
   };
   TTempDir dir;
   for (const TUsageCase& c : cases) {

@@ -54,7 +54,7 @@ TEST_F(Render, AFileWithoutPositionsIsDrawnOnTheCircleAndNotChanged) {
   const std::string file = Dir.File("plain.grf");
   ASSERT_TRUE(WriteGraphFile(*graph, file));
   const std::string before = ReadWholeFile(file);
-  const TProcessResult run = Run({"--render", "-", file});
+  const TProcessResult run = Run({"--render=-", file});
   ASSERT_EQ(run.ExitStatus, 0) << run.Err;
   EXPECT_EQ(ReadWholeFile(file), before);
   const auto picture = ReadPngPicture(run.Out);
@@ -77,6 +77,8 @@ TEST_F(Render, FailuresNameTheFileAndTheCause) {
       {{"--render=out.png", "missing.grf"},
        "vorna: missing.grf: Error reading file. (No such file or directory)\n"},
       {{"--render=no/such/dir/out.png", example},
+       "vorna: no/such/dir/out.png: Error writing file. (No such file or directory)\n"},
+      {{"--render", "--output=no/such/dir/out.png", example},
        "vorna: no/such/dir/out.png: Error writing file. (No such file or directory)\n"},
       {{"--render=" + example, example},
        "vorna: " + example +

@@ -50,6 +50,21 @@ INSTANTIATE_TEST_SUITE_P(
         TNameCase{"\xC3\xA9\xC3\xA1.2", "\xC3\xA9\xC3\xA1.txt"}),
     [](const auto& testCase) { return BytesName(testCase.param.GraphFile); });
 
+// Pictures and other results made from a graph file follow the same rule.
+TEST(FileNameBesideGraph, GivesAnyExtensionInTheNamesCase) {
+  const TNameCase cases[] = {
+      {"/g/net.grf", "/g/net.png"},
+      {"NET.GRF", "NET.PNG"},
+      {"Net.Grf", "Net.PNG"},
+      {"2024", "2024.PNG"},
+      {".hidden", ".hidden.png"},
+  };
+  for (const TNameCase& c : cases) {
+    EXPECT_EQ(FileNameBesideGraph(c.GraphFile, "png"), c.Report) << c.GraphFile;
+  }
+  EXPECT_EQ(FileNameBesideGraph("NET.GRF", "graphml"), "NET.GRAPHML");
+}
+
 TEST(ReportFileName, LongPathsAreNeverCut) {
   const std::string directory = "/" + std::string(200, 'd') + "/";
   const std::string base(150, 'n');

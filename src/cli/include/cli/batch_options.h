@@ -27,17 +27,18 @@ struct TBatchOptions {
   uint16_t Analyses = AnalysisAll;  // bits of RunSelectedAnalyses
   uint16_t InputData = InputAll;    // bits of BuildReport
   TReportEncoding Encoding = TReportEncoding::Cp437;
-  std::string GraphFile;
+  std::vector<std::string> GraphFiles;  // in the order given, at least one
+  std::string GraphFile;                // the one a job works on: the first, until the loop sets it
   bool HasOutput = false;
   std::string Output;  // "-" is standard output
-  std::string RenderPath;  // where --render writes its PNG; "-" is standard output
+  std::string RenderPath;  // --render's picture; "-" is standard output, empty beside the graph
   TExchangeFormat Format = TExchangeFormat::Dot;  // of --export and --import
   bool Directed = false;   // an imported edge list or matrix is directed
   std::string Error;   // the one-line usage hint, "vorna: ...; try 'vorna --help'"
 };
 
-// Reads argv[1..]. Options may come before or after the graph file; `--`
-// ends them. --help and --version answer as soon as they are met, an error
+// Reads argv[1..]. Options may come before, between or after the graph
+// files; `--` ends them. --help and --version answer as soon as they are met, an error
 // stops the reading at the first bad argument.
 TBatchOptions ParseBatchOptions(const std::vector<std::string>& arguments);
 

@@ -8,6 +8,7 @@
 
 // Draws the graph the options name into the 640 x 480 graphics screen (its
 // nodes on the default circle when the file has no positions; the file is
-// never changed) and writes it as a PNG to the render path ("-" is `out`).
+// never changed) and writes it as a PNG to the render path or --output ("-"
+// is `out`), else beside the graph file.
 // Returns 0, or 1 when a file could not be read or written.
 int RunRenderJob(const TBatchOptions& options, std::FILE* out, std::FILE* err);
