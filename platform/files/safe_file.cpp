@@ -15,6 +15,11 @@
 
 namespace {
 
+// A pipe, socket or device may never deliver its end, or never take what is
+// written to it: with a bounded wait a read or write must be done within
+// StreamWaitMs, or it fails rather than freeze the program.
+constexpr int StreamWaitMs = 2000;
+
 // The errno of the call that just failed, as an error value that can never
 // pass for success.
 std::error_code LastError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
@@ -85,10 +90,39 @@ int OpenStreamNamed(const std::string& path) {
   return fd;
 }
 
-std::error_code WriteDirectly(const std::string& path, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+// Milliseconds left before the deadline; 0 once it has passed.
+int MsLeft(std::chrono::steady_clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      deadline - std::chrono::steady_clock::now());
+  return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+// Writes all of `bytes` to a non-blocking `fd` within StreamWaitMs.
+std::error_code WriteAllBounded(int fd, std::string_view bytes) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(StreamWaitMs);
+  while (!bytes.empty()) {
+    ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<size_t>(written));
+      continue;
+    }
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return LastError();
+    const int left = MsLeft(deadline);
+    if (left == 0) return std::make_error_code(std::errc::stream_timeout);
+    pollfd ready{fd, POLLOUT, 0};
+    if (::poll(&ready, 1, left) < 0 && errno != EINTR) return LastError();
+  }
+  return {};
+}
+
+// With a bounded wait the open does not wait for a reader: a named pipe
+// without one fails at once (ENXIO).
+std::error_code WriteDirectly(const std::string& path, std::string_view bytes, TStreamWait wait) {
+  const bool bounded = wait == TStreamWait::Bounded;
+  int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | (bounded ? O_NONBLOCK : 0));
   if (fd < 0) return LastError();
-  return CloseKeeping(fd, WriteAll(fd, bytes));
+  return CloseKeeping(fd, bounded ? WriteAllBounded(fd, bytes) : WriteAll(fd, bytes));
 }
 
 mode_t DefaultFileMode() {
@@ -190,11 +224,6 @@ std::error_code ReadRegular(int fd, std::string& bytes, size_t limit, off_t size
   return {};
 }
 
-// A pipe, socket or device may never deliver its end: with a bounded wait
-// its data must come within StreamWaitMs, or the read fails rather than
-// freeze the program.
-constexpr int StreamWaitMs = 2000;
-
 std::error_code ReadStream(int fd, std::string& bytes, size_t limit, TStreamWait wait) {
   using TClock = std::chrono::steady_clock;
   const TClock::time_point deadline = TClock::now() + std::chrono::milliseconds(StreamWaitMs);
@@ -210,10 +239,8 @@ std::error_code ReadStream(int fd, std::string& bytes, size_t limit, TStreamWait
     if (errno != EAGAIN && errno != EWOULDBLOCK) return LastError();
     int timeout = -1;
     if (wait == TStreamWait::Bounded) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - TClock::now());
-      if (left.count() <= 0) return std::make_error_code(std::errc::stream_timeout);
-      timeout = static_cast<int>(left.count());
+      timeout = MsLeft(deadline);
+      if (timeout == 0) return std::make_error_code(std::errc::stream_timeout);
     }
     pollfd ready{fd, POLLIN, 0};
     if (::poll(&ready, 1, timeout) < 0 && errno != EINTR) return LastError();
@@ -221,20 +248,20 @@ std::error_code ReadStream(int fd, std::string& bytes, size_t limit, TStreamWait
   return {};
 }
 
-std::error_code SaveFile(const std::string& path, std::string_view bytes) {
+std::error_code SaveFile(const std::string& path, std::string_view bytes, TStreamWait wait) {
   if (path.empty()) return std::make_error_code(std::errc::no_such_file_or_directory);
   if (int fd = OpenStreamNamed(path); fd >= 0) return WriteAll(fd, bytes);
   struct stat info {};
   // A device or pipe, even one reached through a link, is written as it is.
   if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
-    return WriteDirectly(path, bytes);
+    return WriteDirectly(path, bytes, wait);
   std::string target = ResolveLinks(path);
   if (::stat(target.c_str(), &info) != 0) {
     if (errno != ENOENT) return LastError();
     return WriteThroughTemporary(target, bytes, nullptr).Error;
   }
   if (S_ISDIR(info.st_mode)) return std::make_error_code(std::errc::is_a_directory);
-  if (!S_ISREG(info.st_mode)) return WriteDirectly(target, bytes);
+  if (!S_ISREG(info.st_mode)) return WriteDirectly(target, bytes, wait);
   // A write-protected file stays as it is, although its directory would
   // let a new file take its place.
   if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return LastError();
@@ -267,13 +294,12 @@ std::error_code ReadOpenFile(int fd, std::string& bytes, size_t limit, TStreamWa
 
 }  // namespace
 
-bool WriteFileSafely(const std::string& path, std::string_view bytes) {
-  std::error_code ignored;
-  return WriteFileSafely(path, bytes, ignored);
+bool WriteFileSafely(const std::string& path, std::string_view bytes, TStreamWait wait) {
+  return !SaveFile(path, bytes, wait);
 }
 
 bool WriteFileSafely(const std::string& path, std::string_view bytes, std::error_code& error) {
-  error = SaveFile(path, bytes);
+  error = SaveFile(path, bytes, TStreamWait::UntilEnd);
   return !error;
 }
 

@@ -144,9 +144,9 @@ bool DecodeGraphFile(std::unique_ptr<TGraph>& graph, const std::string& bytes) {
   return !DecodeReplacing(graph, bytes);
 }
 
-bool WriteGraphFile(const TGraph& graph, const std::string& fileName) {
+bool WriteGraphFile(const TGraph& graph, const std::string& fileName, TStreamWait wait) {
   if (graph.NodeCount < 0 || graph.NodeCount > MaxNodes) return false;
-  return WriteFileSafely(fileName, EncodeGraphFile(graph));
+  return WriteFileSafely(fileName, EncodeGraphFile(graph), wait);
 }
 
 bool ReadGraphFile(std::unique_ptr<TGraph>& graph, const std::string& fileName,

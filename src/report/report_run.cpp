@@ -9,5 +9,5 @@ std::string AnalyseForReport(TGraph& graph, const TReportOptions& options) {
 }
 
 bool RunReport(TGraph& graph, const std::string& fileName, const TReportOptions& options) {
-  return WriteFileSafely(fileName, AnalyseForReport(graph, options));
+  return WriteFileSafely(fileName, AnalyseForReport(graph, options), TStreamWait::Bounded);
 }

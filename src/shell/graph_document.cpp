@@ -31,7 +31,7 @@ bool TGraphApp::DoCommand(uint16_t command) {
     }
     case cmAbout: ExecuteResourceDialog(rkAboutDialog, nullptr); return true;
     case cmMouse: MouseOptions(); return true;
-    case cmChangeDir: ExecuteResourceDialog(rkChDirDialog, nullptr); return true;
+    case cmChangeDir: ChangeDirectory(); return true;
     case cmOpenText: OpenTextFile(); return true;
     case cmColors: ColorOptions(); return true;
     case cmViewGraph:

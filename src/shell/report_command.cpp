@@ -1,5 +1,8 @@
 // The Report command: the dialog's choices, "Please wait..." while the
 // analyses run, the report beside the graph file, shown in a text window.
+#include <filesystem>
+#include <system_error>
+
 #include "report/report_name.h"
 #include "resources/program_codes.h"
 #include "shell/graph_app.h"
@@ -26,6 +29,13 @@ private:
   TGraphApp& App;
 };
 
+// The name rule gives a graph file that ends in ".txt" its own name: the
+// report would replace the graph it was made from.
+bool IsTheGraphFile(const std::string& reportName, const std::string* graphFileName) {
+  std::error_code error;
+  return graphFileName && std::filesystem::equivalent(reportName, *graphFileName, error);
+}
+
 }  // namespace
 
 void TGraphApp::ReportCommand() {
@@ -36,7 +46,8 @@ void TGraphApp::ReportCommand() {
   bool written = false;
   {
     TBusyStatus busy(*this);
-    written = RunReport(*Graph, reportName, ReportOptions);
+    if (IsTheGraphFile(reportName, FileName.get())) AnalyseForReport(*Graph, ReportOptions);
+    else written = RunReport(*Graph, reportName, ReportOptions);
   }
   if (written) OpenTextWindow(reportName);
   else MessageById(sidWriteError, nullptr, ErrorBoxFlags);

@@ -1,11 +1,13 @@
 #include "shell/text_window.h"
 
 #include "resources/program_codes.h"
+#include "shell/graph_name_view.h"
 #include "shell/text_viewer.h"
 #include "tv/scroll_bar.h"
 
 TTextWindow::TTextWindow(const TRect& bounds, const std::string& fileName)
-    : TWindow(bounds, fileName, wnNoNumber) {
+    // The frame draws code page 437 bytes; the name on disk is UTF-8.
+    : TWindow(bounds, FileNameToScreenText(fileName), wnNoNumber) {
   Palette = wpBlueWindow;
   Options |= ofTileable;
   HelpCtx = hcTextWindow;

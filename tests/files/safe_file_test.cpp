@@ -11,6 +11,8 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <ostream>
 #include <thread>
 
 #include "files/safe_file.h"
@@ -75,6 +77,52 @@ TEST(SafeFile, WritesDevicesAndPipesDirectly) {
   EXPECT_EQ(received, "through the pipe");
   EXPECT_TRUE(fs::is_fifo(fifo));
 }
+
+// A named pipe with no reader, or with one that never reads, under a bounded
+// wait: the write fails rather than hold the desktop, and the pipe stays.
+struct TStuckPipe {
+  const char* Name;
+  bool Reader;   // a reader holds the pipe open but never reads
+  size_t Bytes;  // more than a pipe buffers, where a reader is there
+};
+
+void PrintTo(const TStuckPipe& pipe, std::ostream* out) { *out << pipe.Name; }
+
+const TStuckPipe StuckPipes[] = {
+    {"NoReader", false, 16},
+    {"ReaderThatNeverReads", true, 4 << 20},
+};
+
+class SafeFileStuckPipe : public ::testing::TestWithParam<TStuckPipe> {};
+
+TEST_P(SafeFileStuckPipe, BoundedWriteFailsInsteadOfWaiting) {
+  const TStuckPipe& c = GetParam();
+  TTempDir dir;
+  const std::string fifo = dir.File("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = c.Reader ? ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+  std::promise<bool> written;
+  std::future<bool> result = written.get_future();
+  std::thread writer([&] {
+    written.set_value(WriteFileSafely(fifo, std::string(c.Bytes, 'x'), TStreamWait::Bounded));
+  });
+  // Only a guard against hanging for ever: a reader that drains the pipe
+  // lets a waiting write end, so that the test can report it.
+  const bool ended = result.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+  std::thread drain;
+  if (!ended) drain = std::thread([&] { ReadWholeFile(fifo); });
+  writer.join();
+  if (drain.joinable()) drain.join();
+  if (reader >= 0) ::close(reader);
+  ASSERT_TRUE(ended) << "the write waited for the pipe";
+  EXPECT_FALSE(result.get());
+  EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pipes, SafeFileStuckPipe, ::testing::ValuesIn(StuckPipes),
+                         [](const ::testing::TestParamInfo<TStuckPipe>& param) {
+                           return std::string(param.param.Name);
+                         });
 
 TEST(SafeFile, RefusesDirectoriesAndMissingDirectories) {
   TTempDir dir;

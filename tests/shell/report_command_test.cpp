@@ -43,6 +43,20 @@ protected:
     auto* window = DeskTop ? dynamic_cast<TTextWindow*>(DeskTop->Current) : nullptr;
     return window ? window->Title : "";
   }
+  // Closes the About box, runs Report with the dialog's choices as they are
+  // and closes the error box; true when that box said "Error writing file.".
+  bool ReportSaysWriteError(TShellTestApp& app) {
+    bool errorShown = false;
+    app.Script({[&] { app.Key(kbEnter); },
+                [&] { app.Key(kbF9); },
+                [&] { app.Key(kbEnter); },
+                [&] {
+                  errorShown = Shows(Term, "Error writing file.");
+                  app.Key(kbEnter);
+                },
+                [&] { EXPECT_EQ(TextWindows(), 0) << "no text window opens"; }});
+    return errorShown;
+  }
   static int TextWindows() {
     int count = 0;
     if (DeskTop)
@@ -172,22 +186,22 @@ TEST_F(ReportCommand, CancelAfterAnEarlierRunKeepsItsChoicesResultsAndReport) {
   EXPECT_EQ(app.Graph->EdgeCount, 0) << "the first run's results stay";
 }
 
+TEST_F(ReportCommand, GraphFileNamedLikeItsReportIsNotOverwritten) {
+  fs::copy_file(ExamplePath("weighted.grf"), Dir.File("net.txt"));
+  const std::string graphBytes = ReadWholeFile(Dir.File("net.txt"));
+  TShellTestApp app(Term, {"net.txt"});
+  EXPECT_TRUE(ReportSaysWriteError(app));
+  EXPECT_EQ(ReadWholeFile(Dir.File("net.txt")), graphBytes) << "the graph file is kept";
+  EXPECT_EQ(app.Graph->EdgeCount, 11) << "the analyses ran all the same";
+}
+
 TEST_F(ReportCommand, ReportThatCannotBeWrittenSaysSoAndOpensNoWindow) {
   TSmallDisk disk("size=1m");
   if (!disk.Mounted) GTEST_SKIP() << "a read-only mount needs root";
   fs::copy_file(ExamplePath("weighted.grf"), disk.Dir.File("net.grf"));
   ASSERT_TRUE(disk.MakeReadOnly());
   TShellTestApp app(Term, {disk.Dir.File("net.grf")});
-  bool errorShown = false;
-  app.Script({[&] { app.Key(kbEnter); },
-              [&] { app.Key(kbF9); },
-              [&] { app.Key(kbEnter); },
-              [&] {
-                errorShown = Shows(Term, "Error writing file.");
-                app.Key(kbEnter);
-              },
-              [&] { EXPECT_EQ(TextWindows(), 0); }});
-  EXPECT_TRUE(errorShown);
+  EXPECT_TRUE(ReportSaysWriteError(app));
   EXPECT_FALSE(fs::exists(disk.Dir.File("net.txt")));
   EXPECT_EQ(app.Graph->EdgeCount, 11) << "the results stay after a failed write";
   EXPECT_EQ(Term.StatusLines.back().substr(0, 9), " F1 Help ");

@@ -65,6 +65,17 @@ TEST_F(TextWindow, CoversTheDesktopUnderTheNameAsGivenAndShowsBytesAsTheirGlyphs
               }});
 }
 
+TEST_F(TextWindow, TitleShowsTheLettersOfANonAsciiName) {
+  const std::string path = WriteFile("\xC3\xBC" "ber notes.txt", "text\r\n");  // über
+  App.Script({[&] { App.Key(kbEnter); },
+              [&] { App.OpenTextWindow(path); },
+              [&] {
+                ASSERT_EQ(Windows().size(), 1u);
+                EXPECT_TRUE(Shows(Term, "/\xC3\xBC" "ber notes.txt"));
+                EXPECT_EQ(Row(TopRow), "text") << "the file is read under its name on disk";
+              }});
+}
+
 TEST_F(TextWindow, EmptyFileOpensABlankWindowWithEmptyScrollRanges) {
   const std::string path = WriteFile("empty.txt", "");
   App.Script({[&] { App.Key(kbEnter); },

@@ -5,6 +5,12 @@
 #include <string_view>
 #include <system_error>
 
+// How long a pipe or device may take to reach its end when read, or to take
+// all of a write. The desktop must not freeze on one that never does; a
+// command in a script waits for a slow producer or consumer (a decompressor,
+// a remote copy) as any filter does.
+enum class TStreamWait { Bounded, UntilEnd };
+
 // Writes `bytes` as the whole new content of `path`. A regular file (or a
 // path that does not exist yet) is written to a temporary file in the same
 // directory, flushed to disk and renamed over the old one, keeping the old
@@ -16,17 +22,15 @@
 // A device or a pipe is written directly, and the program's own open files
 // named as paths ("/dev/stdout", "/dev/fd/N") where they already lead. True
 // when every step succeeded; on failure the old file is as it was and no
-// temporary file is left behind.
-bool WriteFileSafely(const std::string& path, std::string_view bytes);
+// temporary file is left behind. With a bounded wait, opening a pipe never
+// waits for a reader (one without a reader fails at once) and a pipe or
+// device that has not taken every byte within two seconds fails.
+bool WriteFileSafely(const std::string& path, std::string_view bytes,
+                     TStreamWait wait = TStreamWait::UntilEnd);
 
 // The same, and `error` says why it failed: the errno of the step that
 // failed (open, write, fsync, rename...), or no error on success.
 bool WriteFileSafely(const std::string& path, std::string_view bytes, std::error_code& error);
-
-// How long a pipe or device may take to reach its end. The desktop must not
-// freeze on one that never ends; a command in a script waits for a slow
-// producer (a decompressor, a remote copy) as any filter does.
-enum class TStreamWait { Bounded, UntilEnd };
 
 // Reads a file into `bytes`, at most `limit` bytes of it. False when it cannot
 // be opened or read. A terminal is never read. With a bounded wait, opening

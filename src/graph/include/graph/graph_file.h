@@ -28,8 +28,10 @@ std::string EncodeGraphFile(const TGraph& graph);
 // count outside 0..26, or bytes missing before the last block).
 bool DecodeGraphFile(std::unique_ptr<TGraph>& graph, const std::string& bytes);
 
-// Writes the graph's input data; the previous file survives a failure.
-bool WriteGraphFile(const TGraph& graph, const std::string& fileName);
+// Writes the graph's input data; the previous file survives a failure. A
+// named pipe or device is waited for as `wait` says (WriteFileSafely).
+bool WriteGraphFile(const TGraph& graph, const std::string& fileName,
+                    TStreamWait wait = TStreamWait::Bounded);
 
 // Reads a graph file; see DecodeGraphFile for what `graph` holds afterwards,
 // and ReadFileStart for how long a pipe may take.

@@ -24,5 +24,6 @@ std::string AnalyseForReport(TGraph& graph, const TReportOptions& options);
 
 // The same, written to a file that an old one is replaced by only when all
 // of it was written. True when creating, writing and closing succeeded; the
-// results stay in the graph either way.
+// results stay in the graph either way. The desktop runs it, so a named pipe
+// that nobody reads fails instead of holding it (TStreamWait::Bounded).
 bool RunReport(TGraph& graph, const std::string& fileName, const TReportOptions& options);

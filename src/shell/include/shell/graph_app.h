@@ -62,6 +62,9 @@ public:
   // Open: a graph chosen in the file dialog, among "*.GRF".
   void OpenGraphFile();
   void CloseAll();
+  // Change dir; a graph named relative to the old directory is named by its
+  // absolute path afterwards, so that it stays the same file.
+  void ChangeDirectory();
 
   // Report: the Report dialog's choices, the analyses, the report written
   // beside the graph file and opened in a text window.
