@@ -7,6 +7,7 @@
 #include "codepage/cp437.h"
 #include "max_pool.h"
 #include "screen_control.h"
+#include "text_layout.h"
 
 namespace {
 
@@ -14,7 +15,6 @@ namespace {
 // and the 8:5 of 80 x 25 cells of 8 x 16 pixels.
 constexpr int NarrowWidth = 4, NarrowHeight = 3;
 constexpr int WideWidth = 8, WideHeight = 5;
-constexpr int GlyphSize = 8;
 // Wrapping a frame in synchronised output keeps a terminal that knows it
 // from showing half a frame.
 constexpr std::string_view BeginFrame = "\x1b[?2026h";
@@ -48,9 +48,11 @@ void TBlocksEncoder::Encode(const TFrameBuffer& frame, std::span<const TPixelRec
     Geometry = geometry;
     Picture = PictureCells(geometry);
     PictureGrid.assign(static_cast<size_t>(Picture.Columns) * Picture.Rows, TBlockCell{});
+    Mask.Update(texts);
     const TPixelRect whole{0, 0, ScreenWidth - 1, ScreenHeight - 1};
     Pool(frame, std::span(&whole, 1));
   } else {
+    Pool(frame, Mask.Update(texts));
     Pool(frame, changes);
   }
   Write(Compose(texts), out);
@@ -77,10 +79,13 @@ void TBlocksEncoder::PoolCell(const TFrameBuffer& frame, int column, int row) {
   const TPoolAxis down{ScreenHeight, Picture.Rows * SubRows};
   const int x = quadrants ? column * 2 : column;
   const int y = row * SubRows;
-  const uint8_t upperLeft = PooledPixel(frame, across, down, x, y);
-  const uint8_t lowerLeft = PooledPixel(frame, across, down, x, y + 1);
-  const uint8_t upperRight = quadrants ? PooledPixel(frame, across, down, x + 1, y) : upperLeft;
-  const uint8_t lowerRight = quadrants ? PooledPixel(frame, across, down, x + 1, y + 1) : lowerLeft;
+  const auto pooled = [&](int subX, int subY) {
+    return Mask.PoolColour(frame, across.First(subX), down.First(subY), across.End(subX), down.End(subY));
+  };
+  const uint8_t upperLeft = pooled(x, y);
+  const uint8_t lowerLeft = pooled(x, y + 1);
+  const uint8_t upperRight = quadrants ? pooled(x + 1, y) : upperLeft;
+  const uint8_t lowerRight = quadrants ? pooled(x + 1, y + 1) : lowerLeft;
   PictureGrid[static_cast<size_t>(row) * Picture.Columns + column] =
       CellFor({upperLeft, upperRight, lowerLeft, lowerRight}, Options.Colours);
 }
@@ -94,17 +99,15 @@ std::vector<TBlockCell> TBlocksEncoder::Compose(std::span<const TTextMark> texts
               cells.begin() + static_cast<std::ptrdiff_t>(Picture.Row + row) * Geometry.Columns +
                   Picture.Column);
   }
-  for (const TTextMark& text : texts) Overlay(text, cells);
+  for (const TTextPlace& place : PlaceTexts(texts, Picture.Columns, Picture.Rows)) Overlay(place, cells);
   return cells;
 }
 
-void TBlocksEncoder::Overlay(const TTextMark& text, std::vector<TBlockCell>& cells) const {
-  const int middle = GlyphSize / 2;
-  const int row = (text.At.Y + middle) * Picture.Rows / ScreenHeight;
-  const int first = (text.At.X + middle) * Picture.Columns / ScreenWidth;
-  if (text.At.Y + middle < 0 || row >= Picture.Rows || text.At.X + middle < 0) return;
+void TBlocksEncoder::Overlay(const TTextPlace& place, std::vector<TBlockCell>& cells) const {
+  const TTextMark& text = *place.Text;
+  const int row = place.Row;
   for (size_t i = 0; i < text.Text.size(); ++i) {
-    const int column = first + static_cast<int>(i);
+    const int column = place.Column + static_cast<int>(i);
     if (column >= Picture.Columns) break;
     const auto ch = static_cast<uint8_t>(text.Text[i]);
     if (ch == ' ' || ch == 0) continue;
