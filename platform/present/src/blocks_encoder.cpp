@@ -7,7 +7,7 @@
 #include "codepage/cp437.h"
 #include "max_pool.h"
 #include "screen_control.h"
-#include "text_layout.h"
+#include "present/text_layout.h"
 
 namespace {
 
@@ -49,10 +49,15 @@ void TBlocksEncoder::Encode(const TFrameBuffer& frame, std::span<const TPixelRec
     Picture = PictureCells(geometry);
     PictureGrid.assign(static_cast<size_t>(Picture.Columns) * Picture.Rows, TBlockCell{});
     Mask.Update(texts);
+    Places = PlaceTexts(texts, Picture.Columns, Picture.Rows);
     const TPixelRect whole{0, 0, ScreenWidth - 1, ScreenHeight - 1};
     Pool(frame, std::span(&whole, 1));
   } else {
-    Pool(frame, Mask.Update(texts));
+    // The same texts as last time stand where they stood.
+    if (const auto moved = Mask.Update(texts)) {
+      Places = PlaceTexts(texts, Picture.Columns, Picture.Rows);
+      Pool(frame, *moved);
+    }
     Pool(frame, changes);
   }
   Write(Compose(texts), out);
@@ -99,15 +104,14 @@ std::vector<TBlockCell> TBlocksEncoder::Compose(std::span<const TTextMark> texts
               cells.begin() + static_cast<std::ptrdiff_t>(Picture.Row + row) * Geometry.Columns +
                   Picture.Column);
   }
-  for (const TTextPlace& place : PlaceTexts(texts, Picture.Columns, Picture.Rows)) Overlay(place, cells);
+  for (const TTextPlace& place : Places) Overlay(texts[place.Text], place.Row, place.Column, cells);
   return cells;
 }
 
-void TBlocksEncoder::Overlay(const TTextPlace& place, std::vector<TBlockCell>& cells) const {
-  const TTextMark& text = *place.Text;
-  const int row = place.Row;
+void TBlocksEncoder::Overlay(const TTextMark& text, int row, int first,
+                             std::vector<TBlockCell>& cells) const {
   for (size_t i = 0; i < text.Text.size(); ++i) {
-    const int column = place.Column + static_cast<int>(i);
+    const int column = first + static_cast<int>(i);
     if (column >= Picture.Columns) break;
     const auto ch = static_cast<uint8_t>(text.Text[i]);
     if (ch == ' ' || ch == 0) continue;

@@ -17,13 +17,19 @@ TPixelRect OnScreen(const TPixelRect& box) {
           std::min(box.Bottom, ScreenHeight - 1)};
 }
 
-// The texts in one list and not in the other, both sorted, as their boxes.
-void AddDifference(const std::vector<TTextMark>& from, const std::vector<TTextMark>& without,
+// The texts in one list and not in the other, as their boxes.
+void AddDifference(std::vector<TTextMark> from, std::vector<TTextMark> without,
                    std::vector<TPixelRect>& boxes) {
+  std::sort(from.begin(), from.end(), Before);
+  std::sort(without.begin(), without.end(), Before);
   std::vector<TTextMark> only;
   std::set_difference(from.begin(), from.end(), without.begin(), without.end(),
                       std::back_inserter(only), Before);
   for (const TTextMark& text : only) boxes.push_back(OnScreen(TextBox(text)));
+}
+
+bool Overlap(const TPixelRect& a, const TPixelRect& b) {
+  return a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom && b.Top <= a.Bottom;
 }
 
 }  // namespace
@@ -36,26 +42,33 @@ TPixelRect TextBox(const TTextMark& text) {
 TGlyphMask::TGlyphMask()
     : Pixels(static_cast<size_t>(ScreenWidth) * ScreenHeight, 0), RowHasGlyphs(ScreenHeight, 0) {}
 
-std::vector<TPixelRect> TGlyphMask::Update(std::span<const TTextMark> texts) {
-  if (std::equal(texts.begin(), texts.end(), Stamped.begin(), Stamped.end())) return {};
-  std::vector<TTextMark> now(texts.begin(), texts.end());
-  std::vector<TTextMark> sortedNow = now, sortedBefore = Stamped;
-  std::sort(sortedNow.begin(), sortedNow.end(), Before);
-  std::sort(sortedBefore.begin(), sortedBefore.end(), Before);
+std::optional<std::vector<TPixelRect>> TGlyphMask::Update(std::span<const TTextMark> texts) {
+  if (std::equal(texts.begin(), texts.end(), Stamped.begin(), Stamped.end())) return std::nullopt;
+  // A redrawn frame mostly draws the same texts in the same order: only
+  // the part between the common beginning and end is compared as sets.
+  const auto [before, now] = std::mismatch(Stamped.begin(), Stamped.end(), texts.begin(), texts.end());
+  const auto [beforeEnd, nowEnd] =
+      std::mismatch(Stamped.rbegin(), std::make_reverse_iterator(before), texts.rbegin(),
+                    std::make_reverse_iterator(now));
   std::vector<TPixelRect> changed;
-  AddDifference(sortedBefore, sortedNow, changed);
+  AddDifference({before, beforeEnd.base()}, {now, nowEnd.base()}, changed);
   const size_t gone = changed.size();
-  AddDifference(sortedNow, sortedBefore, changed);
+  AddDifference({now, nowEnd.base()}, {before, beforeEnd.base()}, changed);
   // The same texts in another order: where they overlap, another one wins.
   if (changed.empty())
-    for (const TTextMark& text : now) changed.push_back(OnScreen(TextBox(text)));
-  // Texts may overlap, so a text that stays is stamped again where a gone
-  // one was cleared; in drawing order, so that where texts overlap the
-  // later one counts, as its pixels do on the screen.
+    for (auto text = now; text != nowEnd.base(); ++text) changed.push_back(OnScreen(TextBox(*text)));
   for (size_t i = 0; i < gone; ++i) Clear(changed[i]);
+  Stamped.assign(texts.begin(), texts.end());
+  // Every text over a changed box is stamped again, since texts may overlap;
+  // in drawing order, so that the later one counts, as its pixels do.
   std::fill(RowHasGlyphs.begin(), RowHasGlyphs.end(), 0);
-  Stamped = std::move(now);
-  for (const TTextMark& text : Stamped) Stamp(text);
+  for (const TTextMark& text : Stamped) {
+    const TPixelRect box = OnScreen(TextBox(text));
+    if (box.Empty()) continue;
+    std::fill(RowHasGlyphs.begin() + box.Top, RowHasGlyphs.begin() + box.Bottom + 1, 1);
+    if (std::any_of(changed.begin(), changed.end(), [&](const TPixelRect& c) { return Overlap(box, c); }))
+      Stamp(text);
+  }
   return changed;
 }
 
@@ -80,7 +93,6 @@ void TGlyphMask::Stamp(const TTextMark& text) {
   if (box.Empty()) return;
   const auto value = static_cast<uint8_t>(GlyphBit | (text.Colour & 0x0F));
   for (int y = box.Top; y <= box.Bottom; ++y) {
-    RowHasGlyphs[static_cast<size_t>(y)] = 1;
     uint8_t* row = &Pixels[static_cast<size_t>(y) * ScreenWidth];
     for (int x = box.Left; x <= box.Right; ++x) {
       const int offset = x - text.At.X;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,8 +18,8 @@ class TGlyphMask {
 
   // Takes the frame's texts, in drawing order; returns the boxes of the
   // texts that came or went since the last call, whose pixels now count
-  // otherwise.
-  std::vector<TPixelRect> Update(std::span<const TTextMark> texts);
+  // otherwise, or nothing when the texts are those of the last call.
+  std::optional<std::vector<TPixelRect>> Update(std::span<const TTextMark> texts);
 
   // The colour standing for the block [left, right) x [top, bottom) as
   // PoolColour picks it, with the glyph pixels counted as black.

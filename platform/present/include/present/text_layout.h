@@ -3,13 +3,14 @@
 // rows than the screen has lines of text.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
 #include "bgi/framebuffer.h"
 
 struct TTextPlace {
-  const TTextMark* Text = nullptr;
+  size_t Text = 0;  // the text's index among the frame's
   int Row = 0;     // picture cell row
   int Column = 0;  // picture cell column of the text's first character
 };
