@@ -31,8 +31,9 @@ class TTakenCells {
 };
 
 // The rows besides its home row that a text may stand on, nearest to its
-// glyphs' middle first.
-std::vector<int> OtherRows(const TTextMark& text, int home, int rows) {
+// glyphs' middle first, into candidates (kept by the caller, so that a
+// frame of many texts allocates it once).
+void OtherRows(const TTextMark& text, int home, int rows, std::vector<int>& candidates) {
   const auto rowOf = [rows](int y) { return std::clamp(y, 0, ScreenHeight - 1) * rows / ScreenHeight; };
   const int top = std::max(rowOf(text.At.Y) - 1, 0);
   const int bottom = std::min(rowOf(text.At.Y + GlyphSize - 1) + 1, rows - 1);
@@ -40,12 +41,11 @@ std::vector<int> OtherRows(const TTextMark& text, int home, int rows) {
   const auto distance = [&](int row) {
     return std::abs((2 * row + 1) * ScreenHeight - 2 * rows * (text.At.Y + Middle));
   };
-  std::vector<int> candidates;
+  candidates.clear();
   for (int row = top; row <= bottom; ++row)
     if (row != home) candidates.push_back(row);
   std::stable_sort(candidates.begin(), candidates.end(),
                    [&](int a, int b) { return distance(a) < distance(b); });
-  return candidates;
 }
 
 // A text drawn again where it stands, as a node is in the colour that marks
@@ -57,6 +57,7 @@ bool SamePlace(const TTextMark& a, const TTextMark& b) { return a.At == b.At && 
 std::vector<TTextPlace> PlaceTexts(std::span<const TTextMark> texts, int columns, int rows) {
   std::vector<TTextPlace> places;
   TTakenCells taken(columns, rows);
+  std::vector<int> others;
   for (size_t index = 0; index < texts.size(); ++index) {
     const TTextMark& text = texts[index];
     const size_t firstShown = text.Text.find_first_not_of(std::string_view(" \0", 2));
@@ -81,7 +82,8 @@ std::vector<TTextPlace> PlaceTexts(std::span<const TTextMark> texts, int columns
       return true;
     };
     if (placed(home)) continue;
-    for (int row : OtherRows(text, home, rows))
+    OtherRows(text, home, rows, others);
+    for (int row : others)
       if (placed(row)) break;
   }
   return places;
