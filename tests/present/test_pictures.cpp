@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "bgi/font8x8.h"
+
 void DrawLine(TFrameBuffer& frame, int x0, int y0, int x1, int y1, uint8_t colour) {
   const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
   const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
@@ -23,12 +25,11 @@ void DrawLine(TFrameBuffer& frame, int x0, int y0, int x1, int y1, uint8_t colou
 
 void DrawText(TFrameBuffer& frame, int x, int y, const std::string& text, uint8_t colour) {
   for (size_t i = 0; i < text.size(); ++i) {
-    const auto seed = static_cast<uint32_t>(static_cast<uint8_t>(text[i])) * 2654435761u;
-    for (int row = 1; row < 7; ++row) {
-      const uint32_t bits = (seed >> (row * 3)) & 0x7E;
-      for (int column = 0; column < 8; ++column)
-        if (bits & (1u << column)) frame.Set(x + static_cast<int>(i) * 8 + column, y + row, colour);
-    }
+    const TGlyph& glyph = Font8x8[static_cast<uint8_t>(text[i])];
+    for (int row = 0; row < GlyphHeight; ++row)
+      for (int column = 0; column < GlyphWidth; ++column)
+        if (glyph[static_cast<size_t>(row)] & (0x80 >> column))
+          frame.Set(x + static_cast<int>(i) * GlyphWidth + column, y + row, colour);
   }
   frame.AddText({{x, y}, text, colour});
 }

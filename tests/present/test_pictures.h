@@ -1,6 +1,6 @@
 // Pictures for the presenter tests, drawn with the framebuffer's own calls:
-// lines, the graph drawing's node squares and edges, texts as 8 x 8 blocks
-// of glyph-like pixels with their text marks, and the editor's cursor.
+// lines, the graph drawing's node squares and edges, texts in the 8 x 8
+// font with their text marks, and the editor's cursor.
 #pragma once
 
 #include <string>
@@ -8,8 +8,8 @@
 #include "bgi/framebuffer.h"
 
 void DrawLine(TFrameBuffer& frame, int x0, int y0, int x1, int y1, uint8_t colour);
-// Eight pixel rows per character, different for each character, and the
-// text's mark, as the graphics text call leaves them.
+// The characters' glyphs in the built-in font and the text's mark, as the
+// graphics text call leaves them.
 void DrawText(TFrameBuffer& frame, int x, int y, const std::string& text, uint8_t colour);
 // A graph as the View command shows it: twelve nodes on a circle with
 // letters and weights, edges with weights, a red current node.

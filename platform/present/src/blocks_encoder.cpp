@@ -7,6 +7,7 @@
 #include "codepage/cp437.h"
 #include "max_pool.h"
 #include "screen_control.h"
+#include "present/text_layout.h"
 
 namespace {
 
@@ -14,7 +15,6 @@ namespace {
 // and the 8:5 of 80 x 25 cells of 8 x 16 pixels.
 constexpr int NarrowWidth = 4, NarrowHeight = 3;
 constexpr int WideWidth = 8, WideHeight = 5;
-constexpr int GlyphSize = 8;
 // Wrapping a frame in synchronised output keeps a terminal that knows it
 // from showing half a frame.
 constexpr std::string_view BeginFrame = "\x1b[?2026h";
@@ -48,9 +48,16 @@ void TBlocksEncoder::Encode(const TFrameBuffer& frame, std::span<const TPixelRec
     Geometry = geometry;
     Picture = PictureCells(geometry);
     PictureGrid.assign(static_cast<size_t>(Picture.Columns) * Picture.Rows, TBlockCell{});
+    Mask.Update(texts);
+    Places = PlaceTexts(texts, Picture.Columns, Picture.Rows);
     const TPixelRect whole{0, 0, ScreenWidth - 1, ScreenHeight - 1};
     Pool(frame, std::span(&whole, 1));
   } else {
+    // The same texts as last time stand where they stood.
+    if (const auto moved = Mask.Update(texts)) {
+      Places = PlaceTexts(texts, Picture.Columns, Picture.Rows);
+      Pool(frame, *moved);
+    }
     Pool(frame, changes);
   }
   Write(Compose(texts), out);
@@ -77,10 +84,13 @@ void TBlocksEncoder::PoolCell(const TFrameBuffer& frame, int column, int row) {
   const TPoolAxis down{ScreenHeight, Picture.Rows * SubRows};
   const int x = quadrants ? column * 2 : column;
   const int y = row * SubRows;
-  const uint8_t upperLeft = PooledPixel(frame, across, down, x, y);
-  const uint8_t lowerLeft = PooledPixel(frame, across, down, x, y + 1);
-  const uint8_t upperRight = quadrants ? PooledPixel(frame, across, down, x + 1, y) : upperLeft;
-  const uint8_t lowerRight = quadrants ? PooledPixel(frame, across, down, x + 1, y + 1) : lowerLeft;
+  const auto pooled = [&](int subX, int subY) {
+    return Mask.PoolColour(frame, across.First(subX), down.First(subY), across.End(subX), down.End(subY));
+  };
+  const uint8_t upperLeft = pooled(x, y);
+  const uint8_t lowerLeft = pooled(x, y + 1);
+  const uint8_t upperRight = quadrants ? pooled(x + 1, y) : upperLeft;
+  const uint8_t lowerRight = quadrants ? pooled(x + 1, y + 1) : lowerLeft;
   PictureGrid[static_cast<size_t>(row) * Picture.Columns + column] =
       CellFor({upperLeft, upperRight, lowerLeft, lowerRight}, Options.Colours);
 }
@@ -94,15 +104,12 @@ std::vector<TBlockCell> TBlocksEncoder::Compose(std::span<const TTextMark> texts
               cells.begin() + static_cast<std::ptrdiff_t>(Picture.Row + row) * Geometry.Columns +
                   Picture.Column);
   }
-  for (const TTextMark& text : texts) Overlay(text, cells);
+  for (const TTextPlace& place : Places) Overlay(texts[place.Text], place.Row, place.Column, cells);
   return cells;
 }
 
-void TBlocksEncoder::Overlay(const TTextMark& text, std::vector<TBlockCell>& cells) const {
-  const int middle = GlyphSize / 2;
-  const int row = (text.At.Y + middle) * Picture.Rows / ScreenHeight;
-  const int first = (text.At.X + middle) * Picture.Columns / ScreenWidth;
-  if (text.At.Y + middle < 0 || row >= Picture.Rows || text.At.X + middle < 0) return;
+void TBlocksEncoder::Overlay(const TTextMark& text, int row, int first,
+                             std::vector<TBlockCell>& cells) const {
   for (size_t i = 0; i < text.Text.size(); ++i) {
     const int column = first + static_cast<int>(i);
     if (column >= Picture.Columns) break;

@@ -1,6 +1,5 @@
 #include "max_pool.h"
 
-#include <array>
 
 namespace {
 
@@ -28,6 +27,10 @@ uint8_t PoolColour(const TFrameBuffer& frame, int left, int top, int right, int 
     const uint8_t* row = frame.Row(y);
     for (int x = left; x < right; ++x) ++counts[row[x]];
   }
+  return PoolCounts(counts);
+}
+
+uint8_t PoolCounts(const std::array<int, 16>& counts) {
   uint8_t best = 0;
   for (uint8_t colour = 1; colour < 16; ++colour) {
     if (counts[colour] == 0) continue;

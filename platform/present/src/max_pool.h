@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "bgi/framebuffer.h"
@@ -27,6 +28,9 @@ struct TPoolAxis {
 
 // The colour standing for the source pixels [left, right) x [top, bottom).
 uint8_t PoolColour(const TFrameBuffer& frame, int left, int top, int right, int bottom);
+
+// The colour standing for pixels counted by colour number.
+uint8_t PoolCounts(const std::array<int, 16>& counts);
 
 // The same for destination pixel (x, y) of a picture mapped by two axes.
 inline uint8_t PooledPixel(const TFrameBuffer& frame, const TPoolAxis& across, const TPoolAxis& down,

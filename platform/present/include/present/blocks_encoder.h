@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "present/frame_encoder.h"
+#include "present/glyph_mask.h"
+#include "present/text_layout.h"
 #include "term/screen_encoder.h"
 
 enum class TBlockGlyphs : uint8_t { Quadrants, HalfBlocks };
@@ -68,12 +70,14 @@ class TBlocksEncoder : public TFrameEncoder {
   void Pool(const TFrameBuffer& frame, std::span<const TPixelRect> changes);
   void PoolCell(const TFrameBuffer& frame, int column, int row);
   std::vector<TBlockCell> Compose(std::span<const TTextMark> texts) const;
-  void Overlay(const TTextMark& text, std::vector<TBlockCell>& cells) const;
+  void Overlay(const TTextMark& text, int row, int first, std::vector<TBlockCell>& cells) const;
   void Write(const std::vector<TBlockCell>& cells, std::string& out);
 
   TBlocksOptions Options;
   TTerminalGeometry Geometry;
   TCellRect Picture;
+  TGlyphMask Mask;  // the texts' glyph pixels, left out of the blocks
+  std::vector<TTextPlace> Places;  // where the texts stand
   std::vector<TBlockCell> PictureGrid;  // the pixels' cells, without texts
   std::vector<TBlockCell> Shown;        // every terminal cell as shown
   bool ShownValid = false;
