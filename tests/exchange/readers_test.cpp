@@ -46,6 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
         TReadCase{"NamesCommentsTabsAndCrLf", F::Edges, false,
                   "# a triangle\r\nalice\tbob 3\r\n  bob carol -2 # cheap\r\n\r\nalice carol 5",
                   Triangle, TriangleNames},
+        // As classic Mac OS programs and some spreadsheets' "Macintosh" text end lines.
+        TReadCase{"CrOnlyLineEnds", F::Edges, false,
+                  "# a triangle\ralice bob 3\rbob carol -2\r\ralice carol 5\r", Triangle,
+                  TriangleNames},
         // NetworkX writes the weights it read as floats.
         TReadCase{"FloatWeightsOfWholeNumbers",
                   F::Edges,
@@ -87,6 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xEF\xBB\xBF\"\";\"alice\";\"bob\";\"carol\"\r\n"
                   "\"alice\";;3;5\r\n\"bob\";3;;\"-2\"\r\n\"carol\";5;-2;\r\n",
                   Triangle, TriangleNames},
+        TReadCase{"CrOnlyLineEnds", F::Csv, false,
+                  ";alice;bob;carol\ralice;;3;5\rbob;3;;\"-2\"\rcarol;5;-2;\r", Triangle,
+                  TriangleNames},
         TReadCase{"QuotedNamesWithTheSeparatorAndQuotes",
                   F::Csv,
                   true,

@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusalCase{"SelfLoop", F::Edges, true, "A B\nB B\n", 2, "a self-loop at 'B'"},
         TRefusalCase{"ParallelEdgeWithAnotherWeight", F::Edges, false, "A B 1\nC A\nB A 2\n", 3,
                      "a parallel edge 'B' 'A' with another weight"},
+        TRefusalCase{"LineCountedAtCrOnlyEnds", F::Edges, false, "A B 1\rB C heavy\r", 2,
+                     "weight 'heavy" + NotAWeight},
         TRefusalCase{"FourFields", F::Edges, false, "A B 1 2\n", 1,
                      "more than three fields (expected 'FROM TO [WEIGHT]')"}),
     TPrintedName());
@@ -82,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "2 columns but 1 rows"},
         TRefusalCase{"MoreCellsThanColumns", F::Csv, true, ",A\nA,,4\n", 2,
                      "more cells than columns"},
+        TRefusalCase{"LineCountedAtCrOnlyEnds", F::Csv, true, "\"no\rde\",A,B\rA,,\rB,,x\r", 4,
+                     "weight 'x" + NotAWeight},
         TRefusalCase{"ColumnTwice", F::Csv, true, ",A,A\nA,,\nA,,\n", 1, "column 'A' twice"},
         TRefusalCase{"QuoteNotClosed", F::Csv, true, ",A\n\"A,\n", 2,
                      "a quoted cell is not closed"}),
