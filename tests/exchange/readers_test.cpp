@@ -136,6 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "DiGraph { A [pos=\"10,471!\"]; B [pos=\" 460 , 0 \"]; A -> B }",
                   {2, true, {{'A', 'B', 0}}, false, {}, {{10, 0}, {460, 471}}},
                   {}},
+        // As Graphviz's layouts write positions: in fractions of a point.
+        TReadCase{"FractionalPositionsRoundedToThePixel",
+                  F::Dot,
+                  false,
+                  "graph { A [pos=\"27,143.48\"]; B [pos=\"71.5,-0.4\"]; A -- B }",
+                  {2, false, {{'A', 'B', 0}}, false, {}, {{27, 328}, {72, 471}}},
+                  {}},
         TReadCase{"NodeKeywordsInQuotesAreNames",
                   F::Dot,
                   false,
@@ -172,6 +179,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "<g:node id=\"A\"/>"
                   "<g:edge source=\"A\" target=\"B\" directed=\"true\"/></g:graph></g:graphml>",
                   {2, true, {{'A', 'B', 0}}, false, {0, 4}, {}},
+                  {}},
+        // NetworkX writes the coordinates of a layout as floats.
+        TReadCase{"FractionalPositionsRoundedToThePixel",
+                  F::GraphMl,
+                  false,
+                  "<graphml><key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"double\"/>"
+                  "<key id=\"y\" for=\"node\" attr.name=\"y\" attr.type=\"double\"/>"
+                  "<graph><node id=\"A\"><data key=\"x\">10.5</data><data key=\"y\">"
+                  "20.49</data></node><node id=\"B\"><data key=\"x\">460.0</data>"
+                  "<data key=\"y\">.2</data></node></graph></graphml>",
+                  {2, true, {}, false, {}, {{11, 20}, {460, 0}}},
                   {}}),
     TPrintedName());
 
