@@ -2,10 +2,19 @@
 
 #include "exchange/graph_builder.h"
 
+namespace {
+
+// True when text[at] ends a line: a LF, or a CR not followed by one.
+bool IsLineEnd(std::string_view text, size_t at) {
+  return text[at] == '\n' || (text[at] == '\r' && text.substr(at + 1, 1) != "\n");
+}
+
+}  // namespace
+
 char GuessCsvSeparator(std::string_view text) {
   int commas = 0, semicolons = 0, tabs = 0;
   bool quoted = false;
-  for (char c : text.substr(0, text.find('\n'))) {
+  for (char c : text.substr(0, text.find_first_of("\r\n"))) {
     if (c == '"') quoted = !quoted;
     if (quoted) continue;
     commas += c == ',';
@@ -26,7 +35,7 @@ std::string TCsvRecords::QuotedCell() {
       throw TImportRefusal{RecordLine, "a quoted cell is not closed"};
     }
     const std::string_view part = Rest.substr(0, quote);
-    for (char c : part) NextLine += c == '\n';
+    for (size_t i = 0; i < part.size(); ++i) NextLine += IsLineEnd(part, i);
     cell.append(part);
     Rest.remove_prefix(quote + 1);
     if (!Rest.starts_with('"')) return cell;
@@ -48,12 +57,9 @@ bool TCsvRecords::Next(std::vector<std::string>& cells) {
         throw TImportRefusal{NextLine, "text after the closing quote of a cell"};
       }
     } else {
-      const size_t end = Rest.find_first_of(std::string{Separator, '\n'});
-      std::string_view cell = Rest.substr(0, end);
-      const bool atLineEnd = end == std::string_view::npos || Rest[end] == '\n';
-      Rest.remove_prefix(cell.size());
-      if (atLineEnd && cell.ends_with('\r')) cell.remove_suffix(1);
-      cells.emplace_back(cell);
+      const size_t end = Rest.find_first_of(std::string{Separator, '\n', '\r'});
+      cells.emplace_back(Rest.substr(0, end));
+      Rest.remove_prefix(cells.back().size());
     }
     if (Rest.starts_with(Separator)) {
       Rest.remove_prefix(1);

@@ -87,16 +87,17 @@ TAttributes TDotReader::AttributeLists() {
   return attributes;
 }
 
-// A position in points, y upwards, optionally pinned with '!'.
+// A position in points, y upwards, optionally pinned with '!'; fractions of a
+// point are rounded to the pixel.
 void SetPinnedPosition(TGraphBuilder& builder, int node, std::string_view pos, int line) {
   if (pos.ends_with('!')) pos.remove_suffix(1);
   const size_t comma = pos.find(',');
   int x = 0, y = 0;
-  const bool whole = comma != std::string_view::npos &&
-                     ParseInteger(TrimBlanks(pos.substr(0, comma)), -32768, 32767, x) &&
-                     ParseInteger(TrimBlanks(pos.substr(comma + 1)), -32768, 32767, y);
-  if (!whole) {
-    throw TImportRefusal{line, "pos '" + std::string(pos) + "' is not two whole numbers 'x,y'"};
+  const bool twoNumbers = comma != std::string_view::npos &&
+                     ParseCoordinate(TrimBlanks(pos.substr(0, comma)), x) &&
+                     ParseCoordinate(TrimBlanks(pos.substr(comma + 1)), y);
+  if (!twoNumbers) {
+    throw TImportRefusal{line, "pos '" + std::string(pos) + "' is not two numbers 'x,y'"};
   }
   builder.SetPosition(node, x, DrawingBottom - y, line);
 }

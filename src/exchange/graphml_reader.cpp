@@ -130,11 +130,12 @@ void TGraphMlReader::Start(std::string_view element, const XML_Char** attributes
   }
 }
 
-// A coordinate in pixels; the builder checks that it lies in the drawing area.
+// A coordinate in pixels, fractions rounded; the builder checks that it lies
+// in the drawing area.
 int TGraphMlReader::Coordinate(const std::string& value) const {
   int coordinate = 0;
-  if (!ParseInteger(TrimBlanks(value), -32768, 32767, coordinate)) {
-    throw TImportRefusal{Line(), "position '" + value + "' is not a whole number of pixels"};
+  if (!ParseCoordinate(TrimBlanks(value), coordinate)) {
+    throw TImportRefusal{Line(), "position '" + value + "' is not a number of pixels"};
   }
   return coordinate;
 }

@@ -1,5 +1,6 @@
 #include "exchange/number_text.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -27,6 +28,25 @@ bool ParseInteger(std::string_view text, int low, int high, int& value) {
   const long long signedValue = negative ? -magnitude : magnitude;
   if (signedValue < low || signedValue > high) return false;
   value = static_cast<int>(signedValue);
+  return true;
+}
+
+bool ParseCoordinate(std::string_view text, int& value) {
+  const size_t point = text.find('.');
+  std::string_view whole = text.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  if (!std::all_of(fraction.begin(), fraction.end(), IsDigit)) return false;
+  const bool negative = whole.starts_with('-');
+  if (whole.starts_with('-') || whole.starts_with('+')) whole.remove_prefix(1);
+  if (whole.empty() && fraction.empty()) return false;
+  int magnitude = 0;
+  if (!whole.empty() && !ParseInteger(whole, 0, 32768, magnitude)) return false;
+  if (!whole.empty() && !IsDigit(whole[0])) return false;  // a second sign
+  if (!fraction.empty() && fraction[0] >= '5') ++magnitude;
+  const int rounded = negative ? -magnitude : magnitude;
+  if (rounded < -32768 || rounded > 32767) return false;
+  value = rounded;
   return true;
 }
 

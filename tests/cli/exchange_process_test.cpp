@@ -91,6 +91,15 @@ TEST_F(Exchange, ImportWritesTheGraphFileAndNamesTheRenamedNodes) {
             std::string("\xB6\x07\x03\x00\x0A\x00", 6) + matrices);
 }
 
+TEST_F(Exchange, ImportNamesRenamedNodesWithTheirControlCharactersEscaped) {
+  WriteWholeFile(Dir.Path() / "in.edges", "x\x1b]0;title\x07 B\n");
+  const TProcessResult run = Vorna({"--import=edges", "--output=net.grf", "in.edges"});
+  EXPECT_EQ(run.ExitStatus, 0);
+  EXPECT_EQ(run.Err,
+            "vorna: in.edges: node 'x\\x1b]0;title\\x07' is A\n"
+            "vorna: in.edges: node 'B' is B\n");
+}
+
 TEST_F(Exchange, ImportReadsStandardInput) {
   const TProcessResult run = RunProcess(
       "/bin/sh",
@@ -147,6 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
         TFailedImportCase{"NeverOverItsInput", "edges", "in.edges", "A B\n", "in.edges", "A B\n",
                           "vorna: in.edges: Error writing file. (it is the graph file; choose "
                           "another with --output)\n"},
+        TFailedImportCase{"ControlCharactersOfTheInputShownEscaped", "edges", "in.edges",
+                          "A B 1\nB C x\x1b[2J\x7f\n", "net.grf", nullptr,
+                          "vorna: in.edges:2: weight 'x\\x1b[2J\\x7f' is not an integer in "
+                          "-32768..32767\n"},
         TFailedImportCase{"MissingInput", "dot", "none.dot", nullptr, "net.grf", nullptr,
                           "vorna: none.dot: Error reading file. (No such file or directory)\n"}),
     TPrintedName());

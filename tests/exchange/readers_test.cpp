@@ -46,6 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
         TReadCase{"NamesCommentsTabsAndCrLf", F::Edges, false,
                   "# a triangle\r\nalice\tbob 3\r\n  bob carol -2 # cheap\r\n\r\nalice carol 5",
                   Triangle, TriangleNames},
+        // As classic Mac OS programs and some spreadsheets' "Macintosh" text end lines.
+        TReadCase{"CrOnlyLineEnds", F::Edges, false,
+                  "# a triangle\ralice bob 3\rbob carol -2\r\ralice carol 5\r", Triangle,
+                  TriangleNames},
         // NetworkX writes the weights it read as floats.
         TReadCase{"FloatWeightsOfWholeNumbers",
                   F::Edges,
@@ -87,6 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xEF\xBB\xBF\"\";\"alice\";\"bob\";\"carol\"\r\n"
                   "\"alice\";;3;5\r\n\"bob\";3;;\"-2\"\r\n\"carol\";5;-2;\r\n",
                   Triangle, TriangleNames},
+        TReadCase{"CrOnlyLineEnds", F::Csv, false,
+                  ";alice;bob;carol\ralice;;3;5\rbob;3;;\"-2\"\rcarol;5;-2;\r", Triangle,
+                  TriangleNames},
         TReadCase{"QuotedNamesWithTheSeparatorAndQuotes",
                   F::Csv,
                   true,
@@ -129,6 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "DiGraph { A [pos=\"10,471!\"]; B [pos=\" 460 , 0 \"]; A -> B }",
                   {2, true, {{'A', 'B', 0}}, false, {}, {{10, 0}, {460, 471}}},
                   {}},
+        // As Graphviz's layouts write positions: in fractions of a point.
+        TReadCase{"FractionalPositionsRoundedToThePixel",
+                  F::Dot,
+                  false,
+                  "graph { A [pos=\"27,143.48\"]; B [pos=\"71.5,-0.4\"]; A -- B }",
+                  {2, false, {{'A', 'B', 0}}, false, {}, {{27, 328}, {72, 471}}},
+                  {}},
         TReadCase{"NodeKeywordsInQuotesAreNames",
                   F::Dot,
                   false,
@@ -165,6 +179,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "<g:node id=\"A\"/>"
                   "<g:edge source=\"A\" target=\"B\" directed=\"true\"/></g:graph></g:graphml>",
                   {2, true, {{'A', 'B', 0}}, false, {0, 4}, {}},
+                  {}},
+        // NetworkX writes the coordinates of a layout as floats.
+        TReadCase{"FractionalPositionsRoundedToThePixel",
+                  F::GraphMl,
+                  false,
+                  "<graphml><key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"double\"/>"
+                  "<key id=\"y\" for=\"node\" attr.name=\"y\" attr.type=\"double\"/>"
+                  "<graph><node id=\"A\"><data key=\"x\">10.5</data><data key=\"y\">"
+                  "20.49</data></node><node id=\"B\"><data key=\"x\">460.0</data>"
+                  "<data key=\"y\">.2</data></node></graph></graphml>",
+                  {2, true, {}, false, {}, {{11, 20}, {460, 0}}},
                   {}}),
     TPrintedName());
 

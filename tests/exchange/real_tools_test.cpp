@@ -97,6 +97,22 @@ TEST_F(RealTools, GraphvizDrawsNegativeAndZeroWeightsWithoutWarnings) {
   EXPECT_EQ(png.Err, "");
 }
 
+// A graph laid out by Graphviz comes with its positions in fractions of a
+// point; they are kept, rounded, and none lies outside the drawing area.
+TEST_F(RealTools, TheLayoutOfNeatoImportsWithItsPositions) {
+  WriteWholeFile(Dir.Path() / "typed.dot", "graph { a -- b; b -- c; c -- d }\n");
+  const TProcessResult layout =
+      RunProcess(Dot, {"-Kneato", "-Tdot", "-olaid.dot", "typed.dot"}, Dir.Path());
+  ASSERT_EQ(layout.ExitStatus, 0) << layout.Err;
+  ASSERT_NE(ReadWholeFile(Dir.Path() / "laid.dot").find("pos=\""), std::string::npos);
+  const TProcessResult run = Vorna({"--import=dot", "--output=net.grf", "laid.dot"});
+  ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+  std::unique_ptr<TGraph> graph;
+  ASSERT_TRUE(ReadGraphFile(graph, Dir.File("net.grf")));
+  EXPECT_EQ(graph->NodeCount, 4);
+  ASSERT_TRUE(graph->NodeX && graph->NodeY);
+}
+
 // An example exported and read back by NetworkX or igraph.
 struct TReadBackCase {
   const char* Name;

@@ -1,6 +1,6 @@
 // The records of CSV text as spreadsheets save it: cells separated by one
 // character, quoted cells (a doubled quote inside stands for one, line ends
-// may be inside), LF or CR LF line ends.
+// may be inside), LF, CR LF or CR line ends.
 #pragma once
 
 #include <string>
@@ -23,7 +23,7 @@ class TCsvRecords {
  private:
   std::string QuotedCell();
   bool AtRecordEnd() const {
-    return Rest.empty() || Rest[0] == '\n' || Rest == "\r" || Rest.starts_with("\r\n");
+    return Rest.empty() || Rest[0] == '\n' || Rest[0] == '\r';
   }
 
   std::string_view Rest;

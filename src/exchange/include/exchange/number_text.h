@@ -10,6 +10,12 @@
 // else and for a value outside low..high.
 bool ParseInteger(std::string_view text, int low, int high, int& value);
 
+// A coordinate in pixels: digits with an optional sign and fraction ("143.48",
+// ".5", as Graphviz's layouts and NetworkX write them), rounded to the
+// nearest whole number, halves away from zero. False for anything else and
+// for a value outside -32768..32767.
+bool ParseCoordinate(std::string_view text, int& value);
+
 // A weight: an integer in -32768..32767.
 bool ParseWeight(std::string_view text, int16_t& weight);
 

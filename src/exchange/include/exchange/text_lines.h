@@ -1,4 +1,5 @@
-// Text read line by line, as the line-based formats come: LF or CR LF ends.
+// Text read line by line, as the line-based formats come: LF, CR LF or, as
+// classic Mac OS programs save text, CR alone ends a line.
 #pragma once
 
 #include <string_view>
