@@ -2,31 +2,31 @@
 
 #include <sstream>
 
-std::unique_ptr<TGraph> MakeSpecGraph(const TGraphSpec& spec) {
+std::unique_ptr<TGraph> MakeSketchGraph(const TGraphSketch& sketch) {
   auto graph = CreateGraph();
-  graph->NodeCount = static_cast<int16_t>(spec.Nodes);
-  graph->Directed = spec.Directed ? 1 : 0;
+  graph->NodeCount = static_cast<int16_t>(sketch.Nodes);
+  graph->Directed = sketch.Directed ? 1 : 0;
   EnsureBlock(graph->Adjacency);
-  if (spec.EdgeWeights) EnsureBlock(graph->EdgeWeights);
-  for (const TSpecEdge& edge : spec.Edges) {
+  if (sketch.EdgeWeights) EnsureBlock(graph->EdgeWeights);
+  for (const TSketchEdge& edge : sketch.Edges) {
     const int from = edge.From - 'A' + 1, to = edge.To - 'A' + 1;
     graph->Adjacency->At(from, to) = 1;
-    if (!spec.Directed) graph->Adjacency->At(to, from) = 1;
-    if (!spec.EdgeWeights) continue;
+    if (!sketch.Directed) graph->Adjacency->At(to, from) = 1;
+    if (!sketch.EdgeWeights) continue;
     graph->EdgeWeights->At(from, to) = edge.Weight;
-    if (!spec.Directed) graph->EdgeWeights->At(to, from) = edge.Weight;
+    if (!sketch.Directed) graph->EdgeWeights->At(to, from) = edge.Weight;
   }
-  if (!spec.NodeWeights.empty()) EnsureBlock(graph->NodeWeights);
-  for (size_t i = 0; i < spec.NodeWeights.size(); ++i) {
-    (*graph->NodeWeights)[static_cast<int>(i) + 1] = spec.NodeWeights[i];
+  if (!sketch.NodeWeights.empty()) EnsureBlock(graph->NodeWeights);
+  for (size_t i = 0; i < sketch.NodeWeights.size(); ++i) {
+    (*graph->NodeWeights)[static_cast<int>(i) + 1] = sketch.NodeWeights[i];
   }
-  if (!spec.Positions.empty()) {
+  if (!sketch.Positions.empty()) {
     EnsureBlock(graph->NodeX);
     EnsureBlock(graph->NodeY);
   }
-  for (size_t i = 0; i < spec.Positions.size(); ++i) {
-    (*graph->NodeX)[static_cast<int>(i) + 1] = spec.Positions[i].first;
-    (*graph->NodeY)[static_cast<int>(i) + 1] = spec.Positions[i].second;
+  for (size_t i = 0; i < sketch.Positions.size(); ++i) {
+    (*graph->NodeX)[static_cast<int>(i) + 1] = sketch.Positions[i].first;
+    (*graph->NodeY)[static_cast<int>(i) + 1] = sketch.Positions[i].second;
   }
   return graph;
 }

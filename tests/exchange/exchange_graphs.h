@@ -11,23 +11,23 @@
 
 #include "graph/graph.h"
 
-struct TSpecEdge {
+struct TSketchEdge {
   char From;
   char To;
-  int16_t Weight;  // stored only when the spec has edge weights
+  int16_t Weight;  // stored only when the sketch has edge weights
 };
 
-struct TGraphSpec {
+struct TGraphSketch {
   int Nodes = 0;
   bool Directed = false;
-  std::vector<TSpecEdge> Edges;  // an undirected one once
+  std::vector<TSketchEdge> Edges;  // an undirected one once
   bool EdgeWeights = false;
   std::vector<int16_t> NodeWeights;                    // empty: no block
   std::vector<std::pair<int16_t, int16_t>> Positions;  // empty: no blocks
 };
 
-// The graph record of the spec, with an adjacency block always.
-std::unique_ptr<TGraph> MakeSpecGraph(const TGraphSpec& spec);
+// The graph record of the sketch, with an adjacency block always.
+std::unique_ptr<TGraph> MakeSketchGraph(const TGraphSketch& sketch);
 
 // The input part of a graph as one line: "directed 3 nodes; A>B=2 ...;
 // node weights 1 2 3; positions A(0,0) ...".

@@ -17,7 +17,7 @@ struct TReadCase {
   TExchangeFormat Format;
   bool Directed;  // asked for on the command line
   std::string Text;
-  TGraphSpec Graph;
+  TGraphSketch Graph;
   std::vector<std::pair<std::string, char>> Renamed;
 };
 
@@ -29,14 +29,14 @@ TEST_P(Readers, ReadTheGraph) {
   const TReadCase& c = GetParam();
   const TImportResult result = ImportGraph(c.Text, c.Format, c.Directed);
   ASSERT_TRUE(result.Graph) << result.Line << ": " << result.Reason;
-  EXPECT_EQ(DescribeGraph(*result.Graph), DescribeGraph(*MakeSpecGraph(c.Graph)));
+  EXPECT_EQ(DescribeGraph(*result.Graph), DescribeGraph(*MakeSketchGraph(c.Graph)));
   EXPECT_EQ(result.Renamed, c.Renamed);
 }
 
 using F = TExchangeFormat;
 
 // The triangle alice-bob-carol with weights 3, -2 and 5, named A, B, C.
-const TGraphSpec Triangle{3, false, {{'A', 'B', 3}, {'B', 'C', -2}, {'A', 'C', 5}}, true, {}, {}};
+const TGraphSketch Triangle{3, false, {{'A', 'B', 3}, {'B', 'C', -2}, {'A', 'C', 5}}, true, {}, {}};
 const std::vector<std::pair<std::string, char>> TriangleNames{
     {"alice", 'A'}, {"bob", 'B'}, {"carol", 'C'}};
 

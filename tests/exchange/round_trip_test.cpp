@@ -18,22 +18,22 @@ namespace {
 
 struct TRoundTripCase {
   const char* Name;
-  TGraphSpec Graph;
-  TGraphSpec Flat;    // what a matrix brings back
-  TGraphSpec Listed;  // what an edge list brings back
+  TGraphSketch Graph;
+  TGraphSketch Flat;    // what a matrix brings back
+  TGraphSketch Listed;  // what an edge list brings back
 };
 
 void PrintTo(const TRoundTripCase& c, std::ostream* os) { *os << c.Name; }
 
 class RoundTrip : public testing::TestWithParam<TRoundTripCase> {
  protected:
-  static void ExpectBack(TExchangeFormat format, const TGraphSpec& expected) {
-    const auto graph = MakeSpecGraph(GetParam().Graph);
+  static void ExpectBack(TExchangeFormat format, const TGraphSketch& expected) {
+    const auto graph = MakeSketchGraph(GetParam().Graph);
     const std::string text = ExportGraph(*graph, format);
     const TImportResult back = ImportGraph(text, format, graph->Directed != 0);
     ASSERT_TRUE(back.Graph) << back.Line << ": " << back.Reason << "\n" << text;
     EXPECT_TRUE(back.Renamed.empty());
-    const auto wanted = MakeSpecGraph(expected);
+    const auto wanted = MakeSketchGraph(expected);
     EXPECT_EQ(DescribeGraph(*back.Graph), DescribeGraph(*wanted)) << text;
     EXPECT_EQ(EncodeGraphFile(*back.Graph), EncodeGraphFile(*wanted));
   }
