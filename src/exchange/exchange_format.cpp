@@ -9,10 +9,10 @@ struct TFormatName {
 };
 
 constexpr TFormatName FormatNames[] = {
-    {"dot", ".dot", TExchangeFormat::Dot},
-    {"graphml", ".graphml", TExchangeFormat::GraphMl},
-    {"edges", ".edges", TExchangeFormat::Edges},
-    {"csv", ".csv", TExchangeFormat::Csv},
+    {"dot", "dot", TExchangeFormat::Dot},
+    {"graphml", "graphml", TExchangeFormat::GraphMl},
+    {"edges", "edges", TExchangeFormat::Edges},
+    {"csv", "csv", TExchangeFormat::Csv},
 };
 
 }  // namespace

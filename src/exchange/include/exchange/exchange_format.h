@@ -14,5 +14,5 @@ enum class TExchangeFormat {
 // The format an option value names ("dot", "graphml", "edges", "csv").
 std::optional<TExchangeFormat> FindExchangeFormat(std::string_view name);
 
-// The file name extension of the format, lower case with its dot (".dot").
+// The file name extension of the format, lower case without its dot ("dot").
 std::string_view ExchangeExtension(TExchangeFormat format);
