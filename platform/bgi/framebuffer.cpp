@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "bgi/font8x8.h"
+
 namespace {
 
 // More separate rectangles than this are merged into their bounding box: a
 // presenter then sends one larger patch instead of many small ones.
 constexpr size_t MaxChangedRects = 32;
-constexpr int GlyphSize = 8;
 
 TPixelRect ClipToScreen(const TPixelRect& rect) {
   return {std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, ScreenWidth - 1),
@@ -40,6 +41,11 @@ const std::array<TRgb, 16>& StandardPalette() {
   return Palette;
 }
 
+TPixelRect TextBox(const TTextMark& text) {
+  const int width = static_cast<int>(std::min<size_t>(text.Text.size(), ScreenWidth)) * GlyphWidth;
+  return {text.At.X, text.At.Y, text.At.X + width - 1, text.At.Y + GlyphHeight - 1};
+}
+
 TFrameBuffer::TFrameBuffer() : Pixels(static_cast<size_t>(ScreenWidth) * ScreenHeight, 0) {}
 
 uint8_t TFrameBuffer::At(int x, int y) const {
@@ -62,10 +68,9 @@ void TFrameBuffer::Fill(const TPixelRect& rect, uint8_t colour) {
   }
   MarkChanged(clipped);
   std::erase_if(TextMarks, [&clipped](const TTextMark& mark) {
-    const int right = mark.At.X + static_cast<int>(mark.Text.size()) * GlyphSize - 1;
-    const int bottom = mark.At.Y + GlyphSize - 1;
-    return mark.At.X >= clipped.Left && mark.At.Y >= clipped.Top && right <= clipped.Right &&
-           bottom <= clipped.Bottom;
+    const TPixelRect box = TextBox(mark);
+    return box.Left >= clipped.Left && box.Top >= clipped.Top && box.Right <= clipped.Right &&
+           box.Bottom <= clipped.Bottom;
   });
 }
 

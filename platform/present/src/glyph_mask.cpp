@@ -34,11 +34,6 @@ bool Overlap(const TPixelRect& a, const TPixelRect& b) {
 
 }  // namespace
 
-TPixelRect TextBox(const TTextMark& text) {
-  const int width = static_cast<int>(std::min<size_t>(text.Text.size(), ScreenWidth)) * GlyphWidth;
-  return {text.At.X, text.At.Y, text.At.X + width - 1, text.At.Y + GlyphHeight - 1};
-}
-
 TGlyphMask::TGlyphMask()
     : Pixels(static_cast<size_t>(ScreenWidth) * ScreenHeight, 0), RowHasGlyphs(ScreenHeight, 0) {}
 

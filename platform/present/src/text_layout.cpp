@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "bgi/font8x8.h"
+
 namespace {
 
-constexpr int GlyphSize = 8;
-constexpr int Middle = GlyphSize / 2;
+constexpr int Middle = GlyphHeight / 2;
 
 // The picture cells of one frame that texts took so far, each with the
 // index of the place that took it.
@@ -36,7 +37,7 @@ class TTakenCells {
 void OtherRows(const TTextMark& text, int home, int rows, std::vector<int>& candidates) {
   const auto rowOf = [rows](int y) { return std::clamp(y, 0, ScreenHeight - 1) * rows / ScreenHeight; };
   const int top = std::max(rowOf(text.At.Y) - 1, 0);
-  const int bottom = std::min(rowOf(text.At.Y + GlyphSize - 1) + 1, rows - 1);
+  const int bottom = std::min(rowOf(text.At.Y + GlyphHeight - 1) + 1, rows - 1);
   // Twice the distance in pixels, times rows, so that it stays whole.
   const auto distance = [&](int row) {
     return std::abs((2 * row + 1) * ScreenHeight - 2 * rows * (text.At.Y + Middle));

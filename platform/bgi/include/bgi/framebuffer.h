@@ -52,6 +52,9 @@ struct TTextMark {
   bool operator==(const TTextMark&) const = default;
 };
 
+// A text's pixels: eight rows, eight columns per character.
+TPixelRect TextBox(const TTextMark& text);
+
 class TFrameBuffer {
  public:
   TFrameBuffer();

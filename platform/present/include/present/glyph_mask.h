@@ -41,6 +41,3 @@ class TGlyphMask {
   std::vector<uint8_t> RowHasGlyphs;  // per pixel row: whether a text's box crosses it
   std::vector<TTextMark> Stamped;     // the texts stamped, in drawing order
 };
-
-// A text's pixels: eight rows, eight columns per character.
-TPixelRect TextBox(const TTextMark& text);
