@@ -39,6 +39,18 @@ constexpr TListName EncodingNames[] = {
 constexpr std::string_view PresenterOption = "--presenter";
 constexpr std::string_view DesktopOptionNames[] = {PresenterOption};
 
+// Settings only the report reads: given to another command, they are named
+// as needing --report.
+constexpr std::string_view ReportOnlyOptionNames[] = {"--lang", "--analyses", "--input",
+                                                      "--encoding"};
+
+bool IsReportOnlyOption(std::string_view name) {
+  for (std::string_view option : ReportOnlyOptionNames) {
+    if (option == name) return true;
+  }
+  return false;
+}
+
 std::string UsageHint(const std::string& problem) {
   return "vorna: " + problem + "; try 'vorna --help'";
 }
@@ -152,9 +164,7 @@ class TOptionParser {
   bool SeenRender = false;
   bool SeenExport = false;
   bool SeenImport = false;
-  // The first setting only the report reads, to name it when --report is
-  // missing (--output is not one: every command takes it).
-  std::string FirstReportOnlySetting;
+  std::string FirstReportOnlySetting;  // to name it when --report is missing
 };
 
 // Every option the command line knows, the desktop's own included.
@@ -226,11 +236,7 @@ void TOptionParser::ReadOption(const std::string& argument) {
     Fail("option " + Quoted(name) + " takes no value");
   } else if (!option->TakesValue || (option->ValueOptional && !hasValue) ||
              TakeValue(name, hasValue, value)) {
-    const bool command = name == "--render" || name == "--export" || name == "--import";
-    const bool reportSetting = option->TakesValue && !IsDesktopOption(name) && !command;
-    if (reportSetting && name != "--output" && FirstReportOnlySetting.empty()) {
-      FirstReportOnlySetting = name;
-    }
+    if (IsReportOnlyOption(name) && FirstReportOnlySetting.empty()) FirstReportOnlySetting = name;
     (this->*option->Apply)(value);
     Answered = Result.Action == TBatchAction::Help || Result.Action == TBatchAction::Version;
   }
