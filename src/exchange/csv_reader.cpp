@@ -43,9 +43,7 @@ class TCsvMatrix {
 std::optional<int16_t> CellWeight(std::string_view cell, int line) {
   cell = TrimBlanks(cell);
   if (cell.empty()) return std::nullopt;
-  int16_t weight = 0;
-  if (!ParseWeight(cell, weight)) throw TImportRefusal{line, NotAWeight(cell)};
-  return weight;
+  return ReadWeight(cell, line);
 }
 
 TCsvMatrix::TCsvMatrix(const std::vector<std::string>& names, const std::vector<TMatrixRow>& rows)

@@ -104,9 +104,7 @@ void SetPinnedPosition(TGraphBuilder& builder, int node, std::string_view pos, i
 
 void TDotReader::ApplyNodeAttributes(int node, const TAttributes& attributes, int line) {
   if (const auto weight = attributes.find("weight"); weight != attributes.end()) {
-    int16_t value = 0;
-    if (!ParseWeight(weight->second, value)) throw TImportRefusal{line, NotAWeight(weight->second)};
-    Builder.SetNodeWeight(node, value);
+    Builder.SetNodeWeight(node, ReadWeight(weight->second, line));
   }
   if (const auto pos = attributes.find("pos"); pos != attributes.end()) {
     SetPinnedPosition(Builder, node, pos->second, line);
@@ -116,9 +114,7 @@ void TDotReader::ApplyNodeAttributes(int node, const TAttributes& attributes, in
 std::optional<int16_t> TDotReader::EdgeWeight(const TAttributes& attributes, int line) {
   const auto weight = attributes.find("weight");
   if (weight == attributes.end()) return std::nullopt;
-  int16_t value = 0;
-  if (!ParseWeight(weight->second, value)) throw TImportRefusal{line, NotAWeight(weight->second)};
-  return value;
+  return ReadWeight(weight->second, line);
 }
 
 // The node a name token names; a port after it (":p" or ":p:compass") is

@@ -30,11 +30,7 @@ void ReadLine(TGraphBuilder& builder, const std::vector<std::string_view>& field
   if (fields.size() == 1) return;
   const int to = builder.AddNode(fields[1], line);
   std::optional<int16_t> weight;
-  if (fields.size() == 3) {
-    int16_t value = 0;
-    if (!ParseWeight(fields[2], value)) throw TImportRefusal{line, NotAWeight(fields[2])};
-    weight = value;
-  }
+  if (fields.size() == 3) weight = ReadWeight(fields[2], line);
   builder.AddEdge(from, to, weight, line);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "exchange/graph_edges.h"
+#include "exchange/number_text.h"
 
 namespace {
 
@@ -14,6 +15,14 @@ bool IsLetterAmong(const std::string& name, size_t count) {
 }
 
 }  // namespace
+
+int16_t ReadWeight(std::string_view text, int line) {
+  int16_t weight = 0;
+  if (!ParseWeight(text, weight)) {
+    throw TImportRefusal{line, "weight " + Quoted(text) + " is not an integer in -32768..32767"};
+  }
+  return weight;
+}
 
 int TGraphBuilder::AddNode(std::string_view name, int line) {
   for (size_t i = 0; i < Nodes.size(); ++i) {

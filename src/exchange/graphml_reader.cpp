@@ -143,12 +143,9 @@ int TGraphMlReader::Coordinate(const std::string& value) const {
 void TGraphMlReader::EndData() {
   const TData data = *Data;
   Data.reset();
-  int16_t weight = 0;
   const bool isWeight =
       data.Meaning == TKeyMeaning::NodeWeight || data.Meaning == TKeyMeaning::EdgeWeight;
-  if (isWeight && !ParseWeight(TrimBlanks(data.Value), weight)) {
-    throw TImportRefusal{Line(), NotAWeight(TrimBlanks(data.Value))};
-  }
+  const int16_t weight = isWeight ? ReadWeight(TrimBlanks(data.Value), Line()) : 0;
   if (CurrentNode && data.Meaning == TKeyMeaning::NodeWeight) {
     Builder.SetNodeWeight(CurrentNode->Node, weight);
   } else if (CurrentNode && data.Meaning == TKeyMeaning::NodeX) {

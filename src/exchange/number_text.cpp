@@ -60,10 +60,6 @@ bool ParseWeight(std::string_view text, int16_t& weight) {
   return true;
 }
 
-std::string NotAWeight(std::string_view text) {
-  return "weight '" + std::string(text) + "' is not an integer in -32768..32767";
-}
-
 std::string_view TrimBlanks(std::string_view text) {
   const size_t start = text.find_first_not_of(" \t");
   if (start == std::string_view::npos) return {};

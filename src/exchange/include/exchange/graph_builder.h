@@ -16,6 +16,10 @@ struct TImportRefusal {
   std::string Reason;
 };
 
+// A weight's text as the record holds it; refuses with `line` anything but
+// an integer in -32768..32767.
+int16_t ReadWeight(std::string_view text, int line);
+
 class TGraphBuilder {
  public:
   explicit TGraphBuilder(bool directed) : IsDirected(directed) {}

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 // Digits with an optional sign, or a decimal whose fraction is all zeros
@@ -18,9 +17,6 @@ bool ParseCoordinate(std::string_view text, int& value);
 
 // A weight: an integer in -32768..32767.
 bool ParseWeight(std::string_view text, int16_t& weight);
-
-// Why `text` is no weight, for the refusal message.
-std::string NotAWeight(std::string_view text);
 
 // `text` without the spaces and tabs around it.
 std::string_view TrimBlanks(std::string_view text);
