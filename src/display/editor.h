@@ -8,8 +8,6 @@
 // The middle of the drawing area, where every run's cursor starts.
 inline constexpr int CentreX = 230;
 inline constexpr int CentreY = 235;
-inline constexpr int LastX = 460;  // the drawing area's right and bottom, in its pixels
-inline constexpr int LastY = 471;
 
 struct TEditor {
   TGraph& Graph;

@@ -85,13 +85,13 @@ void ChooseStart(TEditor& e) {
 }
 
 void Up(TEditor& e) { e.Y = std::max(e.Y - 1, 0); }
-void Down(TEditor& e) { e.Y = std::min(e.Y + 1, LastY); }
+void Down(TEditor& e) { e.Y = std::min(e.Y + 1, LastNodeY); }
 void Left(TEditor& e) { e.X = std::max(e.X - 1, 0); }
-void Right(TEditor& e) { e.X = std::min(e.X + 1, LastX); }
+void Right(TEditor& e) { e.X = std::min(e.X + 1, LastNodeX); }
 void PageUp(TEditor& e) { e.Y = std::max(e.Y - BigStep, 0); }
-void PageDown(TEditor& e) { e.Y = std::min(e.Y + BigStep, LastY); }
+void PageDown(TEditor& e) { e.Y = std::min(e.Y + BigStep, LastNodeY); }
 void FarLeft(TEditor& e) { e.X = std::max(e.X - BigStep, 0); }
-void FarRight(TEditor& e) { e.X = std::min(e.X + BigStep, LastX); }
+void FarRight(TEditor& e) { e.X = std::min(e.X + BigStep, LastNodeX); }
 
 void Centre(TEditor& e) {
   e.X = CentreX;

@@ -8,7 +8,7 @@ namespace {
 // Graphviz draws y upwards; the drawing area counts it downwards.
 std::string PinnedPosition(const TGraph& graph, int node) {
   const int x = (*graph.NodeX)[node];
-  const int y = DrawingBottom - (*graph.NodeY)[node];
+  const int y = LastNodeY - (*graph.NodeY)[node];
   return "pos=\"" + std::to_string(x) + "," + std::to_string(y) + "!\"";
 }
 

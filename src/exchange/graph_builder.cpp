@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "exchange/graph_edges.h"
 #include "exchange/number_text.h"
 
 namespace {
@@ -62,7 +61,7 @@ void TGraphBuilder::SetNodeWeight(int node, int16_t weight) {
 }
 
 void TGraphBuilder::SetPosition(int node, int x, int y, int line) {
-  if (x < 0 || x > DrawingRight || y < 0 || y > DrawingBottom) {
+  if (x < 0 || x > LastNodeX || y < 0 || y > LastNodeY) {
     throw TImportRefusal{line, "the position of " +
                                    Quoted(Nodes[static_cast<size_t>(node - 1)].Name) +
                                    " is outside the drawing area (x 0..460, y 0..471)"};

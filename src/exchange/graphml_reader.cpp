@@ -5,7 +5,6 @@
 #include <string>
 
 #include "exchange/graph_builder.h"
-#include "exchange/graph_edges.h"
 #include "exchange/number_text.h"
 
 namespace {

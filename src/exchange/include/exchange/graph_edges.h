@@ -7,11 +7,6 @@
 
 #include "graph/graph.h"
 
-// The largest node position of the drawing area, in pixels from its top
-// left corner.
-constexpr int DrawingRight = 460;
-constexpr int DrawingBottom = 471;
-
 struct TGraphEdge {
   int From;
   int To;

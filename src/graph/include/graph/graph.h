@@ -9,6 +9,10 @@
 constexpr int MaxNodes = 26;
 constexpr int MaxEdges = MaxNodes * (MaxNodes - 1);  // 650: directed, both ways
 constexpr int16_t CostInfinity = 10000;              // no path / no edge to the tree
+// Node positions are pixels of the drawing area from its top-left corner,
+// x 0..LastNodeX and y 0..LastNodeY.
+constexpr int LastNodeX = 460;
+constexpr int LastNodeY = 471;
 
 // 26 signed 16-bit entries, indexed by node number 1..26.
 struct TNodeArray {
