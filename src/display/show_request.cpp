@@ -13,7 +13,7 @@ int NodeNumber(const TLetterField& field) {
   if (field.Length == 0) return 0;
   unsigned char letter = static_cast<unsigned char>(field.Letter);
   if (letter >= 'a' && letter <= 'z') letter = static_cast<unsigned char>(letter - ('a' - 'A'));
-  return letter - 64;
+  return NodeOfLetter(letter);
 }
 
 bool IsNode(const TGraph& graph, int node) { return node >= 1 && node <= graph.NodeCount; }
@@ -30,7 +30,7 @@ bool MarkPath(TGraph& graph, const TShowOptions& options, TShowPicture& picture)
   if (graph.PathCost->At(from, to) >= CostInfinity) return false;
   const std::string letters = NodeLetter(from) + PathString(graph, from, to) + NodeLetter(to);
   for (size_t i = 0; i + 1 < letters.size(); ++i)
-    picture.Marks.At(letters[i] - 64, letters[i + 1] - 64) = 1;
+    picture.Marks.At(NodeOfLetter(letters[i]), NodeOfLetter(letters[i + 1])) = 1;
   picture.Start = from;
   return true;
 }

@@ -77,7 +77,7 @@ std::vector<int> TGraphBuilder::Numbering(TImportResult& result) const {
   for (const TNode& node : Nodes) keepLetters = keepLetters && IsLetterAmong(node.Name, MaxNodes);
   std::vector<int> numbers;
   for (size_t i = 0; i < Nodes.size(); ++i) {
-    numbers.push_back(keepLetters ? Nodes[i].Name[0] - 'A' + 1 : static_cast<int>(i) + 1);
+    numbers.push_back(keepLetters ? NodeOfLetter(Nodes[i].Name[0]) : static_cast<int>(i) + 1);
     if (!keepLetters) result.Renamed.emplace_back(Nodes[i].Name, NodeLetter(numbers.back()));
   }
   return numbers;

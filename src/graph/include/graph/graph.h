@@ -91,6 +91,8 @@ bool EnsureBlock(TBlock<T>& block) {
 
 // The letter naming node i: 1 gives 'A', 26 gives 'Z'.
 constexpr char NodeLetter(int node) { return static_cast<char>(node + 64); }
+// The node an upper-case letter names, NodeLetter's inverse.
+constexpr int NodeOfLetter(unsigned char letter) { return letter - 64; }
 
 constexpr int16_t MaxInt(int16_t a, int16_t b) { return a > b ? a : b; }
 constexpr int16_t MinInt(int16_t a, int16_t b) { return a < b ? a : b; }
