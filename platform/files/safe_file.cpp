@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -319,4 +320,9 @@ bool ReadFileStart(const std::string& path, std::string& bytes, size_t limit, TS
   error = ReadOpenFile(fd, bytes, limit, wait);
   ::close(fd);
   return !error;
+}
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error) && !error;
 }

@@ -1,6 +1,5 @@
 #include "cli/job_files.h"
 
-#include <filesystem>
 #include <string>
 #include <system_error>
 
@@ -12,13 +11,6 @@ namespace {
 
 // The output argument that names standard output.
 constexpr const char* StandardOutputArgument = "-";
-
-// An output named like the graph file (net.txt for net.txt) would lose the
-// graph to what is written.
-bool IsTheGraphFile(const std::string& target, const std::string& graphFile) {
-  std::error_code error;
-  return std::filesystem::equivalent(target, graphFile, error) && !error;
-}
 
 }  // namespace
 
@@ -38,7 +30,9 @@ int WriteJobOutput(const std::string& target, std::string_view bytes,
     error = WriteToStream(out, bytes);
     return error ? ReportFileFailure(err, StandardOutputName, WriteErrorText, error.message()) : 0;
   }
-  if (IsTheGraphFile(target, graphFile)) {
+  // An output named like the graph file (net.txt for net.txt) would lose
+  // the graph to what is written.
+  if (IsSameFile(target, graphFile)) {
     return ReportFileFailure(err, target, WriteErrorText,
                              "it is the graph file; choose another with " + std::string(option));
   }

@@ -1,8 +1,6 @@
 // The Report command: the dialog's choices, "Please wait..." while the
 // analyses run, the report beside the graph file, shown in a text window.
-#include <filesystem>
-#include <system_error>
-
+#include "files/safe_file.h"
 #include "report/report_name.h"
 #include "resources/program_codes.h"
 #include "shell/graph_app.h"
@@ -29,13 +27,6 @@ private:
   TGraphApp& App;
 };
 
-// The name rule gives a graph file that ends in ".txt" its own name: the
-// report would replace the graph it was made from.
-bool IsTheGraphFile(const std::string& reportName, const std::string* graphFileName) {
-  std::error_code error;
-  return graphFileName && std::filesystem::equivalent(reportName, *graphFileName, error);
-}
-
 }  // namespace
 
 void TGraphApp::ReportCommand() {
@@ -46,7 +37,9 @@ void TGraphApp::ReportCommand() {
   bool written = false;
   {
     TBusyStatus busy(*this);
-    if (IsTheGraphFile(reportName, FileName.get())) AnalyseForReport(*Graph, ReportOptions);
+    // The name rule gives a graph file that ends in ".txt" its own name: the
+    // report would replace the graph it was made from.
+    if (FileName && IsSameFile(reportName, *FileName)) AnalyseForReport(*Graph, ReportOptions);
     else written = RunReport(*Graph, reportName, ReportOptions);
   }
   if (written) OpenTextWindow(reportName);

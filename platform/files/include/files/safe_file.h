@@ -45,3 +45,7 @@ bool ReadFileStart(const std::string& path, std::string& bytes, size_t limit,
 // terminal and "Timer expired" when the bounded wait ran out.
 bool ReadFileStart(const std::string& path, std::string& bytes, size_t limit, TStreamWait wait,
                    std::error_code& error);
+
+// True when both paths name one existing file, by whatever names, links or
+// hard links: writing a result to the one would replace the other.
+bool IsSameFile(const std::string& a, const std::string& b);
