@@ -1,13 +1,20 @@
 #include "report/report_run.h"
 
-#include "files/safe_file.h"
+namespace {
 
-std::string AnalyseForReport(TGraph& graph, const TReportOptions& options) {
+void RunChosenAnalyses(TGraph& graph, const TReportOptions& options) {
   ClearResults(graph);
   RunSelectedAnalyses(graph, options.Analyses);
+}
+
+}  // namespace
+
+std::string AnalyseForReport(TGraph& graph, const TReportOptions& options) {
+  RunChosenAnalyses(graph, options);
   return BuildReport(graph, options.InputData, options.Analyses, options.Language);
 }
 
 bool RunReport(TGraph& graph, const std::string& fileName, const TReportOptions& options) {
-  return WriteFileSafely(fileName, AnalyseForReport(graph, options), TStreamWait::Bounded);
+  RunChosenAnalyses(graph, options);
+  return WriteReport(graph, fileName, options.InputData, options.Analyses, options.Language);
 }

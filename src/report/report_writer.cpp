@@ -64,5 +64,6 @@ std::string BuildReport(const TGraph& graph, uint16_t inputData, uint16_t analys
 // so a failed write never leaves a truncated or half-written report behind.
 bool WriteReport(const TGraph& graph, const std::string& fileName, uint16_t inputData,
                  uint16_t analyses, uint16_t language) {
-  return WriteFileSafely(fileName, BuildReport(graph, inputData, analyses, language));
+  return WriteFileSafely(fileName, BuildReport(graph, inputData, analyses, language),
+                         TStreamWait::Bounded);
 }

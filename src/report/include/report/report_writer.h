@@ -20,6 +20,7 @@ std::string BuildReport(const TGraph& graph, uint16_t inputData, uint16_t analys
                         uint16_t language);
 
 // Writes the report to a file, replacing an old one only when all of it was
-// written. True when creating, writing and closing succeeded.
+// written; a named pipe that takes nothing soon fails rather than waits, as
+// the desktop needs. True when creating, writing and closing succeeded.
 bool WriteReport(const TGraph& graph, const std::string& fileName, uint16_t inputData,
                  uint16_t analyses, uint16_t language);
