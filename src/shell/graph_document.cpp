@@ -12,6 +12,14 @@
 #include "tv/desktop.h"
 #include "tv/globals.h"
 
+namespace {
+
+// What the file dialogs list for graphs and for text files.
+constexpr const char* GraphFiles = "*.GRF";
+constexpr const char* TextFiles = "*.TXT";
+
+}  // namespace
+
 void TGraphApp::HandleEvent(TEvent& event) {
   if (event.What == evCommand && event.Message.Command == cmQuit && !ConfirmDiscard())
     ClearEvent(event);
@@ -70,7 +78,7 @@ void TGraphApp::SetFileName(const std::string& name) {
 
 void TGraphApp::SaveGraph() {
   if (!FileName) {
-    std::string path = "*.GRF";
+    std::string path = GraphFiles;
     if (ExecuteResourceDialog(rkSaveAsDialog, &path) != cmCancel) SetFileName(path);
   }
   if (!FileName) return;
@@ -92,7 +100,7 @@ void TGraphApp::NewGraph() {
 }
 
 void TGraphApp::OpenGraphFile() {
-  std::string path = "*.GRF";
+  std::string path = GraphFiles;
   if (ExecuteResourceDialog(rkOpenDialog, &path) != cmCancel) OpenGraph(path);
 }
 
@@ -114,6 +122,6 @@ void TGraphApp::CloseAll() {
 }
 
 void TGraphApp::OpenTextFile() {
-  std::string path = "*.TXT";
+  std::string path = TextFiles;
   if (ExecuteResourceDialog(rkOpenDialog, &path) != cmCancel) OpenTextWindow(path);
 }
