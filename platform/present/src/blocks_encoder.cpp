@@ -146,3 +146,7 @@ void TBlocksEncoder::Leave(std::string& out) {
   out += BlankScreen;
   ShownValid = false;
 }
+
+TPicturePlace TBlocksEncoder::PicturePlace(const TTerminalGeometry& geometry) const {
+  return PlaceOverCells(PictureCells(geometry), geometry);
+}

@@ -152,3 +152,8 @@ void TKittyEncoder::Leave(std::string& out) {
 }
 
 std::string TKittyEncoder::RestoreBytes() const { return std::string(DeleteAll); }
+
+// Kitty stretches the image over exactly the cells it is placed on.
+TPicturePlace TKittyEncoder::PicturePlace(const TTerminalGeometry& geometry) const {
+  return PlaceOverCells(Placement(geometry), geometry);
+}

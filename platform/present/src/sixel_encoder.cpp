@@ -76,3 +76,11 @@ void TSixelEncoder::Leave(std::string& out) {
   out += BlankScreen;
   Shown = false;
 }
+
+// Sixel pixels are the terminal's own, from the first cell's corner.
+TPicturePlace TSixelEncoder::PicturePlace(const TTerminalGeometry& geometry) const {
+  const TLayout layout = Layout(geometry);
+  return {layout.Cells,
+          {layout.Cells.Column * geometry.CellWidth, layout.Cells.Row * geometry.CellHeight},
+          {layout.Width, layout.Height}};
+}

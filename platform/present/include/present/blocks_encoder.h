@@ -56,6 +56,7 @@ class TBlocksEncoder : public TFrameEncoder {
               std::string& out);
   void Reset() override { ShownValid = false; }
   void Leave(std::string& out) override;
+  TPicturePlace PicturePlace(const TTerminalGeometry& geometry) const override;
 
   // The cells the picture covers: the whole terminal while its shape lies
   // between 4:3 and 8:5 (80 x 25 cells of 8 x 16 pixels, where each column

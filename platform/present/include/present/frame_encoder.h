@@ -8,6 +8,7 @@
 
 #include "bgi/framebuffer.h"
 #include "present/geometry.h"
+#include "present/picture_place.h"
 
 class TFrameEncoder {
  public:
@@ -23,6 +24,8 @@ class TFrameEncoder {
   // Appends the bytes that remove the picture and leave a blank text screen;
   // the next frame is whole.
   virtual void Leave(std::string& out) = 0;
+  // Where the picture stands on a terminal of this geometry.
+  virtual TPicturePlace PicturePlace(const TTerminalGeometry& geometry) const = 0;
   // What the terminal must be sent should the program end while the picture
   // shows, beyond leaving the alternate screen (images that outlive it).
   virtual std::string RestoreBytes() const { return {}; }

@@ -17,6 +17,7 @@ class TKittyEncoder : public TFrameEncoder {
               const TTerminalGeometry& geometry, std::string& out) override;
   void Reset() override { Shown = false; }
   void Leave(std::string& out) override;
+  TPicturePlace PicturePlace(const TTerminalGeometry& geometry) const override;
   std::string RestoreBytes() const override;
 
   // The cells the picture is placed over: as many as the terminal has while

@@ -14,6 +14,7 @@ class TSixelEncoder : public TFrameEncoder {
               const TTerminalGeometry& geometry, std::string& out) override;
   void Reset() override { Shown = false; }
   void Leave(std::string& out) override;
+  TPicturePlace PicturePlace(const TTerminalGeometry& geometry) const override;
 
   // The picture's size in pixels and the cells it starts in: the largest
   // 4:3 size up to 640 x 480 above the last row (an image reaching the last
