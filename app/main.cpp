@@ -6,9 +6,7 @@
 
 #include "cli/batch.h"
 #include "cli/batch_options.h"
-#ifdef VORNA_HAVE_DESKTOP
 #include "shell/desktop_main.h"
-#endif
 
 int main(int argc, char** argv) {
   // A file-size limit then fails the write (and the save says so, leaving
@@ -16,11 +14,6 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> arguments(argv + 1, argv + argc);
   if (IsBatchCommand(arguments)) return RunBatch(arguments, stdout, stderr);
-#ifdef VORNA_HAVE_DESKTOP
   const TDesktopArguments desktop = ParseDesktopArguments(arguments);
   return RunDesktop(argc > 0 ? argv[0] : nullptr, desktop.Rest, desktop.Presenter);
-#else
-  std::fputs("vorna: the desktop is not built yet; try 'vorna --help'\n", stderr);
-  return 2;
-#endif
 }
