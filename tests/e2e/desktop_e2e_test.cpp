@@ -264,6 +264,24 @@ TEST_F(DesktopInTmux, InACLocaleFramesAndShadeComeInTheLineDrawingSet) {
       << "the program left the shell in the line-drawing set";
 }
 
+// tmux takes an application program command for a title of its own: the
+// pane's title stays the user's while the program asks the terminal what it
+// offers, shows the graphics screen, and after it ends.
+TEST_F(DesktopInTmux, ThePaneKeepsItsTitle) {
+  const std::string title = Session->Format("#{pane_title}");
+  StartProgram("", ExamplePath("dag.grf").string());
+  EXPECT_EQ(Session->Format("#{pane_title}"), title);
+  CloseAbout("│ Graph: ");
+  Session->Keys({"F7"});
+  ASSERT_TRUE(WaitForInstead("A", "F1 Help"));
+  EXPECT_EQ(Session->Format("#{pane_title}"), title);
+  Session->Keys({"Escape"});
+  ASSERT_TRUE(Session->WaitFor(DesktopStatus));
+  Session->Keys({"M-x"});
+  ExpectShellRestored();
+  EXPECT_EQ(Session->Format("#{pane_title}"), title);
+}
+
 // View inside tmux shows the graph in block characters with its letters and
 // weights as text; a key brings the desktop back whole, also after the
 // window changed size while the graph was shown.

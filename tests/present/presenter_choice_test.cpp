@@ -92,6 +92,18 @@ TEST(PresenterQueries, AskGraphicsAndCellSizeButNotTheLinuxConsole) {
   EXPECT_EQ(PresenterQueries({"linux", false, false}), "");
 }
 
+// tmux and screen would show the graphics query as the window's title.
+TEST(PresenterQueries, MultiplexersAreAskedNoApplicationProgramCommand) {
+  for (const TPresenterEnvironment& environment :
+       {InTmux, TPresenterEnvironment{"screen.xterm-256color", false, true},
+        TPresenterEnvironment{"screen-256color", false, false},
+        TPresenterEnvironment{"tmux-256color", false, false}}) {
+    const std::string queries = PresenterQueries(environment);
+    EXPECT_EQ(queries.find("\x1b_"), std::string::npos) << environment.Term;
+    EXPECT_EQ(queries, "\x1b[16t\x1b[14t\x1b[18t") << environment.Term;
+  }
+}
+
 TEST(PresenterEncoders, EachKindGetsItsEncoder) {
   EXPECT_TRUE(dynamic_cast<TKittyEncoder*>(
       MakeFrameEncoder(Kitty, XtermKitty, TColourMode::Colour16).get()));

@@ -52,8 +52,12 @@ TPresenterEnvironment ProcessPresenterEnvironment() {
   return {term ? term : "", std::getenv("TMUX") != nullptr, std::getenv("STY") != nullptr};
 }
 
+// tmux and screen take an application program command (the kitty query's
+// ESC _) for a title of their own and keep showing it after the program
+// ends; they would swallow a kitty picture anyway.
 std::string PresenterQueries(const TPresenterEnvironment& environment) {
   if (LinuxConsole(environment)) return {};
+  if (InMultiplexer(environment)) return std::string(CellSizeQueries);
   return std::string(KittyGraphicsQuery) + std::string(CellSizeQueries);
 }
 
