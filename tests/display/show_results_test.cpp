@@ -20,7 +20,7 @@ namespace {
 constexpr int Edge = EdgeColour, Mark = MarkColour, Node = NodeColour;
 
 // Screen pixels of the drawing area's point (x, y).
-constexpr TPixelPoint Area(int x, int y) { return {DrawAreaLeft + x, DrawAreaTop + y}; }
+constexpr TPixelPoint Area(int x, int y) { return ScreenPixelOf({x, y}); }
 
 struct TNodeAt {
   int X, Y;
