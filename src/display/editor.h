@@ -1,18 +1,14 @@
 // The editor's state for one run, and the keys that act on it.
 #pragma once
 
+#include "display/drawing_area.h"
 #include "graph/graph.h"
 #include "present/presenter.h"
 #include "screen_key.h"
 
-// The middle of the drawing area, where every run's cursor starts.
-inline constexpr int CentreX = 230;
-inline constexpr int CentreY = 235;
-
 struct TEditor {
   TGraph& Graph;
-  int X = CentreX;  // the cursor, in drawing-area pixels
-  int Y = CentreY;
+  TAreaPoint Cursor = AreaCentre;  // every run's cursor starts in the middle
   int Current = 1;  // designates a node only while within 1..NodeCount
   int Start = 0;    // the edge start, 0 for none
   bool Follow = false;
@@ -20,10 +16,7 @@ struct TEditor {
 
   int Count() const { return Graph.NodeCount; }
   // Puts the cursor on the current node.
-  void CursorToCurrent() {
-    X = (*Graph.NodeX)[Current];
-    Y = (*Graph.NodeY)[Current];
-  }
+  void CursorToCurrent() { Cursor = NodePosition(Graph, Current); }
   // The edge start and the current node are two different nodes.
   bool HasEdgeEnds() const { return Count() >= 1 && Start != 0 && Start != Current; }
 };

@@ -84,26 +84,27 @@ void ChooseStart(TEditor& e) {
   e.Redraw = true;
 }
 
-void Up(TEditor& e) { e.Y = std::max(e.Y - 1, 0); }
-void Down(TEditor& e) { e.Y = std::min(e.Y + 1, LastNodeY); }
-void Left(TEditor& e) { e.X = std::max(e.X - 1, 0); }
-void Right(TEditor& e) { e.X = std::min(e.X + 1, LastNodeX); }
-void PageUp(TEditor& e) { e.Y = std::max(e.Y - BigStep, 0); }
-void PageDown(TEditor& e) { e.Y = std::min(e.Y + BigStep, LastNodeY); }
-void FarLeft(TEditor& e) { e.X = std::max(e.X - BigStep, 0); }
-void FarRight(TEditor& e) { e.X = std::min(e.X + BigStep, LastNodeX); }
+// Each step stops at the drawing area's edge on the axis it moves along.
+void Up(TEditor& e) { e.Cursor.Y = std::max(e.Cursor.Y - 1, 0); }
+void Down(TEditor& e) { e.Cursor.Y = std::min(e.Cursor.Y + 1, LastNodeY); }
+void Left(TEditor& e) { e.Cursor.X = std::max(e.Cursor.X - 1, 0); }
+void Right(TEditor& e) { e.Cursor.X = std::min(e.Cursor.X + 1, LastNodeX); }
+void PageUp(TEditor& e) { e.Cursor.Y = std::max(e.Cursor.Y - BigStep, 0); }
+void PageDown(TEditor& e) { e.Cursor.Y = std::min(e.Cursor.Y + BigStep, LastNodeY); }
+void FarLeft(TEditor& e) { e.Cursor.X = std::max(e.Cursor.X - BigStep, 0); }
+void FarRight(TEditor& e) { e.Cursor.X = std::min(e.Cursor.X + BigStep, LastNodeX); }
 
-void Centre(TEditor& e) {
-  e.X = CentreX;
-  e.Y = CentreY;
-}
+void Centre(TEditor& e) { e.Cursor = AreaCentre; }
+
+// The distance the Home key measures: along x plus along y.
+int Distance(TAreaPoint a, TAreaPoint b) { return std::abs(a.X - b.X) + std::abs(a.Y - b.Y); }
 
 // Ties go to the lowest number: a node replaces the best only when nearer.
 void NearestNode(TEditor& e) {
   if (e.Count() < 1) return;
   int best = 0, bestDistance = 0;
   for (int i = 1; i <= e.Count(); ++i) {
-    const int distance = std::abs(e.X - (*e.Graph.NodeX)[i]) + std::abs(e.Y - (*e.Graph.NodeY)[i]);
+    const int distance = Distance(e.Cursor, NodePosition(e.Graph, i));
     if (best == 0 || distance < bestDistance) {
       best = i;
       bestDistance = distance;
@@ -118,7 +119,7 @@ void ToCurrentNode(TEditor& e) {
 }
 
 void NewNode(TEditor& e) {
-  if (!InsertNode(e.Graph, e.X, e.Y)) return;
+  if (!InsertNode(e.Graph, e.Cursor)) return;
   e.Current = e.Count();
   e.Redraw = true;
 }

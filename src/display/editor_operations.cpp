@@ -2,13 +2,14 @@
 
 #include <utility>
 
+#include "display/drawing_area.h"
+
 namespace {
 
 constexpr int LeftColumnX = 60;
 constexpr int RightColumnX = 400;
 constexpr int ColumnTop = 40;
 constexpr int ColumnSpan = 391;  // from the first node of a column to about its last
-constexpr int LoneNodeY = 235;   // a column of one node holds it in the middle
 
 // Entries 1..n of node i's row and column in a matrix become 0.
 void ClearRowAndColumn(TNodeMatrix& matrix, int node, int n) {
@@ -33,24 +34,19 @@ void CloseUpArray(TNodeArray& array, int node, int n) {
 
 // The y of the index-th of `count` nodes in a column (index from 0).
 int ColumnY(int index, int count) {
-  if (count == 1) return LoneNodeY;
+  if (count == 1) return AreaCentre.Y;  // a column of one node holds it in the middle
   return ColumnSpan / (count - 1) * index + ColumnTop;
-}
-
-void SetPosition(TGraph& graph, int node, int x, int y) {
-  (*graph.NodeX)[node] = static_cast<int16_t>(x);
-  (*graph.NodeY)[node] = static_cast<int16_t>(y);
 }
 
 }  // namespace
 
-bool InsertNode(TGraph& graph, int x, int y) {
+bool InsertNode(TGraph& graph, TAreaPoint at) {
   if (graph.NodeCount >= MaxNodes) return false;
   const int n = ++graph.NodeCount;
   ClearRowAndColumn(*graph.Adjacency, n, n);
   if (graph.NodeWeights) (*graph.NodeWeights)[n] = 0;
   if (graph.EdgeWeights) ClearRowAndColumn(*graph.EdgeWeights, n, n);
-  SetPosition(graph, n, x, y);
+  SetNodePosition(graph, n, at);
   return true;
 }
 
@@ -99,8 +95,9 @@ void CompleteGraph(TGraph& graph) {
 void PlaceOnSides(TGraph& graph, int split) {
   const int n = graph.NodeCount;
   const int left = split - 1, right = n - split + 1;
-  for (int i = 1; i < split; ++i) SetPosition(graph, i, LeftColumnX, ColumnY(i - 1, left));
-  for (int i = split; i <= n; ++i) SetPosition(graph, i, RightColumnX, ColumnY(i - split, right));
+  for (int i = 1; i < split; ++i) SetNodePosition(graph, i, {LeftColumnX, ColumnY(i - 1, left)});
+  for (int i = split; i <= n; ++i)
+    SetNodePosition(graph, i, {RightColumnX, ColumnY(i - split, right)});
   RemoveEdges(graph);
   for (int i = 1; i < split; ++i)
     for (int j = split; j <= n; ++j) {

@@ -74,7 +74,8 @@ void DrawEditorFrame() {
   Rectangle(FrameLeft, 0, ScreenWidth - 1, ScreenHeight - 1);
 }
 
-void DrawCursor(int x, int y) {
+void DrawCursor(TAreaPoint at) {
+  const int x = at.X, y = at.Y;
   SetWriteMode(XorPut);
   SetColor(White);
   Line(x - CursorHalf, y - CursorHalf, x + CursorHalf, y + CursorHalf);

@@ -23,8 +23,9 @@ int Adjacent(const TGraph& graph, int from, int to) {
   return graph.Adjacency ? graph.Adjacency->At(from, to) : 0;
 }
 
-int X(const TGraph& graph, int node) { return (*graph.NodeX)[node]; }
-int Y(const TGraph& graph, int node) { return (*graph.NodeY)[node]; }
+std::string EdgeWeightText(const TGraph& graph, int from, int to) {
+  return std::to_string(graph.EdgeWeights->At(from, to));
+}
 
 // The direction from one point to another; straight down or up when the
 // two lie above one another.
@@ -34,13 +35,13 @@ double Direction(int dx, int dy) {
   return dy > 0 ? Pi / 2 : -Pi / 2;
 }
 
-// An open V with its tip at (x, y), pointing in the direction `angle`.
-void DrawArrow(int x, int y, double angle) {
-  MoveTo(x + RoundAway(ArrowLength * std::cos(angle - ArrowOpening)),
-         y + RoundAway(ArrowLength * std::sin(angle - ArrowOpening)));
-  LineTo(x, y);
-  LineTo(x + RoundAway(ArrowLength * std::cos(angle + ArrowOpening)),
-         y + RoundAway(ArrowLength * std::sin(angle + ArrowOpening)));
+// An open V with its tip at `tip`, pointing in the direction `angle`.
+void DrawArrow(TAreaPoint tip, double angle) {
+  MoveTo(tip.X + RoundAway(ArrowLength * std::cos(angle - ArrowOpening)),
+         tip.Y + RoundAway(ArrowLength * std::sin(angle - ArrowOpening)));
+  LineTo(tip.X, tip.Y);
+  LineTo(tip.X + RoundAway(ArrowLength * std::cos(angle + ArrowOpening)),
+         tip.Y + RoundAway(ArrowLength * std::sin(angle + ArrowOpening)));
 }
 
 // The edge between a and b in the current colour: its line, and for a
@@ -48,37 +49,35 @@ void DrawArrow(int x, int y, double angle) {
 // (from a lower to a higher node) or below it; with `both`, what belongs to
 // the direction from b to a as well.
 void DrawEdge(const TGraph& graph, int a, int b, bool both) {
-  const int xa = X(graph, a), ya = Y(graph, a), xb = X(graph, b), yb = Y(graph, b);
-  Line(xa, ya, xb, yb);
-  const int mx = (xa + xb) / 2;
-  const int my = (ya + yb) / 2;
+  const TAreaPoint pa = NodePosition(graph, a), pb = NodePosition(graph, b);
+  Line(pa.X, pa.Y, pb.X, pb.Y);
+  const TAreaPoint middle{(pa.X + pb.X) / 2, (pa.Y + pb.Y) / 2};
   if (!graph.Directed) {
     if (graph.EdgeWeights)
-      OutTextXY(mx, my + UndirectedWeightDrop, std::to_string(graph.EdgeWeights->At(a, b)));
+      OutTextXY(middle.X, middle.Y + UndirectedWeightDrop, EdgeWeightText(graph, a, b));
     return;
   }
-  const double angle = Direction(xb - xa, yb - ya);
+  const double angle = Direction(pb.X - pa.X, pb.Y - pa.Y);
   const bool forward = Adjacent(graph, a, b) > 0;
   const bool backward = both && Adjacent(graph, b, a) > 0;
-  if (forward) DrawArrow(mx, my, angle);
-  if (backward) DrawArrow(mx, my, angle + Pi);
+  if (forward) DrawArrow(middle, angle);
+  if (backward) DrawArrow(middle, angle + Pi);
   if (!graph.EdgeWeights) return;
   const int textHeight = TextHeight("M");
   const int offset = a < b ? textHeight + WeightGap : -WeightGap;
-  if (forward) OutTextXY(mx, my - offset, std::to_string(graph.EdgeWeights->At(a, b)));
-  if (backward)
-    OutTextXY(mx, my + offset - textHeight, std::to_string(graph.EdgeWeights->At(b, a)));
+  if (forward) OutTextXY(middle.X, middle.Y - offset, EdgeWeightText(graph, a, b));
+  if (backward) OutTextXY(middle.X, middle.Y + offset - textHeight, EdgeWeightText(graph, b, a));
 }
 
 // Node i in the current colour and fill: its square, its letter up and to
 // the left, its weight down and to the right.
 void DrawNode(const TGraph& graph, int i) {
-  const int x = X(graph, i), y = Y(graph, i);
-  Bar(x - NodeHalf, y - NodeHalf, x + NodeHalf, y + NodeHalf);
-  OutTextXY(x - TextWidth("M") - NodeTextGap, y - TextHeight("M") - NodeTextGap,
+  const TAreaPoint p = NodePosition(graph, i);
+  Bar(p.X - NodeHalf, p.Y - NodeHalf, p.X + NodeHalf, p.Y + NodeHalf);
+  OutTextXY(p.X - TextWidth("M") - NodeTextGap, p.Y - TextHeight("M") - NodeTextGap,
             std::string(1, NodeLetter(i)));
   if (graph.NodeWeights)
-    OutTextXY(x + NodeTextGap, y + NodeTextGap, std::to_string((*graph.NodeWeights)[i]));
+    OutTextXY(p.X + NodeTextGap, p.Y + NodeTextGap, std::to_string((*graph.NodeWeights)[i]));
 }
 
 void DrawNodeIn(const TGraph& graph, int i, int colour) {
@@ -89,10 +88,12 @@ void DrawNodeIn(const TGraph& graph, int i, int colour) {
 
 }  // namespace
 
+void ViewDrawArea() { SetViewPort(DrawAreaLeft, DrawAreaTop, DrawAreaRight, DrawAreaBottom, true); }
+
 // O(n^2) for the edges, each pair of nodes visited once.
 void DrawGraph(const TGraph& graph, int current, int start, const TNodeMatrix* marks) {
   const int n = graph.NodeCount;
-  SetViewPort(DrawAreaLeft, DrawAreaTop, DrawAreaRight, DrawAreaBottom, true);
+  ViewDrawArea();
   ClearViewPort();
   const TTextSettings text = GetTextSettings();
   const TFillSettings fill = GetFillSettings();

@@ -25,17 +25,14 @@ void DrawScreen() {
   SetTextJustify(LeftText, TopText);
   DrawHelpPanel();
   DrawEditorFrame();
-  SetViewPort(DrawAreaLeft, DrawAreaTop, DrawAreaRight, DrawAreaBottom, true);
+  ViewDrawArea();
 }
 
 // With follow on, the current node goes where the cursor went.
 void Follow(TEditor& e) {
   if (!e.Follow || e.Count() < 1) return;
-  int16_t& x = (*e.Graph.NodeX)[e.Current];
-  int16_t& y = (*e.Graph.NodeY)[e.Current];
-  if (x == e.X && y == e.Y) return;
-  x = static_cast<int16_t>(e.X);
-  y = static_cast<int16_t>(e.Y);
+  if (NodePosition(e.Graph, e.Current) == e.Cursor) return;
+  SetNodePosition(e.Graph, e.Current, e.Cursor);
   e.Redraw = true;
 }
 
@@ -57,9 +54,9 @@ void EditGraph(TGraph& graph) {
   TEditor editor{graph};
   while (true) {
     if (!screen->KeyPressed()) DrawPending(editor);
-    DrawCursor(editor.X, editor.Y);
+    DrawCursor(editor.Cursor);
     const TScreenKey key = ReadScreenKey(*screen);
-    DrawCursor(editor.X, editor.Y);
+    DrawCursor(editor.Cursor);
     if (!key.Extended && key.Code == Esc) break;
     HandleEditorKey(editor, key);
     Follow(editor);

@@ -6,8 +6,6 @@
 namespace {
 
 constexpr double CircleRadius = 210.5;
-constexpr int CircleCentreX = 230;
-constexpr int CircleCentreY = 235;
 
 // Nearest integer, halves away from zero.
 int RoundAway(double value) { return static_cast<int>(std::lround(value)); }
@@ -19,10 +17,8 @@ bool PlaceOnCircle(TGraph& graph) {
   const int n = graph.NodeCount;
   for (int i = 1; i <= n; ++i) {
     const double angle = 2.0 * i * std::numbers::pi / n;
-    const int x = RoundAway(CircleRadius * std::cos(angle)) + CircleCentreX;
-    const int y = RoundAway(CircleRadius * std::sin(angle)) + CircleCentreY;
-    (*graph.NodeX)[i] = static_cast<int16_t>(x);
-    (*graph.NodeY)[i] = static_cast<int16_t>(y);
+    SetNodePosition(graph, i, {RoundAway(CircleRadius * std::cos(angle)) + AreaCentre.X,
+                               RoundAway(CircleRadius * std::sin(angle)) + AreaCentre.Y});
   }
   return true;
 }

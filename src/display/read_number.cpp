@@ -8,7 +8,13 @@
 
 namespace {
 
-constexpr TPixelRect Box{285, 214, 525, 264};
+// The box stands in the middle of the drawing area, in screen pixels since
+// it is drawn in a viewport of its own.
+constexpr int BoxHalfWidth = 120;
+constexpr int BoxHalfHeight = 25;
+constexpr TPixelPoint BoxCentre = ScreenPixelOf(AreaCentre);
+constexpr TPixelRect Box{BoxCentre.X - BoxHalfWidth, BoxCentre.Y - BoxHalfHeight,
+                         BoxCentre.X + BoxHalfWidth, BoxCentre.Y + BoxHalfHeight};
 constexpr int PromptTop = 6;
 constexpr int ValueGap = 10;     // between the prompt's line and the value line
 constexpr int ValueOffset = 15;  // from the prompt's line to the value's top
@@ -68,5 +74,5 @@ void ReadNumber(int16_t& value, const std::string& prompt) {
   if (key.Code == Enter) value = number;
   SetTextJustify(text.Horiz, text.Vert);
   SetFillStyle(fill.Pattern, fill.Colour);
-  SetViewPort(DrawAreaLeft, DrawAreaTop, DrawAreaRight, DrawAreaBottom, true);
+  ViewDrawArea();
 }

@@ -98,7 +98,7 @@ void SetPinnedPosition(TGraphBuilder& builder, int node, std::string_view pos, i
   if (!twoNumbers) {
     throw TImportRefusal{line, "pos '" + std::string(pos) + "' is not two numbers 'x,y'"};
   }
-  builder.SetPosition(node, x, LastNodeY - y, line);
+  builder.SetPosition(node, {x, LastNodeY - y}, line);
 }
 
 void TDotReader::ApplyNodeAttributes(int node, const TAttributes& attributes, int line) {

@@ -7,9 +7,8 @@ namespace {
 
 // Graphviz draws y upwards; the drawing area counts it downwards.
 std::string PinnedPosition(const TGraph& graph, int node) {
-  const int x = (*graph.NodeX)[node];
-  const int y = LastNodeY - (*graph.NodeY)[node];
-  return "pos=\"" + std::to_string(x) + "," + std::to_string(y) + "!\"";
+  const TAreaPoint at = NodePosition(graph, node);
+  return "pos=\"" + std::to_string(at.X) + "," + std::to_string(LastNodeY - at.Y) + "!\"";
 }
 
 std::string NodeAttributes(const TGraph& graph, int node) {

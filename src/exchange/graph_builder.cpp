@@ -60,13 +60,13 @@ void TGraphBuilder::SetNodeWeight(int node, int16_t weight) {
   Nodes[static_cast<size_t>(node - 1)].Weight = weight;
 }
 
-void TGraphBuilder::SetPosition(int node, int x, int y, int line) {
-  if (x < 0 || x > LastNodeX || y < 0 || y > LastNodeY) {
+void TGraphBuilder::SetPosition(int node, TAreaPoint at, int line) {
+  if (!InDrawingArea(at)) {
     throw TImportRefusal{line, "the position of " +
                                    Quoted(Nodes[static_cast<size_t>(node - 1)].Name) +
                                    " is outside the drawing area (x 0..460, y 0..471)"};
   }
-  Nodes[static_cast<size_t>(node - 1)].Position = std::make_pair(x, y);
+  Nodes[static_cast<size_t>(node - 1)].Position = at;
 }
 
 // The node number of each node by its order of appearance (from index 0).
@@ -128,9 +128,7 @@ void TGraphBuilder::FillNodes(TGraph& graph, const std::vector<int>& number) con
   for (size_t i = 0; i < Nodes.size(); ++i) {
     const int node = number[i];
     if (graph.NodeWeights) (*graph.NodeWeights)[node] = Nodes[i].Weight.value_or(0);
-    if (!graph.NodeX) continue;
-    (*graph.NodeX)[node] = static_cast<int16_t>(Nodes[i].Position->first);
-    (*graph.NodeY)[node] = static_cast<int16_t>(Nodes[i].Position->second);
+    if (graph.NodeX) SetNodePosition(graph, node, *Nodes[i].Position);
   }
 }
 

@@ -165,7 +165,7 @@ void TGraphMlReader::End(std::string_view element) {
     if (node.X.has_value() != node.Y.has_value()) {
       throw TImportRefusal{Line(), "a node with only one of x and y"};
     }
-    if (node.X) Builder.SetPosition(node.Node, *node.X, *node.Y, Line());
+    if (node.X) Builder.SetPosition(node.Node, {*node.X, *node.Y}, Line());
   } else if (element == "edge" && CurrentEdge) {
     const TEdgeInProgress edge = *CurrentEdge;
     CurrentEdge.reset();

@@ -33,8 +33,10 @@ std::string Keys(const TGraph& graph) {
 std::string Node(const TGraph& graph, int node) {
   std::string data;
   if (graph.NodeWeights) data += Data("weight", (*graph.NodeWeights)[node]);
-  if (HasPositions(graph))
-    data += Data("x", (*graph.NodeX)[node]) + Data("y", (*graph.NodeY)[node]);
+  if (HasPositions(graph)) {
+    const TAreaPoint at = NodePosition(graph, node);
+    data += Data("x", at.X) + Data("y", at.Y);
+  }
   const std::string open = "    <node id=\"" + NodeName(node) + "\"";
   return data.empty() ? open + "/>\n" : open + ">" + data + "</node>\n";
 }

@@ -11,13 +11,19 @@
 #include "analysis/spanning_tree.h"
 #include "analysis/strong_components.h"
 #include "failing_allocation.h"
-#include "graph_builder.h"
+#include "result_text.h"
+#include "test_support/letter_graph.h"
 
 namespace {
 
+// A, B and C joined A-B (weight 1) and B-C (2).
+const TLetterGraph UndirectedPath = {.Nodes = 3, .Edges = "AB1 BC2", .EdgeWeights = true};
+const TLetterGraph DirectedPath = {
+    .Nodes = 3, .Directed = true, .Edges = "AB1 BC2", .EdgeWeights = true};
+
 struct TFailureCase {
   const char* Name;
-  TKind Kind;
+  TLetterGraph Graph;
   int Allowed;  // allocations that still succeed before the failing one
   std::function<void(TGraph&)> Run;
   const char* Computed;
@@ -32,7 +38,7 @@ class AllocationFailure : public testing::TestWithParam<TFailureCase> {
 // what it finished before stays.
 TEST_P(AllocationFailure, LeavesTheResultNotComputed) {
   const TFailureCase& c = GetParam();
-  auto graph = MakeGraph(3, c.Kind, "AB1 BC2");
+  auto graph = MakeLetterGraph(c.Graph);
   FailAllocationsAfter(c.Allowed);
   c.Run(*graph);
   RestoreAllocations();
@@ -42,28 +48,29 @@ TEST_P(AllocationFailure, LeavesTheResultNotComputed) {
 INSTANTIATE_TEST_SUITE_P(
     Analyses, AllocationFailure,
     testing::Values(
-        TFailureCase{"Incidence", TKind::Undirected, 0, BuildIncidence, ""},
-        TFailureCase{"Components", TKind::Undirected, 0, FindComponents, ""},
-        TFailureCase{"OutDegree", TKind::Undirected, 0, CountDegrees, ""},
-        TFailureCase{"InDegree", TKind::Undirected, 1, CountDegrees, ""},
-        TFailureCase{"PruferComponents", TKind::Undirected, 0, BuildPrufer, "EdgeCount"},
-        TFailureCase{"PruferCode", TKind::Undirected, 1, BuildPrufer,
+        TFailureCase{"Incidence", UndirectedPath, 0, BuildIncidence, ""},
+        TFailureCase{"Components", UndirectedPath, 0, FindComponents, ""},
+        TFailureCase{"OutDegree", UndirectedPath, 0, CountDegrees, ""},
+        TFailureCase{"InDegree", UndirectedPath, 1, CountDegrees, ""},
+        TFailureCase{"PruferComponents", UndirectedPath, 0, BuildPrufer, "EdgeCount"},
+        TFailureCase{"PruferCode", UndirectedPath, 1, BuildPrufer,
                      "EdgeCount ComponentCount ComponentOf"},
-        TFailureCase{"PathCost", TKind::Undirected, 0, MinCostPaths, ""},
-        TFailureCase{"PathVia", TKind::Undirected, 1, MinCostPaths, ""},
-        TFailureCase{"EccentricityPaths", TKind::Undirected, 0, Eccentricities, ""},
-        TFailureCase{"Eccentricity", TKind::Undirected, 2, Eccentricities, "PathCost PathVia"},
-        TFailureCase{"SpanningTree", TKind::Undirected, 1, MinSpanningTree,
+        TFailureCase{"PathCost", UndirectedPath, 0, MinCostPaths, ""},
+        TFailureCase{"PathVia", UndirectedPath, 1, MinCostPaths, ""},
+        TFailureCase{"EccentricityPaths", UndirectedPath, 0, Eccentricities, ""},
+        TFailureCase{"Eccentricity", UndirectedPath, 2, Eccentricities, "PathCost PathVia"},
+        TFailureCase{"SpanningTree", UndirectedPath, 1, MinSpanningTree,
                      "ComponentCount ComponentOf"},
-        TFailureCase{"FinishOrder", TKind::Directed, 0, DepthFirstOrder, ""},
-        TFailureCase{"StrongOf", TKind::Directed, 0, StrongComponents, ""},
-        TFailureCase{"StrongFirstSearch", TKind::Directed, 1, StrongComponents, ""},
-        TFailureCase{"AllAnalyses", TKind::Undirected, 0,
+        TFailureCase{"FinishOrder", DirectedPath, 0, DepthFirstOrder, ""},
+        TFailureCase{"StrongOf", DirectedPath, 0, StrongComponents, ""},
+        TFailureCase{"StrongFirstSearch", DirectedPath, 1, StrongComponents, ""},
+        TFailureCase{"AllAnalyses", UndirectedPath, 0,
                      [](TGraph& graph) { RunSelectedAnalyses(graph, AnalysisAll); }, "EdgeCount"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 TEST(AllocationFailureInjector, EnoughAllowedAllocationsLetTheAnalysisFinish) {
-  auto graph = MakeGraph(3, TKind::Directed, "AB BC");
+  auto graph =
+      MakeLetterGraph({.Nodes = 3, .Directed = true, .Edges = "AB BC", .EdgeWeights = true});
   FailAllocationsAfter(2);
   StrongComponents(*graph);
   RestoreAllocations();

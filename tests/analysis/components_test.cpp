@@ -6,15 +6,14 @@
 #include <vector>
 
 #include "analysis/prufer.h"
-#include "graph_builder.h"
+#include "result_text.h"
+#include "test_support/letter_graph.h"
 
 namespace {
 
 struct TComponentCase {
   const char* Name;
-  int Nodes;
-  TKind Kind;
-  const char* Edges;
+  TLetterGraph Graph;
   int Count;
   const char* ComponentOf;
 };
@@ -23,23 +22,25 @@ class ComponentCases : public testing::TestWithParam<TComponentCase> {};
 
 TEST_P(ComponentCases, NumbersComponentsByTheirLowestNode) {
   const TComponentCase& c = GetParam();
-  auto graph = MakeGraph(c.Nodes, c.Kind, c.Edges);
+  auto graph = MakeLetterGraph(c.Graph);
   FindComponents(*graph);
   EXPECT_EQ(graph->ComponentCount, c.Count);
-  EXPECT_EQ(NumbersOf(*graph->ComponentOf, c.Nodes), c.ComponentOf);
+  EXPECT_EQ(NumbersOf(*graph->ComponentOf, c.Graph.Nodes), c.ComponentOf);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Components, ComponentCases,
-    testing::Values(TComponentCase{"NoEdges", 3, TKind::Undirected, "", 3, "1 2 3"},
-                    TComponentCase{"DirectionsIgnored", 3, TKind::Directed, "AB CB", 1, "1 1 1"},
-                    TComponentCase{"IsolatedMiddleNode", 3, TKind::Undirected, "AC", 2, "1 2 1"},
-                    TComponentCase{"TwoSeparateEdges", 4, TKind::Undirected, "AD BC", 2, "1 2 2 1"},
-                    TComponentCase{"Path", 3, TKind::Undirected, "AB BC", 1, "1 1 1"}),
+    testing::Values(
+        TComponentCase{"NoEdges", {.Nodes = 3}, 3, "1 2 3"},
+        TComponentCase{"DirectionsIgnored", {.Nodes = 3, .Directed = true, .Edges = "AB CB"}, 1,
+                       "1 1 1"},
+        TComponentCase{"IsolatedMiddleNode", {.Nodes = 3, .Edges = "AC"}, 2, "1 2 1"},
+        TComponentCase{"TwoSeparateEdges", {.Nodes = 4, .Edges = "AD BC"}, 2, "1 2 2 1"},
+        TComponentCase{"Path", {.Nodes = 3, .Edges = "AB BC"}, 1, "1 1 1"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 TEST(Components, EmptyGraphHasNoComponentsAndNoBlock) {
-  auto graph = MakeGraph(0, TKind::Undirected, "");
+  auto graph = MakeLetterGraph({.Nodes = 0});
   FindComponents(*graph);
   EXPECT_EQ(graph->ComponentCount, 0);
   EXPECT_FALSE(graph->ComponentOf);
@@ -48,16 +49,14 @@ TEST(Components, EmptyGraphHasNoComponentsAndNoBlock) {
 TEST(Components, DirectedTwentySixChainIsOneComponent) {
   std::string chain;
   for (char c = 'A'; c < 'Z'; ++c) chain += std::string{c, static_cast<char>(c + 1)} + " ";
-  auto graph = MakeGraph(MaxNodes, TKind::Directed, chain);
+  auto graph = MakeLetterGraph({.Nodes = MaxNodes, .Directed = true, .Edges = chain});
   FindComponents(*graph);
   EXPECT_EQ(graph->ComponentCount, 1);
 }
 
 struct TPruferCase {
   const char* Name;
-  int Nodes;
-  TKind Kind;
-  const char* Edges;
+  TLetterGraph Graph;
   const char* Code;  // nullptr: no code
   int EdgeCount;
   int ComponentCount;
@@ -67,11 +66,11 @@ class PruferCases : public testing::TestWithParam<TPruferCase> {};
 
 TEST_P(PruferCases, CodesOnlyUndirectedTreesAndKeepsTheCounts) {
   const TPruferCase& c = GetParam();
-  auto graph = MakeGraph(c.Nodes, c.Kind, c.Edges);
+  auto graph = MakeLetterGraph(c.Graph);
   BuildPrufer(*graph);
   if (c.Code) {
     ASSERT_TRUE(graph->PruferCode);
-    EXPECT_EQ(LettersOf(*graph->PruferCode, c.Nodes - 1), c.Code);
+    EXPECT_EQ(LettersOf(*graph->PruferCode, c.Graph.Nodes - 1), c.Code);
   } else {
     EXPECT_FALSE(graph->PruferCode);
   }
@@ -81,18 +80,19 @@ TEST_P(PruferCases, CodesOnlyUndirectedTreesAndKeepsTheCounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Prufer, PruferCases,
-    testing::Values(TPruferCase{"SingleEdge", 2, TKind::Undirected, "AB", "B", 1, 1},
-                    TPruferCase{"Path", 4, TKind::Undirected, "AB BC CD", "BCD", 3, 1},
-                    TPruferCase{"Star", 4, TKind::Undirected, "AB AC AD", "AAD", 3, 1},
-                    TPruferCase{"PathThroughC", 3, TKind::Undirected, "AC CB", "CC", 2, 1},
-                    TPruferCase{"OneNode", 1, TKind::Undirected, "", nullptr, -1, -1},
-                    TPruferCase{"Directed", 2, TKind::Directed, "AB", nullptr, -1, -1},
-                    TPruferCase{"Triangle", 3, TKind::Undirected, "AB BC AC", nullptr, 3, 1},
-                    TPruferCase{"TwoEdges", 4, TKind::Undirected, "AB CD", nullptr, 2, 2}),
+    testing::Values(TPruferCase{"SingleEdge", {.Nodes = 2, .Edges = "AB"}, "B", 1, 1},
+                    TPruferCase{"Path", {.Nodes = 4, .Edges = "AB BC CD"}, "BCD", 3, 1},
+                    TPruferCase{"Star", {.Nodes = 4, .Edges = "AB AC AD"}, "AAD", 3, 1},
+                    TPruferCase{"PathThroughC", {.Nodes = 3, .Edges = "AC CB"}, "CC", 2, 1},
+                    TPruferCase{"OneNode", {.Nodes = 1}, nullptr, -1, -1},
+                    TPruferCase{"Directed", {.Nodes = 2, .Directed = true, .Edges = "AB"},
+                                nullptr, -1, -1},
+                    TPruferCase{"Triangle", {.Nodes = 3, .Edges = "AB BC AC"}, nullptr, 3, 1},
+                    TPruferCase{"TwoEdges", {.Nodes = 4, .Edges = "AB CD"}, nullptr, 2, 2}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 TEST(Prufer, UsesCountsAlreadyPresentInsteadOfRecomputing) {
-  auto graph = MakeGraph(3, TKind::Undirected, "AB BC");
+  auto graph = MakeLetterGraph({.Nodes = 3, .Edges = "AB BC"});
   graph->EdgeCount = 5;
   BuildPrufer(*graph);
   EXPECT_FALSE(graph->PruferCode);
@@ -100,7 +100,7 @@ TEST(Prufer, UsesCountsAlreadyPresentInsteadOfRecomputing) {
 }
 
 TEST(Prufer, LeavesTheGraphsOwnMatrixUnchanged) {
-  auto graph = MakeGraph(3, TKind::Undirected, "AB BC");
+  auto graph = MakeLetterGraph({.Nodes = 3, .Edges = "AB BC"});
   const TNodeMatrix before = *graph->Adjacency;
   BuildPrufer(*graph);
   EXPECT_EQ(graph->Adjacency->Entries, before.Entries);
@@ -115,7 +115,7 @@ TEST(Prufer, UnevenMatrixThatOnlyCountsLikeATreeGetsNoCode) {
       {{1, 2}, {2, 1}, {2, 3}, {3, 1}},  // would give "B C"
   };
   for (const auto& entries : matrices) {
-    auto graph = MakeGraph(3, TKind::Undirected, "");
+    auto graph = MakeLetterGraph({.Nodes = 3});
     for (auto [from, to] : entries) graph->Adjacency->At(from, to) = 1;
     BuildPrufer(*graph);
     EXPECT_EQ(graph->EdgeCount, 2);

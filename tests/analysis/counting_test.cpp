@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "graph_builder.h"
+#include "result_text.h"
+#include "test_support/letter_graph.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ std::string Column(const TGraph& graph, int edge) {
 }
 
 TEST(Counting, EmptyGraphCountsNoEdgesAndAllocatesNothing) {
-  auto graph = MakeGraph(0, TKind::Undirected, "");
+  auto graph = MakeLetterGraph({.Nodes = 0});
   CountEdges(*graph);
   EXPECT_EQ(graph->EdgeCount, 0);
   graph->EdgeCount = -1;
@@ -39,7 +40,7 @@ TEST(Counting, GraphWithoutAdjacencyBlockHasNoEdges) {
 }
 
 TEST(Counting, DirectedTwoWayEdgeNumbersTheEdgeLeavingAFirst) {
-  auto graph = MakeGraph(2, TKind::Directed, "BA AB");
+  auto graph = MakeLetterGraph({.Nodes = 2, .Directed = true, .Edges = "BA AB"});
   BuildIncidence(*graph);
   EXPECT_EQ(graph->EdgeCount, 2);
   EXPECT_EQ(Column(*graph, 1), "-1 1");
@@ -48,7 +49,7 @@ TEST(Counting, DirectedTwoWayEdgeNumbersTheEdgeLeavingAFirst) {
 }
 
 TEST(Counting, UndirectedTriangleOrdersEdgesByLowerThenHigherEnd) {
-  auto graph = MakeGraph(3, TKind::Undirected, "BC AC AB");
+  auto graph = MakeLetterGraph({.Nodes = 3, .Edges = "BC AC AB"});
   BuildIncidence(*graph);
   EXPECT_EQ(graph->EdgeCount, 3);
   EXPECT_EQ(Column(*graph, 1), "1 1 0");
@@ -57,7 +58,7 @@ TEST(Counting, UndirectedTriangleOrdersEdgesByLowerThenHigherEnd) {
 }
 
 TEST(Counting, NodeWithoutEdgesHasZeroRowAndDegree) {
-  auto graph = MakeGraph(3, TKind::Undirected, "AB");
+  auto graph = MakeLetterGraph({.Nodes = 3, .Edges = "AB"});
   BuildIncidence(*graph);
   CountDegrees(*graph);
   for (int edge = 1; edge <= MaxEdges; ++edge) ASSERT_EQ(graph->Incidence->At(3, edge), 0);
@@ -65,7 +66,7 @@ TEST(Counting, NodeWithoutEdgesHasZeroRowAndDegree) {
 }
 
 TEST(Counting, CompleteDirectedGraphOnAllNodesFillsEvery650Columns) {
-  auto graph = MakeGraph(MaxNodes, TKind::Directed, "");
+  auto graph = MakeLetterGraph({.Nodes = MaxNodes, .Directed = true});
   for (int i = 1; i <= MaxNodes; ++i)
     for (int j = 1; j <= MaxNodes; ++j) graph->Adjacency->At(i, j) = i == j ? 0 : 1;
   BuildIncidence(*graph);
@@ -79,14 +80,14 @@ TEST(Counting, CompleteDirectedGraphOnAllNodesFillsEvery650Columns) {
     ASSERT_EQ(tails, 1) << edge;
     ASSERT_EQ(heads, 1) << edge;
   }
-  EXPECT_EQ(graph->Incidence->At(Node('A'), 1), -1);
-  EXPECT_EQ(graph->Incidence->At(Node('B'), 1), 1);
-  EXPECT_EQ(graph->Incidence->At(Node('Z'), 650), -1);
-  EXPECT_EQ(graph->Incidence->At(Node('Y'), 650), 1);
+  EXPECT_EQ(graph->Incidence->At(NodeOf('A'), 1), -1);
+  EXPECT_EQ(graph->Incidence->At(NodeOf('B'), 1), 1);
+  EXPECT_EQ(graph->Incidence->At(NodeOf('Z'), 650), -1);
+  EXPECT_EQ(graph->Incidence->At(NodeOf('Y'), 650), 1);
 }
 
 TEST(Counting, LoopsBeyondThe650ColumnsKeepTheCountButBuildNoMatrix) {
-  auto graph = MakeGraph(MaxNodes, TKind::Directed, "");
+  auto graph = MakeLetterGraph({.Nodes = MaxNodes, .Directed = true});
   graph->Adjacency->Entries.fill(1);
   BuildIncidence(*graph);
   EXPECT_EQ(graph->EdgeCount, 676);
@@ -94,7 +95,7 @@ TEST(Counting, LoopsBeyondThe650ColumnsKeepTheCountButBuildNoMatrix) {
 }
 
 TEST(Counting, RebuildOverwritesTheOldMatrixCompletely) {
-  auto graph = MakeGraph(3, TKind::Undirected, "AB BC");
+  auto graph = MakeLetterGraph({.Nodes = 3, .Edges = "AB BC"});
   BuildIncidence(*graph);
   graph->Adjacency->At(1, 2) = graph->Adjacency->At(2, 1) = 0;
   BuildIncidence(*graph);
@@ -104,7 +105,7 @@ TEST(Counting, RebuildOverwritesTheOldMatrixCompletely) {
 }
 
 TEST(Counting, UndirectedDegreesAreEqualAndEdgesHalveTheEntries) {
-  auto graph = MakeGraph(4, TKind::Undirected, "AB AC AD BC");
+  auto graph = MakeLetterGraph({.Nodes = 4, .Edges = "AB AC AD BC"});
   CountEdges(*graph);
   CountDegrees(*graph);
   EXPECT_EQ(graph->EdgeCount, 4);
@@ -113,7 +114,7 @@ TEST(Counting, UndirectedDegreesAreEqualAndEdgesHalveTheEntries) {
 }
 
 TEST(Counting, DirectedDegreesCountLeavingAndEnteringEdges) {
-  auto graph = MakeGraph(3, TKind::Directed, "AB AC CB");
+  auto graph = MakeLetterGraph({.Nodes = 3, .Directed = true, .Edges = "AB AC CB"});
   CountEdges(*graph);
   CountDegrees(*graph);
   EXPECT_EQ(graph->EdgeCount, 3);
@@ -122,7 +123,7 @@ TEST(Counting, DirectedDegreesCountLeavingAndEnteringEdges) {
 }
 
 TEST(Counting, NegativeEntryIsAnEdgeToTheCountButNotToTheDegrees) {
-  auto graph = MakeGraph(2, TKind::Directed, "");
+  auto graph = MakeLetterGraph({.Nodes = 2, .Directed = true});
   graph->Adjacency->At(1, 2) = -1;
   CountEdges(*graph);
   CountDegrees(*graph);

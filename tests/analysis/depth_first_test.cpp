@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "analysis/strong_components.h"
-#include "graph_builder.h"
+#include "result_text.h"
+#include "test_support/letter_graph.h"
 
 namespace {
 
 struct TOrderCase {
   const char* Name;
-  int Nodes;
-  TKind Kind;
-  const char* Edges;
+  TLetterGraph Graph;
   int IsDag;
   const char* Finished;
 };
@@ -20,27 +19,29 @@ class OrderCases : public testing::TestWithParam<TOrderCase> {};
 
 TEST_P(OrderCases, FinishesEveryNodeAndSpotsCircles) {
   const TOrderCase& c = GetParam();
-  auto graph = MakeGraph(c.Nodes, c.Kind, c.Edges);
+  auto graph = MakeLetterGraph(c.Graph);
   DepthFirstOrder(*graph);
   EXPECT_EQ(graph->IsDag, c.IsDag);
   ASSERT_TRUE(graph->FinishOrder);
-  EXPECT_EQ(LettersOf(*graph->FinishOrder, c.Nodes), c.Finished);
+  EXPECT_EQ(LettersOf(*graph->FinishOrder, c.Graph.Nodes), c.Finished);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     DepthFirst, OrderCases,
-    testing::Values(TOrderCase{"Chain", 3, TKind::Directed, "AB BC", 1, "CBA"},
-                    TOrderCase{"TwoIntoB", 3, TKind::Directed, "AB CB", 1, "BAC"},
-                    TOrderCase{"FinishedNodeIsNoCircle", 3, TKind::Directed, "AC BC", 1, "CAB"},
-                    TOrderCase{"TwoWayEdge", 2, TKind::Directed, "AB BA", 0, "BA"},
-                    TOrderCase{"CircleFoundLateStillFinishesAll", 4, TKind::Directed,
-                               "AB CD DC", 0, "BADC"},
-                    TOrderCase{"NoEdges", 3, TKind::Directed, "", 1, "ABC"},
-                    TOrderCase{"Undirected", 3, TKind::Undirected, "AB", 0, "BAC"}),
+    testing::Values(
+        TOrderCase{"Chain", {.Nodes = 3, .Directed = true, .Edges = "AB BC"}, 1, "CBA"},
+        TOrderCase{"TwoIntoB", {.Nodes = 3, .Directed = true, .Edges = "AB CB"}, 1, "BAC"},
+        TOrderCase{"FinishedNodeIsNoCircle", {.Nodes = 3, .Directed = true, .Edges = "AC BC"}, 1,
+                   "CAB"},
+        TOrderCase{"TwoWayEdge", {.Nodes = 2, .Directed = true, .Edges = "AB BA"}, 0, "BA"},
+        TOrderCase{"CircleFoundLateStillFinishesAll",
+                   {.Nodes = 4, .Directed = true, .Edges = "AB CD DC"}, 0, "BADC"},
+        TOrderCase{"NoEdges", {.Nodes = 3, .Directed = true}, 1, "ABC"},
+        TOrderCase{"Undirected", {.Nodes = 3, .Edges = "AB"}, 0, "BAC"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 TEST(DepthFirst, DirectedGraphWithoutNodesIsADagWithoutOrder) {
-  auto graph = MakeGraph(0, TKind::Directed, "");
+  auto graph = MakeLetterGraph({.Nodes = 0, .Directed = true});
   DepthFirstOrder(*graph);
   EXPECT_EQ(graph->IsDag, 1);
   EXPECT_FALSE(graph->FinishOrder);
@@ -58,7 +59,7 @@ class StrongCases : public testing::TestWithParam<TStrongCase> {};
 
 TEST_P(StrongCases, NumbersInReversedFinishingOrder) {
   const TStrongCase& c = GetParam();
-  auto graph = MakeGraph(c.Nodes, TKind::Directed, c.Edges);
+  auto graph = MakeLetterGraph({.Nodes = c.Nodes, .Directed = true, .Edges = c.Edges});
   StrongComponents(*graph);
   EXPECT_EQ(graph->StrongCount, c.Count);
   EXPECT_EQ(NumbersOf(*graph->StrongOf, c.Nodes), c.StrongOf);
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 TEST(Strong, RunsTheFirstSearchWhenItsOrderIsMissing) {
-  auto graph = MakeGraph(2, TKind::Directed, "AB BA");
+  auto graph = MakeLetterGraph({.Nodes = 2, .Directed = true, .Edges = "AB BA"});
   StrongComponents(*graph);
   ASSERT_TRUE(graph->FinishOrder);
   EXPECT_EQ(LettersOf(*graph->FinishOrder, 2), "BA");
@@ -80,25 +81,25 @@ TEST(Strong, RunsTheFirstSearchWhenItsOrderIsMissing) {
 }
 
 TEST(Strong, ReusesAFinishingOrderAlreadyPresent) {
-  auto graph = MakeGraph(3, TKind::Directed, "AB BA");
+  auto graph = MakeLetterGraph({.Nodes = 3, .Directed = true, .Edges = "AB BA"});
   graph->FinishOrder = std::make_unique<TNodeArray>();
-  (*graph->FinishOrder)[1] = Node('C');
-  (*graph->FinishOrder)[2] = Node('B');
-  (*graph->FinishOrder)[3] = Node('A');
+  (*graph->FinishOrder)[1] = NodeOf('C');
+  (*graph->FinishOrder)[2] = NodeOf('B');
+  (*graph->FinishOrder)[3] = NodeOf('A');
   StrongComponents(*graph);
   EXPECT_EQ(NumbersOf(*graph->StrongOf, 3), "1 1 2");
   EXPECT_EQ(graph->IsDag, DagNotComputed);
 }
 
 TEST(Strong, DirectedGraphWithoutNodesHasNoComponents) {
-  auto graph = MakeGraph(0, TKind::Directed, "");
+  auto graph = MakeLetterGraph({.Nodes = 0, .Directed = true});
   StrongComponents(*graph);
   EXPECT_EQ(graph->StrongCount, 0);
   EXPECT_FALSE(graph->StrongOf);
 }
 
 TEST(Strong, UndirectedGraphIsNotAnalysed) {
-  auto graph = MakeGraph(2, TKind::Undirected, "AB");
+  auto graph = MakeLetterGraph({.Nodes = 2, .Edges = "AB"});
   StrongComponents(*graph);
   EXPECT_EQ(graph->StrongCount, -1);
   EXPECT_FALSE(graph->StrongOf);

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "graph_builder.h"
+#include <string>
+#include <utility>
+
+#include "result_text.h"
+#include "test_support/letter_graph.h"
 
 namespace {
 
 int16_t Cost(const TGraph& graph, char from, char to) {
-  return graph.PathCost->At(Node(from), Node(to));
+  return graph.PathCost->At(NodeOf(from), NodeOf(to));
 }
 
 std::string Chain(char first, char last, int weight) {
@@ -18,7 +22,7 @@ std::string Chain(char first, char last, int weight) {
 }
 
 TEST(Paths, GraphWithoutEdgeWeightsGetsNoPathsAndNoCenter) {
-  auto graph = MakeGraph(3, TKind::Undirected, "AB BC", false);
+  auto graph = MakeLetterGraph({.Nodes = 3, .Edges = "AB BC"});
   MinCostPaths(*graph);
   Eccentricities(*graph);
   EXPECT_FALSE(graph->PathCost);
@@ -28,7 +32,7 @@ TEST(Paths, GraphWithoutEdgeWeightsGetsNoPathsAndNoCenter) {
 }
 
 TEST(Paths, EmptyGraphGetsNoPathsButAnEmptyEccentricityAndNoCenter) {
-  auto graph = MakeGraph(0, TKind::Undirected, "");
+  auto graph = MakeLetterGraph({.Nodes = 0, .EdgeWeights = true});
   Eccentricities(*graph);
   EXPECT_FALSE(graph->PathCost);
   EXPECT_TRUE(graph->Eccentricity);
@@ -36,7 +40,7 @@ TEST(Paths, EmptyGraphGetsNoPathsButAnEmptyEccentricityAndNoCenter) {
 }
 
 TEST(Paths, OneNodeHasNoPathToItselfAndIsTheCenter) {
-  auto graph = MakeGraph(1, TKind::Undirected, "");
+  auto graph = MakeLetterGraph({.Nodes = 1, .EdgeWeights = true});
   Eccentricities(*graph);
   EXPECT_EQ(Cost(*graph, 'A', 'A'), 10000);
   EXPECT_EQ((*graph->Eccentricity)[1], -10000);
@@ -44,7 +48,7 @@ TEST(Paths, OneNodeHasNoPathToItselfAndIsTheCenter) {
 }
 
 TEST(Paths, UndirectedPathAddsUpAndCentersOnTheMiddle) {
-  auto graph = MakeGraph(3, TKind::Undirected, "AB1 BC2");
+  auto graph = MakeLetterGraph({.Nodes = 3, .Edges = "AB1 BC2", .EdgeWeights = true});
   MinCostPaths(*graph);
   Eccentricities(*graph);
   EXPECT_EQ(Cost(*graph, 'A', 'B'), 1);
@@ -55,71 +59,72 @@ TEST(Paths, UndirectedPathAddsUpAndCentersOnTheMiddle) {
   EXPECT_EQ(FullPath(*graph, 'C', 'A'), "CBA");
   EXPECT_EQ(FullPath(*graph, 'A', 'B'), "AB");
   EXPECT_EQ(NumbersOf(*graph->Eccentricity, 3), "3 2 3");
-  EXPECT_EQ(graph->Center, Node('B'));
+  EXPECT_EQ(graph->Center, NodeOf('B'));
 }
 
 TEST(Paths, DirectedEdgeCostsOneWayOnly) {
-  auto graph = MakeGraph(2, TKind::Directed, "AB5");
+  auto graph = MakeLetterGraph({.Nodes = 2, .Directed = true, .Edges = "AB5", .EdgeWeights = true});
   Eccentricities(*graph);
   EXPECT_EQ(Cost(*graph, 'A', 'B'), 5);
   EXPECT_EQ(Cost(*graph, 'B', 'A'), 10000);
   EXPECT_EQ(NumbersOf(*graph->Eccentricity, 2), "10000 5");
-  EXPECT_EQ(graph->Center, Node('B'));
+  EXPECT_EQ(graph->Center, NodeOf('B'));
 }
 
 TEST(Paths, TwoSeparateEdgesLeaveNoCenter) {
-  auto graph = MakeGraph(4, TKind::Undirected, "AB1 CD1");
+  auto graph = MakeLetterGraph({.Nodes = 4, .Edges = "AB1 CD1", .EdgeWeights = true});
   Eccentricities(*graph);
   EXPECT_EQ(NumbersOf(*graph->Eccentricity, 4), "10000 10000 10000 10000");
   EXPECT_EQ(graph->Center, -1);
 }
 
 TEST(Paths, RouteCostingTheCapOrMoreIsNoPath) {
-  auto graph = MakeGraph(3, TKind::Undirected, "AB6000 BC6000");
+  auto graph = MakeLetterGraph({.Nodes = 3, .Edges = "AB6000 BC6000", .EdgeWeights = true});
   MinCostPaths(*graph);
   EXPECT_EQ(Cost(*graph, 'A', 'C'), 10000);
-  EXPECT_EQ(graph->PathVia->At(Node('A'), Node('C')), 0);
+  EXPECT_EQ(graph->PathVia->At(NodeOf('A'), NodeOf('C')), 0);
   EXPECT_EQ(FullPath(*graph, 'A', 'C'), "AC");
 }
 
 TEST(Paths, RouteJustBelowTheCapIsAPath) {
-  auto graph = MakeGraph(3, TKind::Undirected, "AB5000 BC4999");
+  auto graph = MakeLetterGraph({.Nodes = 3, .Edges = "AB5000 BC4999", .EdgeWeights = true});
   MinCostPaths(*graph);
   EXPECT_EQ(Cost(*graph, 'A', 'C'), 9999);
   EXPECT_EQ(FullPath(*graph, 'A', 'C'), "ABC");
 }
 
 TEST(Paths, DirectEdgeKeepsAgainstAnEquallyCheapDetour) {
-  auto graph = MakeGraph(3, TKind::Undirected, "AC2 AB1 BC1");
+  auto graph = MakeLetterGraph({.Nodes = 3, .Edges = "AC2 AB1 BC1", .EdgeWeights = true});
   MinCostPaths(*graph);
   EXPECT_EQ(Cost(*graph, 'A', 'C'), 2);
-  EXPECT_EQ(graph->PathVia->At(Node('A'), Node('C')), 0);
+  EXPECT_EQ(graph->PathVia->At(NodeOf('A'), NodeOf('C')), 0);
   EXPECT_EQ(FullPath(*graph, 'A', 'C'), "AC");
 }
 
 TEST(Paths, EqualDetoursKeepTheOneFoundFirst) {
-  auto graph = MakeGraph(4, TKind::Undirected, "AB1 BC1 CD1 DA1");
+  auto graph = MakeLetterGraph({.Nodes = 4, .Edges = "AB1 BC1 CD1 DA1", .EdgeWeights = true});
   MinCostPaths(*graph);
   EXPECT_EQ(FullPath(*graph, 'A', 'C'), "ABC");
   EXPECT_EQ(FullPath(*graph, 'B', 'D'), "BAD");
 }
 
 TEST(Paths, EqualEccentricitiesGiveTheLowerNodeTheCenter) {
-  auto graph = MakeGraph(2, TKind::Undirected, "AB4");
+  auto graph = MakeLetterGraph({.Nodes = 2, .Edges = "AB4", .EdgeWeights = true});
   Eccentricities(*graph);
   EXPECT_EQ(NumbersOf(*graph->Eccentricity, 2), "4 4");
-  EXPECT_EQ(graph->Center, Node('A'));
+  EXPECT_EQ(graph->Center, NodeOf('A'));
 }
 
 TEST(Paths, UnsetWeightIsFreeToUse) {
-  auto graph = MakeGraph(3, TKind::Undirected, "AB BC1 AC2");
+  auto graph = MakeLetterGraph({.Nodes = 3, .Edges = "AB BC1 AC2", .EdgeWeights = true});
   MinCostPaths(*graph);
   EXPECT_EQ(Cost(*graph, 'A', 'C'), 1);
   EXPECT_EQ(FullPath(*graph, 'A', 'C'), "ABC");
 }
 
 TEST(Paths, LongestPathShowsAllTwentyFourInnerLetters) {
-  auto graph = MakeGraph(MaxNodes, TKind::Undirected, Chain('A', 'Z', 1));
+  auto graph =
+      MakeLetterGraph({.Nodes = MaxNodes, .Edges = Chain('A', 'Z', 1), .EdgeWeights = true});
   MinCostPaths(*graph);
   EXPECT_EQ(Cost(*graph, 'A', 'Z'), 25);
   EXPECT_EQ(FullPath(*graph, 'A', 'Z'), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
@@ -127,17 +132,17 @@ TEST(Paths, LongestPathShowsAllTwentyFourInnerLetters) {
 }
 
 TEST(Paths, EccentricitiesComputeMissingPathsThenReuseThePresentOnes) {
-  auto graph = MakeGraph(2, TKind::Undirected, "AB4");
+  auto graph = MakeLetterGraph({.Nodes = 2, .Edges = "AB4", .EdgeWeights = true});
   Eccentricities(*graph);
   ASSERT_TRUE(graph->PathCost);
   graph->PathCost->At(1, 2) = 7;
   Eccentricities(*graph);
   EXPECT_EQ(NumbersOf(*graph->Eccentricity, 2), "4 7");
-  EXPECT_EQ(graph->Center, Node('A'));
+  EXPECT_EQ(graph->Center, NodeOf('A'));
 }
 
 TEST(Paths, RerunOverwritesEarlierResults) {
-  auto graph = MakeGraph(3, TKind::Undirected, "AB1 BC1");
+  auto graph = MakeLetterGraph({.Nodes = 3, .Edges = "AB1 BC1", .EdgeWeights = true});
   MinCostPaths(*graph);
   graph->Adjacency->At(1, 3) = graph->Adjacency->At(3, 1) = 1;
   MinCostPaths(*graph);
@@ -149,20 +154,23 @@ TEST(Paths, RerunOverwritesEarlierResults) {
 // produce a cost wrapped around the 16-bit range.
 struct TUnusualCase {
   const char* Name;
-  int Nodes;
-  TKind Kind;
-  std::string Edges;
+  TLetterGraph Graph;
   bool PathsKept;
   char From, To;
   int Cost;         // expected PathCost[From][To] when kept
   const char* Path; // expected full path text when kept
 };
 
+// A directed graph of `nodes` with these weighted edges.
+TLetterGraph WeightedDigraph(int nodes, std::string edges) {
+  return {.Nodes = nodes, .Directed = true, .Edges = std::move(edges), .EdgeWeights = true};
+}
+
 class UnusualWeights : public testing::TestWithParam<TUnusualCase> {};
 
 TEST_P(UnusualWeights, KeepOnlyCostsThatAreTrue) {
   const TUnusualCase& c = GetParam();
-  auto graph = MakeGraph(c.Nodes, c.Kind, c.Edges);
+  auto graph = MakeLetterGraph(c.Graph);
   MinCostPaths(*graph);
   Eccentricities(*graph);
   if (!c.PathsKept) {
@@ -180,37 +188,38 @@ TEST_P(UnusualWeights, KeepOnlyCostsThatAreTrue) {
 INSTANTIATE_TEST_SUITE_P(
     Paths, UnusualWeights,
     testing::Values(
-        TUnusualCase{"UndirectedNegativeEdgeIsANegativeCircle", 3, TKind::Undirected, "AB-1 BC2",
+        TUnusualCase{"UndirectedNegativeEdgeIsANegativeCircle",
+                     {.Nodes = 3, .Edges = "AB-1 BC2", .EdgeWeights = true}, false, 0, 0, 0,
+                     nullptr},
+        TUnusualCase{"DirectedNegativeCircle", WeightedDigraph(3, "AB1 BA-2 BC1"),
                      false, 0, 0, 0, nullptr},
-        TUnusualCase{"DirectedNegativeCircle", 3, TKind::Directed, "AB1 BA-2 BC1", false, 0, 0, 0,
-                     nullptr},
-        TUnusualCase{"NegativeLoopFromAFile", 2, TKind::Directed, "AA-1 AB1", false, 0, 0, 0,
-                     nullptr},
-        TUnusualCase{"DirectedNegativeChainWithoutCircle", 3, TKind::Directed, "AB-5 BC-3 AC-7",
+        TUnusualCase{"NegativeLoopFromAFile", WeightedDigraph(2, "AA-1 AB1"),
+                     false, 0, 0, 0, nullptr},
+        TUnusualCase{"DirectedNegativeChainWithoutCircle", WeightedDigraph(3, "AB-5 BC-3 AC-7"),
                      true, 'A', 'C', -8, "ABC"},
-        TUnusualCase{"ZeroCircleIsKept", 3, TKind::Directed, "AB2 BA-2 BC1", true, 'A', 'C', 3,
-                     "ABC"},
-        TUnusualCase{"MissingPathPlusNegativeEdgeStaysMissing", 3, TKind::Directed, "BC-5", true,
-                     'A', 'C', 10000, "AC"},
-        TUnusualCase{"NegativeChainStillWithin16Bits", 4, TKind::Directed, Chain('A', 'D', -9999),
+        TUnusualCase{"ZeroCircleIsKept", WeightedDigraph(3, "AB2 BA-2 BC1"),
+                     true, 'A', 'C', 3, "ABC"},
+        TUnusualCase{"MissingPathPlusNegativeEdgeStaysMissing", WeightedDigraph(3, "BC-5"),
+                     true, 'A', 'C', 10000, "AC"},
+        TUnusualCase{"NegativeChainStillWithin16Bits", WeightedDigraph(4, Chain('A', 'D', -9999)),
                      true, 'A', 'D', -29997, "ABCD"},
-        TUnusualCase{"NegativeChainBelow16BitsKeepsNoPaths", MaxNodes, TKind::Directed,
-                     Chain('A', 'Z', -9999), false, 0, 0, 0, nullptr},
-        TUnusualCase{"FileWeightsSummingBelow16Bits", 3, TKind::Directed, "AB-20000 BC-20000",
+        TUnusualCase{"NegativeChainBelow16BitsKeepsNoPaths",
+                     WeightedDigraph(MaxNodes, Chain('A', 'Z', -9999)), false, 0, 0, 0, nullptr},
+        TUnusualCase{"FileWeightsSummingBelow16Bits", WeightedDigraph(3, "AB-20000 BC-20000"),
                      false, 0, 0, 0, nullptr},
-        TUnusualCase{"FileWeightAtTheCapIsNoEdge", 2, TKind::Directed, "AB15000", true, 'A', 'B',
-                     10000, "AB"},
-        TUnusualCase{"FileWeightAboveTheCapCannotBeCancelled", 3, TKind::Directed,
-                     "AB30000 BC-25000", true, 'A', 'C', 10000, "AC"}),
+        TUnusualCase{"FileWeightAtTheCapIsNoEdge", WeightedDigraph(2, "AB15000"),
+                     true, 'A', 'B', 10000, "AB"},
+        TUnusualCase{"FileWeightAboveTheCapCannotBeCancelled",
+                     WeightedDigraph(3, "AB30000 BC-25000"), true, 'A', 'C', 10000, "AC"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 // An undirected edge is walked both ways, however a file stores it: a
 // negative one stored one way only, or with another weight back, is still a
 // circle of negative total.
 TEST(Paths, UndirectedNegativeEdgeStoredUnevenlyKeepsNoPaths) {
-  auto oneWay = MakeGraph(2, TKind::Undirected, "AB-1");
+  auto oneWay = MakeLetterGraph({.Nodes = 2, .Edges = "AB-1", .EdgeWeights = true});
   oneWay->Adjacency->At(2, 1) = 0;
-  auto otherWeightBack = MakeGraph(2, TKind::Undirected, "AB-3");
+  auto otherWeightBack = MakeLetterGraph({.Nodes = 2, .Edges = "AB-3", .EdgeWeights = true});
   otherWeightBack->EdgeWeights->At(2, 1) = 5;
   for (TGraph* graph : {oneWay.get(), otherWeightBack.get()}) {
     MinCostPaths(*graph);
@@ -223,7 +232,7 @@ TEST(Paths, UndirectedNegativeEdgeStoredUnevenlyKeepsNoPaths) {
 TEST(Paths, DenseNegativeGraphEndsWithoutOverflowAndKeepsNoPaths) {
   // Every edge -9999 between all 26 nodes: each round of the search about
   // doubles the costs, far beyond 32 bits unless the sums are held back.
-  auto graph = MakeGraph(MaxNodes, TKind::Undirected, "");
+  auto graph = MakeLetterGraph({.Nodes = MaxNodes, .EdgeWeights = true});
   for (int i = 1; i <= MaxNodes; ++i) {
     for (int j = 1; j <= MaxNodes; ++j) {
       graph->Adjacency->At(i, j) = i == j ? 0 : 1;
@@ -237,7 +246,7 @@ TEST(Paths, DenseNegativeGraphEndsWithoutOverflowAndKeepsNoPaths) {
 }
 
 TEST(PathText, StaysBoundedWhenViaPointsInACircle) {
-  auto graph = MakeGraph(3, TKind::Directed, "");
+  auto graph = MakeLetterGraph({.Nodes = 3, .Directed = true, .EdgeWeights = true});
   graph->PathVia = std::make_unique<TNodeMatrix>();
   graph->PathVia->Entries.fill(0);
   graph->PathVia->At(1, 3) = 2;
@@ -250,7 +259,7 @@ TEST(PathText, StaysBoundedWhenViaPointsInACircle) {
 }
 
 TEST(PathText, IgnoresNodesOutsideTheGraph) {
-  auto graph = MakeGraph(2, TKind::Directed, "AB1");
+  auto graph = MakeLetterGraph({.Nodes = 2, .Directed = true, .Edges = "AB1", .EdgeWeights = true});
   EXPECT_EQ(PathString(*graph, 1, 2), "");  // no PathVia yet
   MinCostPaths(*graph);
   graph->PathVia->At(1, 2) = 99;

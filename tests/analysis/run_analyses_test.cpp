@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "graph_builder.h"
+#include "result_text.h"
+#include "test_support/letter_graph.h"
 
 namespace {
+
+// A, B and C joined A-B (weight 1) and B-C (2).
+const TLetterGraph UndirectedPath = {.Nodes = 3, .Edges = "AB1 BC2", .EdgeWeights = true};
+const TLetterGraph DirectedPath = {
+    .Nodes = 3, .Directed = true, .Edges = "AB1 BC2", .EdgeWeights = true};
 
 struct TSelectionCase {
   const char* Name;
   uint16_t Analyses;
-  TKind Kind;
+  TLetterGraph Graph;
   const char* Computed;
 };
 
@@ -18,7 +24,7 @@ class Selections : public testing::TestWithParam<TSelectionCase> {};
 // Each bit runs its own analysis and, on demand, the ones it builds on.
 TEST_P(Selections, EachBitRunsItsAnalysisAndWhatItNeeds) {
   const TSelectionCase& c = GetParam();
-  auto graph = MakeGraph(3, c.Kind, "AB1 BC2");
+  auto graph = MakeLetterGraph(c.Graph);
   RunSelectedAnalyses(*graph, c.Analyses);
   EXPECT_EQ(ComputedResults(*graph), c.Computed);
 }
@@ -26,42 +32,43 @@ TEST_P(Selections, EachBitRunsItsAnalysisAndWhatItNeeds) {
 INSTANTIATE_TEST_SUITE_P(
     Run, Selections,
     testing::Values(
-        TSelectionCase{"Nothing", 0, TKind::Undirected, ""},
-        TSelectionCase{"Incidence", AnalysisIncidence, TKind::Undirected, "EdgeCount Incidence"},
-        TSelectionCase{"Components", AnalysisComponents, TKind::Undirected,
+        TSelectionCase{"Nothing", 0, UndirectedPath, ""},
+        TSelectionCase{"Incidence", AnalysisIncidence, UndirectedPath, "EdgeCount Incidence"},
+        TSelectionCase{"Components", AnalysisComponents, UndirectedPath,
                        "ComponentCount ComponentOf"},
-        TSelectionCase{"Degrees", AnalysisDegrees, TKind::Undirected, "OutDegree InDegree"},
-        TSelectionCase{"Prufer", AnalysisPrufer, TKind::Undirected,
+        TSelectionCase{"Degrees", AnalysisDegrees, UndirectedPath, "OutDegree InDegree"},
+        TSelectionCase{"Prufer", AnalysisPrufer, UndirectedPath,
                        "EdgeCount ComponentCount ComponentOf PruferCode"},
-        TSelectionCase{"Paths", AnalysisPaths, TKind::Undirected, "PathCost PathVia"},
-        TSelectionCase{"Eccentricities", AnalysisEccentricities, TKind::Undirected,
+        TSelectionCase{"Paths", AnalysisPaths, UndirectedPath, "PathCost PathVia"},
+        TSelectionCase{"Eccentricities", AnalysisEccentricities, UndirectedPath,
                        "Center PathCost PathVia Eccentricity"},
-        TSelectionCase{"SpanningTree", AnalysisSpanningTree, TKind::Undirected,
+        TSelectionCase{"SpanningTree", AnalysisSpanningTree, UndirectedPath,
                        "ComponentCount TreeCost ComponentOf SpanningTree"},
-        TSelectionCase{"TopologicalOrder", AnalysisTopologicalOrder, TKind::Directed,
+        TSelectionCase{"TopologicalOrder", AnalysisTopologicalOrder, DirectedPath,
                        "IsDag FinishOrder"},
-        TSelectionCase{"StrongComponents", AnalysisStrongComponents, TKind::Directed,
+        TSelectionCase{"StrongComponents", AnalysisStrongComponents, DirectedPath,
                        "StrongCount IsDag FinishOrder StrongOf"},
-        TSelectionCase{"StrongComponentsUndirected", AnalysisStrongComponents, TKind::Undirected,
+        TSelectionCase{"StrongComponentsUndirected", AnalysisStrongComponents, UndirectedPath,
                        ""},
-        TSelectionCase{"UnusedBitsAreIgnored", 0xFE00, TKind::Undirected, ""}),
+        TSelectionCase{"UnusedBitsAreIgnored", 0xFE00, UndirectedPath, ""}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 TEST(Run, AllAnalysesOnAnUndirectedTree) {
-  auto graph = MakeGraph(3, TKind::Undirected, "AB1 BC2");
+  auto graph = MakeLetterGraph({.Nodes = 3, .Edges = "AB1 BC2", .EdgeWeights = true});
   RunSelectedAnalyses(*graph, AnalysisAll);
   EXPECT_EQ(graph->EdgeCount, 2);
   EXPECT_EQ(graph->ComponentCount, 1);
   EXPECT_EQ(LettersOf(*graph->PruferCode, 2), "BC");
   EXPECT_EQ(FullPath(*graph, 'A', 'C'), "ABC");
-  EXPECT_EQ(graph->Center, Node('B'));
+  EXPECT_EQ(graph->Center, NodeOf('B'));
   EXPECT_EQ(graph->TreeCost, 3);
   EXPECT_EQ(graph->IsDag, 0);
   EXPECT_EQ(graph->StrongCount, -1);
 }
 
 TEST(Run, AllAnalysesOnADirectedGraph) {
-  auto graph = MakeGraph(3, TKind::Directed, "AB1 BA1");
+  auto graph =
+      MakeLetterGraph({.Nodes = 3, .Directed = true, .Edges = "AB1 BA1", .EdgeWeights = true});
   RunSelectedAnalyses(*graph, AnalysisAll);
   EXPECT_EQ(ComputedResults(*graph),
             "EdgeCount ComponentCount StrongCount IsDag Incidence ComponentOf OutDegree "

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "graph_builder.h"
+#include "result_text.h"
+#include "test_support/letter_graph.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ class TreeCases : public testing::TestWithParam<TTreeCase> {};
 
 TEST_P(TreeCases, GrowsTheCheapestTreeFromA) {
   const TTreeCase& c = GetParam();
-  auto graph = MakeGraph(c.Nodes, TKind::Undirected, c.Edges);
+  auto graph = MakeLetterGraph({.Nodes = c.Nodes, .Edges = c.Edges, .EdgeWeights = true});
   MinSpanningTree(*graph);
   EXPECT_EQ(graph->ComponentCount, 1);
   if (!c.Tree) {
@@ -70,9 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 TEST(SpanningTree, DirectedOrWeightlessGraphsComputeNothingNotEvenComponents) {
-  auto directed = MakeGraph(2, TKind::Directed, "AB1");
-  auto weightless = MakeGraph(2, TKind::Undirected, "AB", false);
-  auto empty = MakeGraph(0, TKind::Undirected, "");
+  auto directed =
+      MakeLetterGraph({.Nodes = 2, .Directed = true, .Edges = "AB1", .EdgeWeights = true});
+  auto weightless = MakeLetterGraph({.Nodes = 2, .Edges = "AB"});
+  auto empty = MakeLetterGraph({.Nodes = 0, .EdgeWeights = true});
   for (TGraph* graph : {directed.get(), weightless.get(), empty.get()}) {
     MinSpanningTree(*graph);
     EXPECT_FALSE(graph->SpanningTree);
@@ -82,7 +84,7 @@ TEST(SpanningTree, DirectedOrWeightlessGraphsComputeNothingNotEvenComponents) {
 }
 
 TEST(SpanningTree, TwoComponentsLeaveTheirCountButNoTree) {
-  auto graph = MakeGraph(4, TKind::Undirected, "AB1 CD1");
+  auto graph = MakeLetterGraph({.Nodes = 4, .Edges = "AB1 CD1", .EdgeWeights = true});
   MinSpanningTree(*graph);
   EXPECT_FALSE(graph->SpanningTree);
   EXPECT_EQ(graph->TreeCost, -1);
@@ -90,14 +92,14 @@ TEST(SpanningTree, TwoComponentsLeaveTheirCountButNoTree) {
 }
 
 TEST(SpanningTree, UsesAComponentCountAlreadyPresent) {
-  auto graph = MakeGraph(3, TKind::Undirected, "AB1 BC1");
+  auto graph = MakeLetterGraph({.Nodes = 3, .Edges = "AB1 BC1", .EdgeWeights = true});
   graph->ComponentCount = 2;
   MinSpanningTree(*graph);
   EXPECT_FALSE(graph->SpanningTree);
 }
 
 TEST(SpanningTree, RerunClearsTheOldTreeEdges) {
-  auto graph = MakeGraph(3, TKind::Undirected, "AB1 BC5 AC2");
+  auto graph = MakeLetterGraph({.Nodes = 3, .Edges = "AB1 BC5 AC2", .EdgeWeights = true});
   MinSpanningTree(*graph);
   ASSERT_EQ(TreeEdges(*graph), "AB AC");
   graph->EdgeWeights->At(1, 3) = graph->EdgeWeights->At(3, 1) = 9;

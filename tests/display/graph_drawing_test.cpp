@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bgi/graphics.h"
+#include "test_support/letter_graph.h"
 
 namespace {
 
@@ -14,12 +15,8 @@ namespace {
 constexpr int AreaX(int x) { return DrawAreaLeft + x; }
 constexpr int AreaY(int y) { return DrawAreaTop + y; }
 
-struct TNodeAt {
-  int X, Y;
-};
-struct TEdge {
+struct TMark {
   int From, To;
-  int16_t Weight;
 };
 struct TPixel {
   int X, Y;  // on the screen
@@ -33,41 +30,15 @@ struct TText {
 
 struct TDrawCase {
   const char* Name;
-  bool Directed;
-  std::vector<TNodeAt> Nodes;
-  std::vector<TEdge> Edges;  // an undirected edge is given once
-  bool EdgeWeights;
+  TLetterGraph Graph;
   int Current, Start;
-  std::vector<TEdge> Marks;
+  std::vector<TMark> Marks;
   std::vector<TPixel> Lit;       // pixels of exactly this colour
   std::vector<TText> Texts;      // texts drawn, where and in which colour
   std::vector<TPixel> Unlit;     // pixels left as they were (black, or the white fill)
 };
 
 void PrintTo(const TDrawCase& c, std::ostream* os) { *os << c.Name; }
-
-std::unique_ptr<TGraph> Build(const TDrawCase& c) {
-  auto graph = CreateGraph();
-  graph->NodeCount = static_cast<int16_t>(c.Nodes.size());
-  graph->Directed = c.Directed ? 1 : 0;
-  EnsureBlock(graph->Adjacency);
-  EnsureBlock(graph->NodeX);
-  EnsureBlock(graph->NodeY);
-  if (c.EdgeWeights) EnsureBlock(graph->EdgeWeights);
-  for (size_t i = 0; i < c.Nodes.size(); ++i) {
-    (*graph->NodeX)[static_cast<int>(i) + 1] = static_cast<int16_t>(c.Nodes[i].X);
-    (*graph->NodeY)[static_cast<int>(i) + 1] = static_cast<int16_t>(c.Nodes[i].Y);
-  }
-  for (const TEdge& e : c.Edges) {
-    graph->Adjacency->At(e.From, e.To) = 1;
-    if (c.EdgeWeights) graph->EdgeWeights->At(e.From, e.To) = e.Weight;
-    if (!c.Directed) {
-      graph->Adjacency->At(e.To, e.From) = 1;
-      if (c.EdgeWeights) graph->EdgeWeights->At(e.To, e.From) = e.Weight;
-    }
-  }
-  return graph;
-}
 
 class DrawGraphCase : public testing::TestWithParam<TDrawCase> {
  protected:
@@ -84,9 +55,9 @@ class DrawGraphCase : public testing::TestWithParam<TDrawCase> {
 
 TEST_P(DrawGraphCase, LightsThesePixelsAndWritesTheseTexts) {
   const TDrawCase& c = GetParam();
-  auto graph = Build(c);
+  auto graph = MakeLetterGraph(c.Graph);
   TNodeMatrix marks;
-  for (const TEdge& m : c.Marks) marks.At(m.From, m.To) = 1;
+  for (const TMark& m : c.Marks) marks.At(m.From, m.To) = 1;
   DrawGraph(*graph, c.Current, c.Start, c.Marks.empty() ? nullptr : &marks);
   const TFrameBuffer& frame = GraphicsFrame();
   for (const TPixel& p : c.Lit)
@@ -100,7 +71,7 @@ TEST_P(DrawGraphCase, LightsThesePixelsAndWritesTheseTexts) {
 }
 
 // A, B side by side 200 pixels apart; their middle is (200, 100) in the area.
-const TNodeAt A = {100, 100}, B = {300, 100};
+const TAreaPoint A = {100, 100}, B = {300, 100};
 // The letters' places: 12 pixels up and left of each square's centre.
 const TText LetterA = {AreaX(88), AreaY(88), "A", 7};
 const TText LetterB = {AreaX(288), AreaY(88), "B", 7};
@@ -111,51 +82,67 @@ const TPixel RightWings[] = {{AreaX(192), AreaY(94), 3}, {AreaX(192), AreaY(106)
 const TPixel LeftWings[] = {{AreaX(208), AreaY(94), 3}, {AreaX(208), AreaY(106), 3}};
 
 const TDrawCase Cases[] = {
-    {"OppositeEdgesShareOneLineWithTwoArrowheadsAndWeightsAboveAndBelow", true, {A, B},
-     {{1, 2, 5}, {2, 1, 7}}, true, 0, 0, {},
+    {"OppositeEdgesShareOneLineWithTwoArrowheadsAndWeightsAboveAndBelow",
+     {.Nodes = 2, .Directed = true, .Edges = "AB5 BA7", .EdgeWeights = true, .Positions = {A, B}},
+     0, 0, {},
      {{AreaX(150), AreaY(100), 3}, RightWings[0], RightWings[1], LeftWings[0], LeftWings[1],
       {AreaX(100), AreaY(100), 7}, {AreaX(98), AreaY(98), 7}, {AreaX(102), AreaY(102), 7}},
      // "5" (A to B) 12 above the middle, "7" (B to A) 4 below, centred on it.
      {{AreaX(196), AreaY(88), "5", 3}, {AreaX(196), AreaY(104), "7", 3}, LetterA, LetterB},
      {{AreaX(97), AreaY(97), 0}, {AreaX(103), AreaY(103), 0}}},
-    {"OnlyBToAPointsLeftWithItsWeightBelow", true, {A, B}, {{2, 1, 9}}, true, 0, 0, {},
+    {"OnlyBToAPointsLeftWithItsWeightBelow",
+     {.Nodes = 2, .Directed = true, .Edges = "BA9", .EdgeWeights = true, .Positions = {A, B}},
+     0, 0, {},
      {LeftWings[0], LeftWings[1]},
      {{AreaX(196), AreaY(104), "9", 3}, LetterA, LetterB},
      {{RightWings[0].X, RightWings[0].Y, 0}, {RightWings[1].X, RightWings[1].Y, 0}}},
-    {"VerticalEdgeToTheLowerNodePointsDown", true, {{100, 100}, {100, 300}}, {{1, 2, 0}},
-     false, 0, 0, {},
+    {"VerticalEdgeToTheLowerNodePointsDown",
+     {.Nodes = 2, .Directed = true, .Edges = "AB", .Positions = {{100, 100}, {100, 300}}},
+     0, 0, {},
      {{AreaX(94), AreaY(192), 3}, {AreaX(106), AreaY(192), 3}, {AreaX(100), AreaY(150), 3}},
      {{AreaX(88), AreaY(88), "A", 7}, {AreaX(88), AreaY(288), "B", 7}},
      {{AreaX(94), AreaY(208), 0}, {AreaX(106), AreaY(208), 0}}},
-    {"VerticalEdgeToTheUpperNodePointsUp", true, {{100, 300}, {100, 100}}, {{1, 2, 0}}, false,
-     0, 0, {}, {{AreaX(94), AreaY(208), 3}, {AreaX(106), AreaY(208), 3}},
+    {"VerticalEdgeToTheUpperNodePointsUp",
+     {.Nodes = 2, .Directed = true, .Edges = "AB", .Positions = {{100, 300}, {100, 100}}},
+     0, 0, {},
+     {{AreaX(94), AreaY(208), 3}, {AreaX(106), AreaY(208), 3}},
      {{AreaX(88), AreaY(288), "A", 7}, {AreaX(88), AreaY(88), "B", 7}},
      {{AreaX(94), AreaY(192), 0}, {AreaX(106), AreaY(192), 0}}},
-    {"UndirectedWeightSitsFourBelowTheMiddleWithoutArrowheads", false, {A, B}, {{1, 2, 42}},
-     true, 0, 0, {}, {{AreaX(150), AreaY(100), 3}},
+    {"UndirectedWeightSitsFourBelowTheMiddleWithoutArrowheads",
+     {.Nodes = 2, .Edges = "AB42", .EdgeWeights = true, .Positions = {A, B}},
+     0, 0, {},
+     {{AreaX(150), AreaY(100), 3}},
      {{AreaX(192), AreaY(104), "42", 3}, LetterA, LetterB},
      {{RightWings[0].X, RightWings[0].Y, 0}, {LeftWings[0].X, LeftWings[0].Y, 0}}},
-    {"CurrentIsRedStartMagentaAndTheEdgeBetweenRed", true, {A, B, {100, 300}}, {{1, 2, 0}},
-     false, 2, 1, {},
+    {"CurrentIsRedStartMagentaAndTheEdgeBetweenRed",
+     {.Nodes = 3, .Directed = true, .Edges = "AB", .Positions = {A, B, {100, 300}}},
+     2, 1, {},
      // The red edge's arrowhead is red too.
      {{AreaX(150), AreaY(100), 4}, {RightWings[0].X, RightWings[0].Y, 4}, {AreaX(300), AreaY(100), 4},
       {AreaX(100), AreaY(100), 5}, {AreaX(100), AreaY(300), 7}},
      {LetterA, LetterB, {AreaX(88), AreaY(288), "C", 7}, {AreaX(288), AreaY(88), "B", 4},
       {AreaX(88), AreaY(88), "A", 5}},
      {}},
-    {"ANodeBothCurrentAndStartIsMagentaAndNoEdgeIsRed", true, {A, B}, {{1, 2, 0}}, false, 1, 1,
-     {}, {{AreaX(150), AreaY(100), 3}, {AreaX(100), AreaY(100), 5}, {AreaX(300), AreaY(100), 7}},
+    {"ANodeBothCurrentAndStartIsMagentaAndNoEdgeIsRed",
+     {.Nodes = 2, .Directed = true, .Edges = "AB", .Positions = {A, B}},
+     1, 1, {},
+     {{AreaX(150), AreaY(100), 3}, {AreaX(100), AreaY(100), 5}, {AreaX(300), AreaY(100), 7}},
      {LetterA, LetterB, {AreaX(88), AreaY(88), "A", 4}, {AreaX(88), AreaY(88), "A", 5}}, {}},
-    {"MarkedEdgesAreMagentaOverTheOrdinaryOnes", false, {A, B, {100, 300}},
-     {{1, 2, 0}, {1, 3, 0}}, false, 0, 0, {{1, 2, 0}},
+    {"MarkedEdgesAreMagentaOverTheOrdinaryOnes",
+     {.Nodes = 3, .Edges = "AB AC", .Positions = {A, B, {100, 300}}},
+     0, 0, {{1, 2}},
      {{AreaX(150), AreaY(100), 5}, {AreaX(100), AreaY(200), 3}},
      {LetterA, LetterB, {AreaX(88), AreaY(288), "C", 7}}, {}},
-    {"AnEmptyGraphClearsOnlyTheDrawingArea", false, {}, {}, false, 0, 0, {},
+    {"AnEmptyGraphClearsOnlyTheDrawingArea",
+     {.Nodes = 0},
+     0, 0, {},
      {{DrawAreaLeft, DrawAreaTop, 0}, {DrawAreaRight, DrawAreaBottom, 0}, {400, 240, 0}},
      {},
      {{DrawAreaLeft - 1, DrawAreaTop, 15}, {DrawAreaRight + 1, DrawAreaBottom, 15},
       {DrawAreaLeft, DrawAreaTop - 1, 15}, {DrawAreaRight, DrawAreaBottom + 1, 15}}},
-    {"NothingIsDrawnOutsideTheArea", false, {{460, 471}, {0, 0}}, {}, false, 0, 0, {},
+    {"NothingIsDrawnOutsideTheArea",
+     {.Nodes = 2, .Positions = {{460, 471}, {0, 0}}},
+     0, 0, {},
      {{DrawAreaRight, DrawAreaBottom, 7}, {DrawAreaLeft, DrawAreaTop, 7}},
      {{AreaX(448), AreaY(459), "A", 7}},
      {{DrawAreaRight + 1, DrawAreaBottom, 15}, {DrawAreaRight, DrawAreaBottom + 1, 15},

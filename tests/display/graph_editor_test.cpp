@@ -8,10 +8,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "bgi/graphics.h"
@@ -20,20 +18,10 @@
 #include "present/sixel_encoder.h"
 #include "record_text.h"
 #include "scripted_screen.h"
+#include "test_support/letter_graph.h"
 #include "test_support/test_names.h"
 
 namespace {
-
-// A graph to start from. Nodes are given by their places; `Unplaced` nodes
-// instead come as from a file that has neither positions nor adjacency.
-struct TStart {
-  bool Directed = false;
-  std::vector<TPixelPoint> Nodes = {};
-  std::vector<const char*> Edges = {};  // "AB": from A to B, and back while undirected
-  std::optional<std::vector<int16_t>> NodeWeights = {};
-  std::optional<std::vector<std::pair<const char*, int16_t>>> EdgeWeights = {};
-  int Unplaced = 0;
-};
 
 struct TPixel {
   int X, Y;  // on the screen
@@ -42,7 +30,7 @@ struct TPixel {
 
 struct TEditCase {
   const char* Name;
-  TStart Start;
+  TLetterGraph Start;  // the graph the editor starts from
   std::vector<TKeyCode> Keys;
   const char* Record;
   std::vector<TPixel> Pixels = {};
@@ -51,39 +39,6 @@ struct TEditCase {
 };
 
 void PrintTo(const TEditCase& c, std::ostream* os) { *os << c.Name; }
-
-int Node(char letter) { return letter - 'A' + 1; }
-
-std::unique_ptr<TGraph> Build(const TStart& start) {
-  auto graph = CreateGraph();
-  graph->Directed = start.Directed ? 1 : 0;
-  graph->NodeCount = static_cast<int16_t>(start.Unplaced + static_cast<int>(start.Nodes.size()));
-  if (start.Unplaced > 0) return graph;
-  EnsureBlock(graph->Adjacency);
-  EnsureBlock(graph->NodeX);
-  EnsureBlock(graph->NodeY);
-  for (int i = 1; i <= graph->NodeCount; ++i) {
-    (*graph->NodeX)[i] = static_cast<int16_t>(start.Nodes[static_cast<size_t>(i - 1)].X);
-    (*graph->NodeY)[i] = static_cast<int16_t>(start.Nodes[static_cast<size_t>(i - 1)].Y);
-  }
-  for (const char* edge : start.Edges) {
-    graph->Adjacency->At(Node(edge[0]), Node(edge[1])) = 1;
-    if (!start.Directed) graph->Adjacency->At(Node(edge[1]), Node(edge[0])) = 1;
-  }
-  if (start.NodeWeights) {
-    EnsureBlock(graph->NodeWeights);
-    for (size_t i = 0; i < start.NodeWeights->size(); ++i)
-      (*graph->NodeWeights)[static_cast<int>(i) + 1] = (*start.NodeWeights)[i];
-  }
-  if (start.EdgeWeights) {
-    EnsureBlock(graph->EdgeWeights);
-    for (const auto& [edge, weight] : *start.EdgeWeights) {
-      graph->EdgeWeights->At(Node(edge[0]), Node(edge[1])) = weight;
-      if (!start.Directed) graph->EdgeWeights->At(Node(edge[1]), Node(edge[0])) = weight;
-    }
-  }
-  return graph;
-}
 
 std::vector<TKeyCode> Repeat(TKeyCode key, int times) { return std::vector<TKeyCode>(static_cast<size_t>(times), key); }
 
@@ -94,8 +49,8 @@ std::vector<TKeyCode> Then(std::vector<std::vector<TKeyCode>> parts) {
 }
 
 // Three nodes in a row; on the screen at (275, 104), (375, 104), (475, 104).
-const std::vector<TPixelPoint> Row3 = {{100, 100}, {200, 100}, {300, 100}};
-const std::vector<TPixelPoint> Row2 = {{100, 100}, {200, 100}};
+const std::vector<TAreaPoint> Row3 = {{100, 100}, {200, 100}, {300, 100}};
+const std::vector<TAreaPoint> Row2 = {{100, 100}, {200, 100}};
 constexpr const char* Row3Alone =
     "nodes 3, undirected; edges none; no node weights; no edge weights; at A 100,100 B 200,100 C 300,100";
 
@@ -109,140 +64,145 @@ const TEditCase EditCases[] = {
      {{{393, 227}, "A", 4}}},
     {"TwentySixInsGiveAToZAndTheTwentySeventhNothing", {}, Repeat(kbIns, 27),
      "nodes 26, undirected; edges none; no node weights; no edge weights; at A..Z 230,235"},
-    {"InsKeepsTheEdgeStart", {.Nodes = Row2}, {'S', kbIns, ' '},
+    {"InsKeepsTheEdgeStart", {.Nodes = 2, .Positions = Row2}, {'S', kbIns, ' '},
      "nodes 3, undirected; edges AC CA; no node weights; no edge weights; at A 100,100 B 200,100 C 230,235"},
     {"InsAfterAltGClearsTheNewNodesOldEntries",
-     {.Nodes = Row3, .Edges = {"AB"}, .NodeWeights = {{1, 2, 3}}, .EdgeWeights = {{{"AB", 2}}}},
+     {.Nodes = 3, .Edges = "AB2", .EdgeWeights = true, .NodeWeights = {1, 2, 3}, .Positions = Row3},
      {kbAltG, kbIns},
      "nodes 1, undirected; edges none; node weights 0; edge weights all 0; at A 230,235"},
 
     // Leaving at once.
     {"EscAtOnceLeavesAnEmptyGraphEmpty", {}, {},
      "nodes 0, undirected; edges none; no node weights; no edge weights; at nothing"},
-    {"NodesFromAFileWithoutPositionsGoOnTheCircleWithoutEdges", {.Unplaced = 3}, {},
+    {"NodesFromAFileWithoutPositionsGoOnTheCircleWithoutEdges", {.Nodes = 3, .Adjacency = false}, {},
      "nodes 3, undirected; edges none; no node weights; no edge weights; at A 125,417 B 125,53 C 441,235"},
-    {"KeysWithoutACommandAreIgnored", {.Nodes = Row3}, {'Q', '5', kbF1, kbAltX, kbCtrlEnd}, Row3Alone},
+    {"KeysWithoutACommandAreIgnored", {.Nodes = 3, .Positions = Row3}, {'Q', '5', kbF1, kbAltX, kbCtrlEnd}, Row3Alone},
 
     // Edges.
-    {"SpaceWithoutAnEdgeStartDoesNothing", {.Nodes = Row3}, {' '}, Row3Alone},
-    {"SpaceWithTheStartOnTheCurrentNodeDoesNothing", {.Nodes = Row3}, {'S', ' '}, Row3Alone},
-    {"SpaceJoinsStartAndCurrentBothWays", {.Nodes = Row3}, {'S', kbTab, ' '},
+    {"SpaceWithoutAnEdgeStartDoesNothing", {.Nodes = 3, .Positions = Row3}, {' '}, Row3Alone},
+    {"SpaceWithTheStartOnTheCurrentNodeDoesNothing", {.Nodes = 3, .Positions = Row3}, {'S', ' '}, Row3Alone},
+    {"SpaceJoinsStartAndCurrentBothWays", {.Nodes = 3, .Positions = Row3}, {'S', kbTab, ' '},
      "nodes 3, undirected; edges AB BA; no node weights; no edge weights; at A 100,100 B 200,100 C 300,100"},
-    {"ASecondSpaceRemovesBothDirections", {.Nodes = Row3}, {'S', kbTab, ' ', ' '}, Row3Alone},
-    {"SpaceOnAOneWayEdgeClearsIt", {.Directed = true, .Nodes = Row2, .Edges = {"BA"}}, {'S', kbTab, ' '},
+    {"ASecondSpaceRemovesBothDirections", {.Nodes = 3, .Positions = Row3}, {'S', kbTab, ' ', ' '}, Row3Alone},
+    {"SpaceOnAOneWayEdgeClearsIt", {.Nodes = 2, .Directed = true, .Edges = "BA", .Positions = Row2}, {'S', kbTab, ' '},
      "nodes 2, directed; edges none; no node weights; no edge weights; at A 100,100 B 200,100"},
-    {"FOnceTurnsAToBIntoBToA", {.Directed = true, .Nodes = Row2, .Edges = {"AB"}}, {'S', kbTab, 'F'},
+    {"FOnceTurnsAToBIntoBToA", {.Nodes = 2, .Directed = true, .Edges = "AB", .Positions = Row2}, {'S', kbTab, 'F'},
      "nodes 2, directed; edges BA; no node weights; no edge weights; at A 100,100 B 200,100"},
-    {"FTwiceGivesBothDirections", {.Directed = true, .Nodes = Row2, .Edges = {"AB"}}, {'S', kbTab, 'F', 'F'},
+    {"FTwiceGivesBothDirections", {.Nodes = 2, .Directed = true, .Edges = "AB", .Positions = Row2},
+     {'S', kbTab, 'F', 'F'},
      "nodes 2, directed; edges AB BA; no node weights; no edge weights; at A 100,100 B 200,100"},
-    {"FThreeTimesGivesAToBAgain", {.Directed = true, .Nodes = Row2, .Edges = {"AB"}},
+    {"FThreeTimesGivesAToBAgain", {.Nodes = 2, .Directed = true, .Edges = "AB", .Positions = Row2},
      {'S', kbTab, 'F', 'F', 'F'},
      "nodes 2, directed; edges AB; no node weights; no edge weights; at A 100,100 B 200,100"},
-    {"FInAnUndirectedGraphDoesNothing", {.Nodes = Row2, .Edges = {"AB"}}, {'S', kbTab, 'F'},
+    {"FInAnUndirectedGraphDoesNothing", {.Nodes = 2, .Edges = "AB", .Positions = Row2}, {'S', kbTab, 'F'},
      "nodes 2, undirected; edges AB BA; no node weights; no edge weights; at A 100,100 B 200,100"},
-    {"FWithoutAnEdgeDoesNothing", {.Directed = true, .Nodes = Row2}, {'S', kbTab, 'F'},
+    {"FWithoutAnEdgeDoesNothing", {.Nodes = 2, .Directed = true, .Positions = Row2}, {'S', kbTab, 'F'},
      "nodes 2, directed; edges none; no node weights; no edge weights; at A 100,100 B 200,100"},
 
     // Weights.
-    {"CTypesTheCurrentNodesWeight", {.Nodes = Row3}, {'C', '1', '2', kbEnter},
+    {"CTypesTheCurrentNodesWeight", {.Nodes = 3, .Positions = Row3}, {'C', '1', '2', kbEnter},
      "nodes 3, undirected; edges none; node weights 12 0 0; no edge weights; at A 100,100 B 200,100 C 300,100",
      {{285, 214, 0}}},  // the box is gone
-    {"TheNumberBoxShowsItsPromptAndTheNumber", {.Nodes = Row3}, {'C', '1', '2'},
+    {"TheNumberBoxShowsItsPromptAndTheNumber", {.Nodes = 3, .Positions = Row3}, {'C', '1', '2'},
      "nodes 3, undirected; edges none; node weights 0 0 0; no edge weights; at A 100,100 B 200,100 C 300,100",
      {{285, 214, 15}, {525, 264, 15}, {525, 214, 15}, {285, 264, 15}, {287, 216, 0}},
      {{{357, 220}, "Weight of A:", 15}, {{397, 237}, "12", 15}}, 3},
-    {"EscInTheNumberBoxKeepsTheWeight", {.Nodes = Row3, .NodeWeights = {{4, 5, 6}}}, {'C', '9', kbEsc},
+    {"EscInTheNumberBoxKeepsTheWeight", {.Nodes = 3, .NodeWeights = {4, 5, 6}, .Positions = Row3}, {'C', '9', kbEsc},
      "nodes 3, undirected; edges none; node weights 4 5 6; no edge weights; at A 100,100 B 200,100 C 300,100"},
     {"CWithoutNodesDoesNothing", {}, {'C', '5', kbEnter},
      "nodes 0, undirected; edges none; no node weights; no edge weights; at nothing"},
-    {"EWithoutAnEdgeFromTheStartDoesNothing", {.Directed = true, .Nodes = Row2, .Edges = {"BA"}},
+    {"EWithoutAnEdgeFromTheStartDoesNothing", {.Nodes = 2, .Directed = true, .Edges = "BA", .Positions = Row2},
      {'S', kbTab, 'E', '5', kbEnter},
      "nodes 2, directed; edges BA; no node weights; no edge weights; at A 100,100 B 200,100"},
-    {"EOnAnUndirectedEdgeSetsBothDirections", {.Nodes = Row2, .Edges = {"AB"}}, {'S', kbTab, 'E', '7', kbEnter},
+    {"EOnAnUndirectedEdgeSetsBothDirections", {.Nodes = 2, .Edges = "AB", .Positions = Row2},
+     {'S', kbTab, 'E', '7', kbEnter},
      "nodes 2, undirected; edges AB BA; no node weights; edge weights AB=7 BA=7; at A 100,100 B 200,100"},
-    {"EOnADirectedEdgeSetsItsDirectionOnly", {.Directed = true, .Nodes = Row2, .Edges = {"AB", "BA"}},
+    {"EOnADirectedEdgeSetsItsDirectionOnly", {.Nodes = 2, .Directed = true, .Edges = "AB BA", .Positions = Row2},
      {'S', kbTab, 'E', '6', kbEnter},
      "nodes 2, directed; edges AB BA; no node weights; edge weights AB=6; at A 100,100 B 200,100"},
-    {"TheDirectedEdgesPromptJoinsTheLettersWithAnArrow", {.Directed = true, .Nodes = Row2, .Edges = {"AB"}},
+    {"TheDirectedEdgesPromptJoinsTheLettersWithAnArrow",
+     {.Nodes = 2, .Directed = true, .Edges = "AB", .Positions = Row2},
      {'S', kbTab, 'E', '4'},
      "nodes 2, directed; edges AB; no node weights; edge weights all 0; at A 100,100 B 200,100", {},
      {{{349, 220}, "Weight of A\xAF" "B:", 15}, {{401, 237}, "4", 15}}, 4},
-    {"LowerCaseLettersAreCommandsToo", {.Nodes = Row2}, {'s', kbTab, ' ', 'e', '3', kbEnter},
+    {"LowerCaseLettersAreCommandsToo", {.Nodes = 2, .Positions = Row2}, {'s', kbTab, ' ', 'e', '3', kbEnter},
      "nodes 2, undirected; edges AB BA; no node weights; edge weights AB=3 BA=3; at A 100,100 B 200,100"},
-    {"AfterTheEditorNoPairWithoutAnEdgeKeepsAWeight", {.Nodes = Row2, .EdgeWeights = {{{"AB", 4}}}}, {},
-     "nodes 2, undirected; edges none; no node weights; edge weights all 0; at A 100,100 B 200,100"},
 
     // Choosing the current node and moving the cursor.
-    {"TabAfterTheLastNodeGoesToTheFirst", {.Nodes = Row3}, {kbTab, kbTab, kbTab, 'C', '1', kbEnter},
+    {"TabAfterTheLastNodeGoesToTheFirst", {.Nodes = 3, .Positions = Row3}, {kbTab, kbTab, kbTab, 'C', '1', kbEnter},
      "nodes 3, undirected; edges none; node weights 1 0 0; no edge weights; at A 100,100 B 200,100 C 300,100"},
-    {"ShiftTabBeforeTheFirstNodeGoesToTheLast", {.Nodes = Row3}, {kbShiftTab, 'C', '1', kbEnter},
+    {"ShiftTabBeforeTheFirstNodeGoesToTheLast", {.Nodes = 3, .Positions = Row3}, {kbShiftTab, 'C', '1', kbEnter},
      "nodes 3, undirected; edges none; node weights 0 0 1; no edge weights; at A 100,100 B 200,100 C 300,100"},
-    {"HomeWithATieTakesTheLowerNumber", {.Nodes = {{220, 235}, {240, 235}}}, {kbTab, kbCtrlHome, kbHome, kbDel},
+    {"HomeWithATieTakesTheLowerNumber", {.Nodes = 2, .Positions = {{220, 235}, {240, 235}}},
+     {kbTab, kbCtrlHome, kbHome, kbDel},
      "nodes 1, undirected; edges none; no node weights; no edge weights; at A 240,235"},
-    {"HomeTakesTheNearestNode", {.Nodes = {{100, 100}, {240, 235}}}, {kbHome, kbDel},
+    {"HomeTakesTheNearestNode", {.Nodes = 2, .Positions = {{100, 100}, {240, 235}}}, {kbHome, kbDel},
      "nodes 1, undirected; edges none; no node weights; no edge weights; at A 100,100"},
-    {"EndPutsTheCursorOnTheCurrentNode", {.Nodes = Row3}, {kbEnd, kbIns},
+    {"EndPutsTheCursorOnTheCurrentNode", {.Nodes = 3, .Positions = Row3}, {kbEnd, kbIns},
      "nodes 4, undirected; edges none; no node weights; no edge weights; at A 100,100 B 200,100 C 300,100 D 100,100"},
     {"CursorKeysStopAtTheDrawingAreasEdges", {},
      Then({Repeat(kbCtrlLeft, 12), Repeat(kbPgUp, 12), {kbIns}, Repeat(kbCtrlRight, 24), Repeat(kbPgDn, 24),
            {kbIns, kbLeft, kbUp, kbIns, kbCtrlHome, kbRight, kbDown, kbIns}}),
      "nodes 4, undirected; edges none; no node weights; no edge weights; at A 0,0 B 460,471 C 459,470 D 231,236"},
-    {"WithFollowOnTheCurrentNodeMovesWithTheCursor", {.Nodes = Row3}, {kbEnd, kbEnter, kbRight, kbRight, kbDown},
+    {"WithFollowOnTheCurrentNodeMovesWithTheCursor", {.Nodes = 3, .Positions = Row3},
+     {kbEnd, kbEnter, kbRight, kbRight, kbDown},
      "nodes 3, undirected; edges none; no node weights; no edge weights; at A 102,101 B 200,100 C 300,100"},
 
     // Deleting.
     {"DeletingBRenamesCWithItsEdgesWeightsPositionAndStart",
-     {.Nodes = Row3, .Edges = {"AC"}, .NodeWeights = {{1, 2, 3}}, .EdgeWeights = {{{"AC", 9}}}},
+     {.Nodes = 3, .Edges = "AC9", .EdgeWeights = true, .NodeWeights = {1, 2, 3}, .Positions = Row3},
      {kbTab, kbTab, 'S', kbShiftTab, kbDel},
      "nodes 2, undirected; edges AB BA; node weights 1 3; edge weights AB=9 BA=9; at A 100,100 B 300,100",
      {{477, 104, 5}}},  // the start, now B
-    {"AnEdgeStartBeforeTheDeletedNodeStays", {.Nodes = Row3}, {'S', kbTab, kbDel},
+    {"AnEdgeStartBeforeTheDeletedNodeStays", {.Nodes = 3, .Positions = Row3}, {'S', kbTab, kbDel},
      "nodes 2, undirected; edges none; no node weights; no edge weights; at A 100,100 B 300,100",
      {{277, 104, 5}, {477, 104, 4}}},
-    {"DeletingTheEdgeStartClearsIt", {.Nodes = Row3}, {kbTab, 'S', kbDel},
+    {"DeletingTheEdgeStartClearsIt", {.Nodes = 3, .Positions = Row3}, {kbTab, 'S', kbDel},
      "nodes 2, undirected; edges none; no node weights; no edge weights; at A 100,100 B 300,100",
      {{277, 104, 7}, {477, 104, 4}}},
-    {"DeletingTheLastNodeWhileCurrentMakesNodeACurrent", {.Nodes = Row3}, {kbTab, kbTab, kbDel, 'C', '7', kbEnter},
+    {"DeletingTheLastNodeWhileCurrentMakesNodeACurrent", {.Nodes = 3, .Positions = Row3},
+     {kbTab, kbTab, kbDel, 'C', '7', kbEnter},
      "nodes 2, undirected; edges none; node weights 7 0; no edge weights; at A 100,100 B 200,100"},
-    {"WithFollowOnTheNodeTakingTheNumberMovesOntoTheDeletedOnesPlace", {.Nodes = Row3},
+    {"WithFollowOnTheNodeTakingTheNumberMovesOntoTheDeletedOnesPlace", {.Nodes = 3, .Positions = Row3},
      {kbTab, kbEnter, kbDel},
      "nodes 2, undirected; edges none; no node weights; no edge weights; at A 100,100 B 200,100"},
-    {"WithFollowOnDeletingTheLastNodeMovesNodeAOntoItsPlace", {.Nodes = Row3},
+    {"WithFollowOnDeletingTheLastNodeMovesNodeAOntoItsPlace", {.Nodes = 3, .Positions = Row3},
      {kbTab, kbTab, kbEnter, kbDel},
      "nodes 2, undirected; edges none; no node weights; no edge weights; at A 300,100 B 200,100"},
 
     // The whole graph.
-    {"AltUDeletesEveryEdge", {.Nodes = Row3, .Edges = {"AB", "BC"}}, {kbAltU}, Row3Alone},
+    {"AltUDeletesEveryEdge", {.Nodes = 3, .Edges = "AB BC", .Positions = Row3}, {kbAltU}, Row3Alone},
     {"AltGThenEscLeavesNoNodesAndNoWeightBlocks",
-     {.Nodes = Row3, .Edges = {"AB"}, .NodeWeights = {{1, 2, 3}}, .EdgeWeights = {{{"AB", 2}}}}, {kbAltG},
+     {.Nodes = 3, .Edges = "AB2", .EdgeWeights = true, .NodeWeights = {1, 2, 3}, .Positions = Row3}, {kbAltG},
      "nodes 0, undirected; edges none; no node weights; no edge weights; at nothing"},
-    {"AltTJoinsEveryPairBothWaysInADirectedGraph", {.Directed = true, .Nodes = Row3}, {kbAltT},
+    {"AltTJoinsEveryPairBothWaysInADirectedGraph", {.Nodes = 3, .Directed = true, .Positions = Row3}, {kbAltT},
      "nodes 3, directed; edges AB AC BA BC CA CB; no node weights; no edge weights; at A 100,100 B 200,100 C 300,100"},
     {"AltPWithCurrentCOfFivePlacesTwoColumnsJoinedAcross",
-     {.Nodes = {{10, 10}, {20, 20}, {30, 30}, {40, 40}, {50, 50}}, .Edges = {"DE"}}, {kbTab, kbTab, kbAltP},
+     {.Nodes = 5, .Edges = "DE", .Positions = {{10, 10}, {20, 20}, {30, 30}, {40, 40}, {50, 50}}},
+     {kbTab, kbTab, kbAltP},
      "nodes 5, undirected; edges AC AD AE BC BD BE CA CB DA DB EA EB; no node weights; no edge weights; "
      "at A 60,40 B 60,431 C 400,40 D 400,235 E 400,430"},
-    {"AltPInADirectedGraphJoinsLeftToRightOnly", {.Directed = true, .Nodes = Row3, .Edges = {"CA"}},
+    {"AltPInADirectedGraphJoinsLeftToRightOnly", {.Nodes = 3, .Directed = true, .Edges = "CA", .Positions = Row3},
      {kbTab, kbAltP},
      "nodes 3, directed; edges AB AC; no node weights; no edge weights; at A 60,235 B 400,40 C 400,431"},
-    {"AltPWithNodeACurrentDoesNothing", {.Nodes = Row3, .Edges = {"AB"}}, {kbAltP},
+    {"AltPWithNodeACurrentDoesNothing", {.Nodes = 3, .Edges = "AB", .Positions = Row3}, {kbAltP},
      "nodes 3, undirected; edges AB BA; no node weights; no edge weights; at A 100,100 B 200,100 C 300,100"},
-    {"AltHPlacesTheNodesOnTheCircle", {.Nodes = Row3}, {kbAltH},
+    {"AltHPlacesTheNodesOnTheCircle", {.Nodes = 3, .Positions = Row3}, {kbAltH},
      "nodes 3, undirected; edges none; no node weights; no edge weights; at A 125,417 B 125,53 C 441,235"},
     {"AltIMakesADirectedGraphUndirectedKeepingTheLowerToHigherWeight",
-     {.Directed = true, .Nodes = Row2, .Edges = {"AB", "BA"}, .EdgeWeights = {{{"AB", 5}, {"BA", 7}}}}, {kbAltI},
+     {.Nodes = 2, .Directed = true, .Edges = "AB5 BA7", .EdgeWeights = true, .Positions = Row2}, {kbAltI},
      "nodes 2, undirected; edges AB BA; no node weights; edge weights AB=5 BA=5; at A 100,100 B 200,100"},
     {"AltIGivesAOneWayEdgeItsReverseWithItsWeight",
-     {.Directed = true, .Nodes = Row2, .Edges = {"BA"}, .EdgeWeights = {{{"BA", 3}}}}, {kbAltI},
+     {.Nodes = 2, .Directed = true, .Edges = "BA3", .EdgeWeights = true, .Positions = Row2}, {kbAltI},
      "nodes 2, undirected; edges AB BA; no node weights; edge weights AB=3 BA=3; at A 100,100 B 200,100"},
     {"AltIMakesAnUndirectedGraphDirectedAsItIs",
-     {.Nodes = Row2, .Edges = {"AB"}, .EdgeWeights = {{{"AB", 4}}}}, {kbAltI},
+     {.Nodes = 2, .Edges = "AB4", .EdgeWeights = true, .Positions = Row2}, {kbAltI},
      "nodes 2, directed; edges AB BA; no node weights; edge weights AB=4 BA=4; at A 100,100 B 200,100"},
     {"AltCRemovesTheNodeWeights",
-     {.Nodes = Row2, .Edges = {"AB"}, .NodeWeights = {{1, 2}}, .EdgeWeights = {{{"AB", 3}}}}, {kbAltC},
+     {.Nodes = 2, .Edges = "AB3", .EdgeWeights = true, .NodeWeights = {1, 2}, .Positions = Row2}, {kbAltC},
      "nodes 2, undirected; edges AB BA; no node weights; edge weights AB=3 BA=3; at A 100,100 B 200,100"},
     {"AltERemovesTheEdgeWeights",
-     {.Nodes = Row2, .Edges = {"AB"}, .NodeWeights = {{1, 2}}, .EdgeWeights = {{{"AB", 3}}}}, {kbAltE},
+     {.Nodes = 2, .Edges = "AB3", .EdgeWeights = true, .NodeWeights = {1, 2}, .Positions = Row2}, {kbAltE},
      "nodes 2, undirected; edges AB BA; node weights 1 2; no edge weights; at A 100,100 B 200,100"},
 
     // The picture.
@@ -261,7 +221,8 @@ const TEditCase EditCases[] = {
     {"AMovedCursorLeavesNothingBehind", {}, {kbRight},
      "nodes 0, undirected; edges none; no node weights; no edge weights; at nothing",
      {{401, 234, 15}, {411, 244, 15}, {400, 234, 0}, {400, 244, 0}}},
-    {"TheStartIsMagentaTheCurrentRedAndTheEdgeBetweenThemRed", {.Nodes = Row2, .Edges = {"AB"}}, {'S', kbTab},
+    {"TheStartIsMagentaTheCurrentRedAndTheEdgeBetweenThemRed", {.Nodes = 2, .Edges = "AB", .Positions = Row2},
+     {'S', kbTab},
      "nodes 2, undirected; edges AB BA; no node weights; no edge weights; at A 100,100 B 200,100",
      {{277, 104, 5}, {377, 104, 4}, {325, 104, 4}}, {{{263, 92}, "A", 5}, {{363, 92}, "B", 4}}},
 };
@@ -270,7 +231,7 @@ class EditorKeys : public testing::TestWithParam<TEditCase> {};
 
 TEST_P(EditorKeys, LeaveTheRecordAndPictureExpected) {
   const TEditCase& c = GetParam();
-  auto graph = Build(c.Start);
+  auto graph = MakeLetterGraph(c.Start);
   TScriptedScreen screen;
   screen.Keys(c.Keys);
   ASSERT_TRUE(RunEditor(*graph, screen));
@@ -294,11 +255,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditorKeys, testing::ValuesIn(EditCases), TPrint
 // Every block follows the renumbering: the adjacency, both weight blocks
 // and the positions of the nodes after the deleted one move down by one.
 TEST(EditorDelete, RenumbersEveryBlock) {
-  auto graph = Build({.Directed = true,
-                      .Nodes = {{10, 20}, {20, 40}, {30, 60}, {40, 80}},
-                      .Edges = {"AB", "BC", "CD", "DA", "AC", "DB"},
-                      .NodeWeights = {{101, 102, 103, 104}},
-                      .EdgeWeights = {{{"AB", 12}, {"BC", 23}, {"CD", 34}, {"DA", 41}, {"AC", 13}, {"DB", 42}}}});
+  auto graph = MakeLetterGraph({.Nodes = 4,
+                                .Directed = true,
+                                .Edges = "AB12 BC23 CD34 DA41 AC13 DB42",
+                                .EdgeWeights = true,
+                                .NodeWeights = {101, 102, 103, 104},
+                                .Positions = {{10, 20}, {20, 40}, {30, 60}, {40, 80}}});
   TScriptedScreen screen;
   screen.Keys({kbTab, kbDel});
   ASSERT_TRUE(RunEditor(*graph, screen));
@@ -307,8 +269,20 @@ TEST(EditorDelete, RenumbersEveryBlock) {
             "at A 10,20 B 30,60 C 40,80");
 }
 
+// A weight stored for a pair without an edge, as a file may hold, is gone
+// when the editor ends.
+TEST(EditCommand, AfterTheEditorNoPairWithoutAnEdgeKeepsAWeight) {
+  auto graph = MakeLetterGraph({.Nodes = 2, .EdgeWeights = true, .Positions = Row2});
+  graph->EdgeWeights->At(NodeOf('A'), NodeOf('B')) = 4;
+  graph->EdgeWeights->At(NodeOf('B'), NodeOf('A')) = 4;
+  TScriptedScreen screen;
+  ASSERT_TRUE(RunEditor(*graph, screen));
+  EXPECT_EQ(RecordText(*graph),
+            "nodes 2, undirected; edges none; no node weights; edge weights all 0; at A 100,100 B 200,100");
+}
+
 TEST(EditCommand, ClearsTheResultsEvenWhenNothingChanged) {
-  auto graph = Build({.Nodes = Row2, .Edges = {"AB"}});
+  auto graph = MakeLetterGraph({.Nodes = 2, .Edges = "AB", .Positions = Row2});
   graph->EdgeCount = 1;
   graph->IsDag = 0;
   EnsureBlock(graph->ComponentOf);
@@ -360,7 +334,7 @@ class CursorStep : public testing::TestWithParam<TStepCase> {};
 
 TEST_P(CursorStep, SendsOnlyTheCursorsChange) {
   const TStepCase& c = GetParam();
-  auto graph = Build({.Nodes = Row3, .Edges = {"AB", "BC"}});
+  auto graph = MakeLetterGraph({.Nodes = 3, .Edges = "AB BC", .Positions = Row3});
   TScriptedScreen screen(true, c.Encoder(), c.Size);
   screen.Keys({c.Step});
   std::string stepBytes;

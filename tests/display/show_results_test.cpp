@@ -13,6 +13,7 @@
 #include "display/graph_drawing.h"
 #include "display/graphics_mode.h"
 #include "test_support/lent_screen.h"
+#include "test_support/letter_graph.h"
 #include "test_support/test_names.h"
 
 namespace {
@@ -20,67 +21,37 @@ namespace {
 constexpr int Edge = EdgeColour, Mark = MarkColour, Node = NodeColour;
 
 // Screen pixels of the drawing area's point (x, y).
-constexpr TPixelPoint Area(int x, int y) { return {DrawAreaLeft + x, DrawAreaTop + y}; }
-
-struct TNodeAt {
-  int X, Y;
-};
-struct TEdge {
-  char From, To;
-  int16_t Weight;
-};
-// A small graph; an undirected edge is given once. Without nodes' places
-// the graph has no positions.
-struct TFixture {
-  bool Directed;
-  bool Weighted;
-  std::vector<TNodeAt> Nodes;
-  std::vector<TEdge> Edges;
-  bool Placed = true;
-};
-
-std::unique_ptr<TGraph> Build(const TFixture& fixture) {
-  auto graph = CreateGraph();
-  graph->NodeCount = static_cast<int16_t>(fixture.Nodes.size());
-  graph->Directed = fixture.Directed ? 1 : 0;
-  EnsureBlock(graph->Adjacency);
-  if (fixture.Weighted) EnsureBlock(graph->EdgeWeights);
-  if (fixture.Placed) {
-    EnsureBlock(graph->NodeX);
-    EnsureBlock(graph->NodeY);
-    for (size_t i = 0; i < fixture.Nodes.size(); ++i) {
-      (*graph->NodeX)[static_cast<int>(i) + 1] = static_cast<int16_t>(fixture.Nodes[i].X);
-      (*graph->NodeY)[static_cast<int>(i) + 1] = static_cast<int16_t>(fixture.Nodes[i].Y);
-    }
-  }
-  auto join = [&](int from, int to, int16_t weight) {
-    graph->Adjacency->At(from, to) = 1;
-    if (fixture.Weighted) graph->EdgeWeights->At(from, to) = weight;
-  };
-  for (const TEdge& e : fixture.Edges) {
-    join(e.From - 64, e.To - 64, e.Weight);
-    if (!fixture.Directed) join(e.To - 64, e.From - 64, e.Weight);
-  }
-  return graph;
-}
+constexpr TPixelPoint Area(int x, int y) { return ScreenPixelOf({x, y}); }
 
 // A (100, 100), B (300, 100), C (300, 300), D (100, 300): a square, all
 // weights 1, so A to C costs 2 through B and through D alike.
-const std::vector<TNodeAt> SquareNodes = {{100, 100}, {300, 100}, {300, 300}, {100, 300}};
-const std::vector<TEdge> SquareEdges = {{'A', 'B', 1}, {'B', 'C', 1}, {'C', 'D', 1}, {'D', 'A', 1}};
-const TFixture Square = {false, true, SquareNodes, SquareEdges};
-const TFixture SquareWithoutWeights = {false, false, SquareNodes, SquareEdges};
-const TFixture SquareWithoutPositions = {false, true, SquareNodes, SquareEdges, false};
+const std::vector<TAreaPoint> SquareNodes = {{100, 100}, {300, 100}, {300, 300}, {100, 300}};
+const TLetterGraph Square = {
+    .Nodes = 4, .Edges = "AB1 BC1 CD1 DA1", .EdgeWeights = true, .Positions = SquareNodes};
+const TLetterGraph SquareWithoutWeights = {
+    .Nodes = 4, .Edges = "AB BC CD DA", .Positions = SquareNodes};
+const TLetterGraph SquareWithoutPositions = {
+    .Nodes = 4, .Edges = "AB1 BC1 CD1 DA1", .EdgeWeights = true};
 // Directed: A and B both ways (5 and 7), then B down to C (2).
-const TFixture BothWaysThenDown = {true, true, {{100, 100}, {300, 100}, {300, 300}},
-                                   {{'A', 'B', 5}, {'B', 'A', 7}, {'B', 'C', 2}}};
+const TLetterGraph BothWaysThenDown = {.Nodes = 3,
+                                       .Directed = true,
+                                       .Edges = "AB5 BA7 BC2",
+                                       .EdgeWeights = true,
+                                       .Positions = {{100, 100}, {300, 100}, {300, 300}}};
 // A (100, 100), B (300, 100), C (200, 300); A-B 1, A-C 2, B-C 2: the tree
 // is A-B, B-C, since C's tie goes to the node that joined last.
-const TFixture Triangle = {false, true, {{100, 100}, {300, 100}, {200, 300}},
-                           {{'A', 'B', 1}, {'A', 'C', 2}, {'B', 'C', 2}}};
-const TFixture TwoPairs = {false, true, SquareNodes, {{'A', 'B', 1}, {'C', 'D', 1}}};
-const TFixture OneWay = {true, true, {{100, 100}, {300, 100}}, {{'A', 'B', 1}}};
-const TFixture NoNodes = {false, true, {}, {}};
+const TLetterGraph Triangle = {.Nodes = 3,
+                               .Edges = "AB1 AC2 BC2",
+                               .EdgeWeights = true,
+                               .Positions = {{100, 100}, {300, 100}, {200, 300}}};
+const TLetterGraph TwoPairs = {
+    .Nodes = 4, .Edges = "AB1 CD1", .EdgeWeights = true, .Positions = SquareNodes};
+const TLetterGraph OneWay = {.Nodes = 2,
+                             .Directed = true,
+                             .Edges = "AB1",
+                             .EdgeWeights = true,
+                             .Positions = {{100, 100}, {300, 100}}};
+const TLetterGraph NoNodes = {.Nodes = 0, .EdgeWeights = true};
 
 TShowOptions Path(char from, char to) {
   TShowOptions options;
@@ -137,7 +108,7 @@ class ShowResultsTest : public TBase {
 
 struct TShownCase {
   const char* Name;
-  TFixture Graph;
+  TLetterGraph Graph;
   TShowOptions Options;
   std::vector<TPixel> Pixels;
   std::vector<TText> Texts;
@@ -149,7 +120,7 @@ class Shown : public ShowResultsTest<testing::TestWithParam<TShownCase>> {};
 
 TEST_P(Shown, DrawsTheResultInMagentaThenTakesOneKey) {
   const TShownCase& c = GetParam();
-  auto graph = Build(c.Graph);
+  auto graph = MakeLetterGraph(c.Graph);
   Screen.FeedBytes("xq");
   ASSERT_EQ(Show(*graph, c.Options), TShowOutcome::Shown);
   EXPECT_FALSE(InGraphics());
@@ -196,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Shown, testing::ValuesIn(ShownCases),
 
 struct TRefusedCase {
   const char* Name;
-  TFixture Graph;
+  TLetterGraph Graph;
   TShowOptions Options;
 };
 
@@ -206,8 +177,8 @@ class Refused : public ShowResultsTest<testing::TestWithParam<TRefusedCase>> {};
 
 TEST_P(Refused, LeavesGraphicsAtOnceWithTheGraphAsItWas) {
   const TRefusedCase& c = GetParam();
-  auto graph = Build(c.Graph);
-  const auto before = Build(c.Graph);
+  auto graph = MakeLetterGraph(c.Graph);
+  const auto before = MakeLetterGraph(c.Graph);
   Screen.FeedBytes("x");
   ASSERT_EQ(Show(*graph, c.Options), TShowOutcome::CannotShow);
   EXPECT_EQ(Opened, 1) << "graphics were entered";
@@ -215,7 +186,9 @@ TEST_P(Refused, LeavesGraphicsAtOnceWithTheGraphAsItWas) {
   EXPECT_TRUE(Screen.Left());
   EXPECT_TRUE(Screen.KeyPressed()) << "no key was waited for";
   EXPECT_EQ(graph->Adjacency->Entries, before->Adjacency->Entries);
-  EXPECT_EQ((*graph->NodeX).Entries, (*before->NodeX).Entries);
+  if (c.Graph.Nodes > 0) {  // a graph of no nodes has no places to compare
+    EXPECT_EQ(graph->NodeX->Entries, before->NodeX->Entries);
+  }
 }
 
 const TRefusedCase RefusedCases[] = {
@@ -242,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Refused, testing::ValuesIn(RefusedCases),
 class ShowResultsCommand : public ShowResultsTest<testing::Test> {};
 
 TEST_F(ShowResultsCommand, CancelledDialogDoesNothing) {
-  auto graph = Build(SquareWithoutPositions);
+  auto graph = MakeLetterGraph(SquareWithoutPositions);
   TShowOptions options = Path('A', 'C');
   const auto cancel = [](TShowOptions& record) {
     record.FromNode.Letter = 'B';  // what the dialog's controls held
@@ -255,7 +228,7 @@ TEST_F(ShowResultsCommand, CancelledDialogDoesNothing) {
 }
 
 TEST_F(ShowResultsCommand, AnsweredDialogChoosesWhatIsShown) {
-  auto graph = Build(Square);
+  auto graph = MakeLetterGraph(Square);
   TShowOptions options;
   const auto answer = [](TShowOptions& record) {
     record = Path('C', 'A');
@@ -267,7 +240,7 @@ TEST_F(ShowResultsCommand, AnsweredDialogChoosesWhatIsShown) {
 
 TEST_F(ShowResultsCommand, WithoutAGraphicsScreenItSaysSoAndTouchesNothing) {
   SetGraphicsScreenOpener([]() -> std::unique_ptr<TPresenter> { return nullptr; });
-  auto graph = Build(SquareWithoutPositions);
+  auto graph = MakeLetterGraph(SquareWithoutPositions);
   EXPECT_EQ(Show(*graph, Path('A', 'C')), TShowOutcome::NoGraphics);
   EXPECT_FALSE(InGraphics());
   EXPECT_FALSE(graph->NodeX);
@@ -276,7 +249,7 @@ TEST_F(ShowResultsCommand, WithoutAGraphicsScreenItSaysSoAndTouchesNothing) {
 
 // Node A of four on the default circle sits at (230, 446), D at (441, 235).
 TEST_F(ShowResultsCommand, AGraphWithoutPositionsIsShownOnTheCircleAndKeepsIt) {
-  auto graph = Build(SquareWithoutPositions);
+  auto graph = MakeLetterGraph(SquareWithoutPositions);
   ASSERT_EQ(Show(*graph, Path('A', 'C')), TShowOutcome::Shown);
   EXPECT_EQ(Screen.Shown().At(Area(230, 446).X, Area(230, 446).Y), Mark) << "A, the path's start";
   ASSERT_TRUE(graph->NodeX && graph->NodeY);
@@ -285,14 +258,14 @@ TEST_F(ShowResultsCommand, AGraphWithoutPositionsIsShownOnTheCircleAndKeepsIt) {
 }
 
 TEST_F(ShowResultsCommand, PositionsMadeForARefusedRequestStay) {
-  auto graph = Build(SquareWithoutPositions);
+  auto graph = MakeLetterGraph(SquareWithoutPositions);
   ASSERT_EQ(Show(*graph, TShowOptions{}), TShowOutcome::CannotShow);
   ASSERT_TRUE(graph->NodeX && graph->NodeY);
   EXPECT_EQ((*graph->NodeX)[4], 441);
 }
 
 TEST_F(ShowResultsCommand, ResultsStayInTheGraphBesideThoseItHad) {
-  auto graph = Build(Triangle);
+  auto graph = MakeLetterGraph(Triangle);
   graph->EdgeCount = 3;  // as a report run left it
   ASSERT_EQ(Show(*graph, Path('A', 'C')), TShowOutcome::Shown);
   ASSERT_EQ(Show(*graph, Tree()), TShowOutcome::Shown);

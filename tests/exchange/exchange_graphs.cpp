@@ -2,35 +2,6 @@
 
 #include <sstream>
 
-std::unique_ptr<TGraph> MakeSketchGraph(const TGraphSketch& sketch) {
-  auto graph = CreateGraph();
-  graph->NodeCount = static_cast<int16_t>(sketch.Nodes);
-  graph->Directed = sketch.Directed ? 1 : 0;
-  EnsureBlock(graph->Adjacency);
-  if (sketch.EdgeWeights) EnsureBlock(graph->EdgeWeights);
-  for (const TSketchEdge& edge : sketch.Edges) {
-    const int from = edge.From - 'A' + 1, to = edge.To - 'A' + 1;
-    graph->Adjacency->At(from, to) = 1;
-    if (!sketch.Directed) graph->Adjacency->At(to, from) = 1;
-    if (!sketch.EdgeWeights) continue;
-    graph->EdgeWeights->At(from, to) = edge.Weight;
-    if (!sketch.Directed) graph->EdgeWeights->At(to, from) = edge.Weight;
-  }
-  if (!sketch.NodeWeights.empty()) EnsureBlock(graph->NodeWeights);
-  for (size_t i = 0; i < sketch.NodeWeights.size(); ++i) {
-    (*graph->NodeWeights)[static_cast<int>(i) + 1] = sketch.NodeWeights[i];
-  }
-  if (!sketch.Positions.empty()) {
-    EnsureBlock(graph->NodeX);
-    EnsureBlock(graph->NodeY);
-  }
-  for (size_t i = 0; i < sketch.Positions.size(); ++i) {
-    (*graph->NodeX)[static_cast<int>(i) + 1] = sketch.Positions[i].first;
-    (*graph->NodeY)[static_cast<int>(i) + 1] = sketch.Positions[i].second;
-  }
-  return graph;
-}
-
 std::string DescribeGraph(const TGraph& graph) {
   const int n = graph.NodeCount;
   std::ostringstream text;

@@ -8,6 +8,7 @@
 
 #include "exchange/graph_import.h"
 #include "exchange_graphs.h"
+#include "test_support/letter_graph.h"
 #include "test_support/test_names.h"
 
 namespace {
@@ -17,7 +18,7 @@ struct TReadCase {
   TExchangeFormat Format;
   bool Directed;  // asked for on the command line
   std::string Text;
-  TGraphSketch Graph;
+  TLetterGraph Graph;
   std::vector<std::pair<std::string, char>> Renamed;
 };
 
@@ -29,14 +30,14 @@ TEST_P(Readers, ReadTheGraph) {
   const TReadCase& c = GetParam();
   const TImportResult result = ImportGraph(c.Text, c.Format, c.Directed);
   ASSERT_TRUE(result.Graph) << result.Line << ": " << result.Reason;
-  EXPECT_EQ(DescribeGraph(*result.Graph), DescribeGraph(*MakeSketchGraph(c.Graph)));
+  EXPECT_EQ(DescribeGraph(*result.Graph), DescribeGraph(*MakeLetterGraph(c.Graph)));
   EXPECT_EQ(result.Renamed, c.Renamed);
 }
 
 using F = TExchangeFormat;
 
 // The triangle alice-bob-carol with weights 3, -2 and 5, named A, B, C.
-const TGraphSketch Triangle{3, false, {{'A', 'B', 3}, {'B', 'C', -2}, {'A', 'C', 5}}, true, {}, {}};
+const TLetterGraph Triangle{3, false, "AB3 BC-2 AC5", true};
 const std::vector<std::pair<std::string, char>> TriangleNames{
     {"alice", 'A'}, {"bob", 'B'}, {"carol", 'C'}};
 
@@ -55,31 +56,31 @@ INSTANTIATE_TEST_SUITE_P(
                   F::Edges,
                   true,
                   "A B 3.0\nB A -1.00\n",
-                  {2, true, {{'A', 'B', 3}, {'B', 'A', -1}}, true, {}, {}},
+                  {2, true, "AB3 BA-1", true},
                   {}},
         TReadCase{"LettersLeftOutAreNodesOnNoEdge", F::Edges, false, "A D 2\n",
-                  {4, false, {{'A', 'D', 2}}, true, {}, {}}, {}},
+                  {4, false, "AD2", true}, {}},
         TReadCase{"OneNameThatIsNoLetterRenamesAll", F::Edges, false, "A D 2\nD e\n",
-                  {3, false, {{'A', 'B', 2}, {'B', 'C', 0}}, true, {}, {}},
+                  {3, false, "AB2 BC", true},
                   {{"A", 'A'}, {"D", 'B'}, {"e", 'C'}}},
         TReadCase{"LettersOutOfOrderKeepTheirPlaces",
                   F::Edges,
                   false,
                   "C A\nB\n",
-                  {3, false, {{'A', 'C', 0}}, false, {}, {}},
+                  {3, false, "AC", false},
                   {}},
         // An edge given twice the same way, as undirected lists often do.
         TReadCase{"SameEdgeBothWays",
                   F::Edges,
                   false,
                   "A B 4\nB A 4\n",
-                  {2, false, {{'A', 'B', 4}}, true, {}, {}},
+                  {2, false, "AB4", true},
                   {}},
         TReadCase{"AWeightForSomeEdgesGivesTheOthersZero",
                   F::Edges,
                   true,
                   "A B\nB C 6\n",
-                  {3, true, {{'A', 'B', 0}, {'B', 'C', 6}}, true, {}, {}},
+                  {3, true, "AB BC6", true},
                   {}}),
     TPrintedName());
 
@@ -98,19 +99,19 @@ INSTANTIATE_TEST_SUITE_P(
                   F::Csv,
                   true,
                   ",\"x, y\",\"say \"\"hi\"\"\"\n\"x, y\",,1\n\"say \"\"hi\"\"\",,\n",
-                  {2, true, {{'A', 'B', 1}}, true, {}, {}},
+                  {2, true, "AB1", true},
                   {{"x, y", 'A'}, {"say \"hi\"", 'B'}}},
         TReadCase{"TabsAndTrailingEmptyCellsAndLines",
                   F::Csv,
                   true,
                   "node\tA\tB\t\t\nA\t\t7\t\t\nB\t\t\t\t\n\n\t\t\n",
-                  {2, true, {{'A', 'B', 7}}, true, {}, {}},
+                  {2, true, "AB7", true},
                   {}},
         TReadCase{"ShortRowsAreEmptyCells",
                   F::Csv,
                   true,
                   ",A,B,C\nA,,2\nB\nC,1\n",
-                  {3, true, {{'A', 'B', 2}, {'C', 'A', 1}}, true, {}, {}},
+                  {3, true, "AB2 CA1", true},
                   {}}),
     TPrintedName());
 
@@ -128,26 +129,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "  edge [weight=5] alice -- \"car\"\n  + \"ol\"\n"
                   "  bob [label=\"Bob\", weight=9]; alice:n -- bob:s:e [weight=-2]\n"
                   "}\n",
-                  {3, false, {{'A', 'B', -2}, {'B', 'C', -2}, {'A', 'C', 5}}, true, {1, 9, 1}, {}},
+                  {3, false, "AB-2 BC-2 AC5", true, {1, 9, 1}, {}},
                   TriangleNames},
         TReadCase{"DigraphWithPinnedAndUnpinnedPositions",
                   F::Dot,
                   true,
                   "DiGraph { A [pos=\"10,471!\"]; B [pos=\" 460 , 0 \"]; A -> B }",
-                  {2, true, {{'A', 'B', 0}}, false, {}, {{10, 0}, {460, 471}}},
+                  {2, true, "AB", false, {}, {{10, 0}, {460, 471}}},
                   {}},
         // As Graphviz's layouts write positions: in fractions of a point.
         TReadCase{"FractionalPositionsRoundedToThePixel",
                   F::Dot,
                   false,
                   "graph { A [pos=\"27,143.48\"]; B [pos=\"71.5,-0.4\"]; A -- B }",
-                  {2, false, {{'A', 'B', 0}}, false, {}, {{27, 328}, {72, 471}}},
+                  {2, false, "AB", false, {}, {{27, 328}, {72, 471}}},
                   {}},
         TReadCase{"NodeKeywordsInQuotesAreNames",
                   F::Dot,
                   false,
                   "graph { \"node\" -- \"edge\" }",
-                  {2, false, {{'A', 'B', 0}}, false, {}, {}},
+                  {2, false, "AB", false},
                   {{"node", 'A'}, {"edge", 'B'}}}),
     TPrintedName());
 
@@ -178,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "<g:graph><g:node id=\"B\"><g:data key=\"w\">4</g:data></g:node>"
                   "<g:node id=\"A\"/>"
                   "<g:edge source=\"A\" target=\"B\" directed=\"true\"/></g:graph></g:graphml>",
-                  {2, true, {{'A', 'B', 0}}, false, {0, 4}, {}},
+                  {2, true, "AB", false, {0, 4}, {}},
                   {}},
         // NetworkX writes the coordinates of a layout as floats.
         TReadCase{"FractionalPositionsRoundedToThePixel",

@@ -12,28 +12,29 @@
 #include "exchange/graph_import.h"
 #include "exchange_graphs.h"
 #include "graph/graph_file.h"
+#include "test_support/letter_graph.h"
 #include "test_support/test_names.h"
 
 namespace {
 
 struct TRoundTripCase {
   const char* Name;
-  TGraphSketch Graph;
-  TGraphSketch Flat;    // what a matrix brings back
-  TGraphSketch Listed;  // what an edge list brings back
+  TLetterGraph Graph;
+  TLetterGraph Flat;    // what a matrix brings back
+  TLetterGraph Listed;  // what an edge list brings back
 };
 
 void PrintTo(const TRoundTripCase& c, std::ostream* os) { *os << c.Name; }
 
 class RoundTrip : public testing::TestWithParam<TRoundTripCase> {
  protected:
-  static void ExpectBack(TExchangeFormat format, const TGraphSketch& expected) {
-    const auto graph = MakeSketchGraph(GetParam().Graph);
+  static void ExpectBack(TExchangeFormat format, const TLetterGraph& expected) {
+    const auto graph = MakeLetterGraph(GetParam().Graph);
     const std::string text = ExportGraph(*graph, format);
     const TImportResult back = ImportGraph(text, format, graph->Directed != 0);
     ASSERT_TRUE(back.Graph) << back.Line << ": " << back.Reason << "\n" << text;
     EXPECT_TRUE(back.Renamed.empty());
-    const auto wanted = MakeSketchGraph(expected);
+    const auto wanted = MakeLetterGraph(expected);
     EXPECT_EQ(DescribeGraph(*back.Graph), DescribeGraph(*wanted)) << text;
     EXPECT_EQ(EncodeGraphFile(*back.Graph), EncodeGraphFile(*wanted));
   }
@@ -61,37 +62,37 @@ INSTANTIATE_TEST_SUITE_P(
         TRoundTripCase{"WeightedPlacedWithANodeOnNoEdge",
                        {5,
                         false,
-                        {{'A', 'B', 7}, {'B', 'C', -3}, {'A', 'D', 0}},
+                        "AB7 BC-3 AD",
                         true,
                         {1, -2, 3, 0, 32767},
                         {{0, 0}, {460, 471}, {100, 200}, {230, 235}, {17, 401}}},
-                       {5, false, {{'A', 'B', 7}, {'B', 'C', -3}, {'A', 'D', 0}}, true, {}, {}},
-                       {4, false, {{'A', 'B', 7}, {'B', 'C', -3}, {'A', 'D', 0}}, true, {}, {}}},
+                       {5, false, "AB7 BC-3 AD", true},
+                       {4, false, "AB7 BC-3 AD", true}},
         TRoundTripCase{"DirectedBothWays",
-                       {3, true, {{'A', 'B', 2}, {'B', 'A', -32768}, {'B', 'C', 1}}, true, {}, {}},
-                       {3, true, {{'A', 'B', 2}, {'B', 'A', -32768}, {'B', 'C', 1}}, true, {}, {}},
-                       {3, true, {{'A', 'B', 2}, {'B', 'A', -32768}, {'B', 'C', 1}}, true, {}, {}}},
+                       {3, true, "AB2 BA-32768 BC1", true},
+                       {3, true, "AB2 BA-32768 BC1", true},
+                       {3, true, "AB2 BA-32768 BC1", true}},
         TRoundTripCase{"Unweighted",
-                       {4, false, {{'A', 'B', 0}, {'C', 'B', 0}}, false, {}, {}},
-                       {4, false, {{'A', 'B', 1}, {'C', 'B', 1}}, true, {}, {}},
-                       {3, false, {{'A', 'B', 1}, {'C', 'B', 1}}, true, {}, {}}},
+                       {4, false, "AB CB", false},
+                       {4, false, "AB1 CB1", true},
+                       {3, false, "AB1 CB1", true}},
         TRoundTripCase{"NodeWeightsWithoutEdges",
                        {2, true, {}, false, {4, -4}, {}},
-                       {2, true, {}, false, {}, {}},
-                       {0, true, {}, false, {}, {}}},
+                       {2, true, {}, false},
+                       {0, true, {}, false}},
         TRoundTripCase{"NoNodes",
-                       {0, false, {}, false, {}, {}},
-                       {0, false, {}, false, {}, {}},
-                       {0, false, {}, false, {}, {}}},
+                       {0, false, {}, false},
+                       {0, false, {}, false},
+                       {0, false, {}, false}},
         // B and C, on no edge, lie between A and D.
         TRoundTripCase{"NodesOnNoEdgeBetweenOthers",
-                       {4, true, {{'D', 'A', 9}}, true, {}, {}},
-                       {4, true, {{'D', 'A', 9}}, true, {}, {}},
-                       {4, true, {{'D', 'A', 9}}, true, {}, {}}},
+                       {4, true, "DA9", true},
+                       {4, true, "DA9", true},
+                       {4, true, "DA9", true}},
         TRoundTripCase{"AllTwentySixNodes",
-                       {26, true, {{'A', 'Z', 1}, {'Z', 'Y', 2}, {'M', 'A', 3}}, true, {}, {}},
-                       {26, true, {{'A', 'Z', 1}, {'Z', 'Y', 2}, {'M', 'A', 3}}, true, {}, {}},
-                       {26, true, {{'A', 'Z', 1}, {'Z', 'Y', 2}, {'M', 'A', 3}}, true, {}, {}}}),
+                       {26, true, "AZ1 ZY2 MA3", true},
+                       {26, true, "AZ1 ZY2 MA3", true},
+                       {26, true, "AZ1 ZY2 MA3", true}}),
     TPrintedName());
 
 }  // namespace

@@ -7,21 +7,22 @@
 
 #include "exchange/graph_export.h"
 #include "exchange_graphs.h"
+#include "test_support/letter_graph.h"
 #include "test_support/test_names.h"
 
 namespace {
 
 // Undirected, weighted, placed; D is on no edge.
-const TGraphSketch Placed{4,    false,         {{'A', 'B', 7}, {'B', 'C', -3}},
-                        true, {1, -2, 0, 5}, {{0, 0}, {460, 471}, {100, 200}, {230, 235}}};
+const TLetterGraph Placed{
+    4, false, "AB7 BC-3", true, {1, -2, 0, 5}, {{0, 0}, {460, 471}, {100, 200}, {230, 235}}};
 
 // Directed both ways between A and B, without weights or positions.
-const TGraphSketch Bare{3, true, {{'A', 'B', 0}, {'B', 'A', 0}, {'C', 'A', 0}}, false, {}, {}};
+const TLetterGraph Bare{3, true, "AB BA CA", false};
 
 struct TWriterCase {
   const char* Name;
   TExchangeFormat Format;
-  TGraphSketch Graph;
+  TLetterGraph Graph;
   std::string Text;
 };
 
@@ -31,7 +32,7 @@ class Writers : public testing::TestWithParam<TWriterCase> {};
 
 TEST_P(Writers, WriteExactlyThisText) {
   const TWriterCase& c = GetParam();
-  EXPECT_EQ(ExportGraph(*MakeSketchGraph(c.Graph), c.Format), c.Text);
+  EXPECT_EQ(ExportGraph(*MakeLetterGraph(c.Graph), c.Format), c.Text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         TWriterCase{"CsvPlaced", TExchangeFormat::Csv, Placed,
                     ",A,B,C,D\nA,,7,,\nB,7,,-3,\nC,,-3,,\nD,,,,\n"},
         TWriterCase{"CsvBare", TExchangeFormat::Csv, Bare, ",A,B,C\nA,,1,\nB,1,,\nC,1,,\n"},
-        TWriterCase{"CsvNoNodes", TExchangeFormat::Csv, TGraphSketch{}, "\n"}),
+        TWriterCase{"CsvNoNodes", TExchangeFormat::Csv, TLetterGraph{}, "\n"}),
     TPrintedName());
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "graph/graph_file.h"
 #include "test_support/files.h"
+#include "test_support/letter_graph.h"
 
 namespace {
 
@@ -15,17 +16,7 @@ std::string Bytes(std::initializer_list<int> values) {
 
 // Two nodes A-B joined by an undirected edge, A at (230, 235), B at (300, 100).
 std::unique_ptr<TGraph> TwoNodeExample() {
-  auto g = CreateGraph();
-  g->NodeCount = 2;
-  EnsureBlock(g->Adjacency);
-  EnsureBlock(g->NodeX);
-  EnsureBlock(g->NodeY);
-  g->Adjacency->At(1, 2) = g->Adjacency->At(2, 1) = 1;
-  (*g->NodeX)[1] = 230;
-  (*g->NodeY)[1] = 235;
-  (*g->NodeX)[2] = 300;
-  (*g->NodeY)[2] = 100;
-  return g;
+  return MakeLetterGraph({.Nodes = 2, .Edges = "AB", .Positions = {{230, 235}, {300, 100}}});
 }
 
 const std::string TwoNodeBytes = Bytes({0xB6, 0x07, 0x02, 0x00, 0x32, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01,

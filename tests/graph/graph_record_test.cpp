@@ -107,4 +107,38 @@ TEST(GraphRecord, NodeLettersAndClamps) {
   EXPECT_EQ(MinInt(-3, 2), -3);
 }
 
+TEST(NodePositions, AreTheNodesEntriesOfNodeXAndNodeY) {
+  auto g = CreateGraph();
+  g->NodeCount = 3;
+  ASSERT_TRUE(EnsureBlock(g->NodeX));
+  ASSERT_TRUE(EnsureBlock(g->NodeY));
+  (*g->NodeX)[1] = 7;
+  (*g->NodeY)[1] = 9;
+  SetNodePosition(*g, 3, {460, 471});
+  EXPECT_EQ((*g->NodeX)[3], 460);
+  EXPECT_EQ((*g->NodeY)[3], 471);
+  EXPECT_EQ(NodePosition(*g, 1), (TAreaPoint{7, 9}));
+  EXPECT_EQ(NodePosition(*g, 2), (TAreaPoint{0, 0})) << "node 2 untouched";
+  EXPECT_EQ(NodePosition(*g, 3), (TAreaPoint{460, 471}));
+}
+
+TEST(NodePositions, APositionFromAFileOutsideTheAreaIsReadAsItIs) {
+  auto g = CreateGraph();
+  g->NodeCount = 1;
+  ASSERT_TRUE(EnsureBlock(g->NodeX));
+  ASSERT_TRUE(EnsureBlock(g->NodeY));
+  (*g->NodeX)[1] = -32768;
+  (*g->NodeY)[1] = 32767;
+  EXPECT_EQ(NodePosition(*g, 1), (TAreaPoint{-32768, 32767}));
+}
+
+TEST(DrawingArea, HoldsPointsFromItsCornerToTheLastNodePosition) {
+  for (const TAreaPoint inside : {TAreaPoint{0, 0}, TAreaPoint{460, 0}, TAreaPoint{0, 471},
+                                  TAreaPoint{460, 471}, TAreaPoint{230, 235}})
+    EXPECT_TRUE(InDrawingArea(inside)) << inside.X << "," << inside.Y;
+  for (const TAreaPoint outside : {TAreaPoint{-1, 0}, TAreaPoint{0, -1}, TAreaPoint{461, 0},
+                                   TAreaPoint{0, 472}, TAreaPoint{461, 472}})
+    EXPECT_FALSE(InDrawingArea(outside)) << outside.X << "," << outside.Y;
+}
+
 }  // namespace

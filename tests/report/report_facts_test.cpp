@@ -4,6 +4,7 @@
 #include "analysis/run_analyses.h"
 #include "report/report_writer.h"
 #include "report_test_support.h"
+#include "test_support/letter_graph.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr const char* Heading =
     "V O R N A   v1.0a\r\n\r\nGRAPH REPORT\r\n============\r\n\r\n";
 
 TEST(ReportFacts, EmptyGraphWithoutResults) {
-  auto graph = MakeGraph(0, false);
+  auto graph = MakeLetterGraph({.Nodes = 0, .Adjacency = false});
   EXPECT_EQ(BuildReport(*graph, InputAll, AnalysisAll, 0),
             std::string(Heading) + "Undirected.\r\nNumber of nodes: 0\r\n\r\n");
   graph->Directed = 1;
@@ -20,10 +21,8 @@ TEST(ReportFacts, EmptyGraphWithoutResults) {
 }
 
 TEST(ReportFacts, EmptyGraphWithWeightBlocksKeepsOnlyTheLeadingBlanks) {
-  auto graph = MakeGraph(0, false);
-  EnsureBlock(graph->NodeWeights);
-  EnsureBlock(graph->EdgeWeights);
-  EnsureBlock(graph->Adjacency);
+  auto graph = MakeLetterGraph({.Nodes = 0, .EdgeWeights = true});
+  EnsureBlock(graph->NodeWeights);  // a block of no nodes' weights
   EXPECT_EQ(BuildReport(*graph, InputAll, AnalysisAll, 0),
             std::string(Heading) +
                 "Undirected.\r\nNumber of nodes: 0\r\n\r\n"
@@ -47,7 +46,7 @@ class ReportFactsTable : public testing::TestWithParam<TFactsCase> {};
 
 TEST_P(ReportFactsTable, WritesExactlyTheseLines) {
   const TFactsCase& c = GetParam();
-  auto graph = MakeGraph(c.Nodes, c.Directed);
+  auto graph = MakeLetterGraph({.Nodes = c.Nodes, .Directed = c.Directed, .Adjacency = false});
   graph->EdgeCount = c.Edges;
   graph->ComponentCount = c.Components;
   graph->IsDag = c.IsDag;
@@ -91,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TFactsCase>& caseInfo) { return caseInfo.param.Name; });
 
 TEST(ReportFacts, AnyNonZeroDirectedFlagIsDirected) {
-  auto graph = MakeGraph(1, false);
+  auto graph = MakeLetterGraph({.Nodes = 1, .Adjacency = false});
   graph->Directed = 7;
   EXPECT_EQ(SplitLines(BuildReport(*graph, 0, 0, 0)).at(5), "Directed.");
 }

@@ -4,21 +4,18 @@
 #include "analysis/run_analyses.h"
 #include "report/report_writer.h"
 #include "report_test_support.h"
+#include "test_support/letter_graph.h"
 #include "test_support/test_names.h"
 
 namespace {
 
 // Directed A->B (2), A->C (7), B->C (3) with node weights 1, 2, 3.
 std::unique_ptr<TGraph> MakeSmallDag() {
-  auto graph = MakeGraph(3, true);
-  AddEdge(*graph, 1, 2, 2);
-  AddEdge(*graph, 1, 3, 7);
-  AddEdge(*graph, 2, 3, 3);
-  EnsureBlock(graph->NodeWeights);
-  (*graph->NodeWeights)[1] = 1;
-  (*graph->NodeWeights)[2] = 2;
-  (*graph->NodeWeights)[3] = 3;
-  return graph;
+  return MakeLetterGraph({.Nodes = 3,
+                          .Directed = true,
+                          .Edges = "AB2 AC7 BC3",
+                          .EdgeWeights = true,
+                          .NodeWeights = {1, 2, 3}});
 }
 
 // The small DAG's paths: 2 for A to B, 5 for A to C through B, 3 for B to C.
@@ -112,9 +109,7 @@ std::unique_ptr<TGraph> MakeFullDirectedDag() {
 
 // Undirected tree A-B (4), B-C (5) with degrees, Prufer code and its tree.
 std::unique_ptr<TGraph> MakeUndirectedTree() {
-  auto graph = MakeGraph(3, false);
-  AddEdge(*graph, 1, 2, 4);
-  AddEdge(*graph, 2, 3, 5);
+  auto graph = MakeLetterGraph({.Nodes = 3, .Edges = "AB4 BC5", .EdgeWeights = true});
   graph->EdgeCount = 2;
   graph->ComponentCount = 1;
   graph->IsDag = 0;
@@ -133,14 +128,14 @@ std::unique_ptr<TGraph> MakeUndirectedTree() {
 }
 
 std::unique_ptr<TGraph> MakeUndirectedForest() {
-  auto graph = MakeGraph(5, false);
+  auto graph = MakeLetterGraph({.Nodes = 5, .Adjacency = false});
   graph->EdgeCount = 3;
   graph->ComponentCount = 2;
   return graph;
 }
 
 std::unique_ptr<TGraph> MakeDirectedCircle() {
-  auto graph = MakeGraph(2, true);
+  auto graph = MakeLetterGraph({.Nodes = 2, .Directed = true, .Adjacency = false});
   graph->EdgeCount = 2;
   graph->ComponentCount = 1;
   graph->IsDag = 0;

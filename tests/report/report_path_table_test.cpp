@@ -6,6 +6,7 @@
 #include "analysis/run_analyses.h"
 #include "report/report_writer.h"
 #include "report_test_support.h"
+#include "test_support/letter_graph.h"
 #include "test_support/test_names.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 // n nodes where every pair but a node with itself has a direct path of cost
 // 100 * from + to, so every cell holds two letters and a number.
 std::unique_ptr<TGraph> MakeAllPairsPaths(int n) {
-  auto graph = MakeGraph(n, true);
+  auto graph = MakeLetterGraph({.Nodes = n, .Directed = true, .Adjacency = false});
   EnsureBlock(graph->PathCost);
   EnsureBlock(graph->PathVia);
   for (int i = 1; i <= n; ++i) {
@@ -65,7 +66,7 @@ TEST_P(PathTableBlocks, CutsColumnsIntoBlocksOfWholeColumns) {
     EXPECT_EQ(lines[top + blockLines - 1], "");
     // Every block repeats all rows: the last row is always the last node.
     EXPECT_EQ(lines[top + blockLines - 4].substr(0, 3),
-              std::string(" ") + static_cast<char>('A' + c.Nodes - 1) + "|");
+              std::string(" ") + NodeLetter(c.Nodes) + "|");
   }
 }
 
@@ -112,10 +113,12 @@ TEST(PathTable, EmptyGraphHasOneBlockWithoutColumns) {
 // within the limit and every path text bounded.
 TEST(PathTable, AnalysedCompleteGraphStaysWithinTheLineLimit) {
   for (int16_t weight : {int16_t{1}, int16_t{-1}, int16_t{9999}}) {
-    auto graph = MakeGraph(26, false);
+    std::string edges;
     for (int i = 1; i <= 26; ++i) {
-      for (int j = i + 1; j <= 26; ++j) AddEdge(*graph, i, j, weight);
+      for (int j = i + 1; j <= 26; ++j)
+        edges += std::string{NodeLetter(i), NodeLetter(j)} + std::to_string(weight) + " ";
     }
+    auto graph = MakeLetterGraph({.Nodes = 26, .Edges = edges, .EdgeWeights = true});
     RunSelectedAnalyses(*graph, AnalysisAll);
     for (uint16_t language : {uint16_t{0}, uint16_t{1}}) {
       for (const std::string& line : SplitLines(BuildReport(*graph, InputAll, AnalysisAll, language))) {

@@ -7,6 +7,7 @@
 #include "analysis/run_analyses.h"
 #include "report/report_writer.h"
 #include "report_test_support.h"
+#include "test_support/letter_graph.h"
 
 namespace {
 
@@ -17,8 +18,9 @@ int16_t AnyWord(std::mt19937& random) {
 // Adjacency entries and weights anywhere in the 16-bit range, with a bias
 // towards the values the editor produces.
 std::unique_ptr<TGraph> MakeRandomGraph(std::mt19937& random) {
-  auto graph = MakeGraph(std::uniform_int_distribution<int>(0, MaxNodes)(random),
-                         random() % 2 == 0);
+  const bool directed = random() % 2 == 0;
+  const int nodes = std::uniform_int_distribution<int>(0, MaxNodes)(random);
+  auto graph = MakeLetterGraph({.Nodes = nodes, .Directed = directed, .Adjacency = false});
   const bool wild = random() % 4 == 0;
   if (random() % 5 != 0) EnsureBlock(graph->Adjacency);
   if (random() % 3 != 0) EnsureBlock(graph->EdgeWeights);

@@ -8,6 +8,7 @@
 #include "analysis/spanning_tree.h"
 #include "report/report_writer.h"
 #include "report_test_support.h"
+#include "test_support/letter_graph.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class ReportSectionPresence : public testing::TestWithParam<TPresenceCase> {};
 
 TEST_P(ReportSectionPresence, WritesTheSectionOnlyUnderItsCondition) {
   const TPresenceCase& c = GetParam();
-  auto graph = MakeGraph(3, false);
+  auto graph = MakeLetterGraph({.Nodes = 3, .Adjacency = false});
   c.Setup(*graph);
   std::string report = BuildReport(*graph, c.InputData, c.Analyses, 0);
   EXPECT_EQ(HasLineStartingWith(report, c.Heading), c.Written) << report;
@@ -142,25 +143,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TPresenceCase>& caseInfo) { return caseInfo.param.Name; });
 
 TEST(ReportSections, AdjacencyIsLeftOutForAnEmptyGraph) {
-  auto graph = MakeGraph(0, false);
-  EnsureBlock(graph->Adjacency);
+  auto graph = MakeLetterGraph({.Nodes = 0});
   EXPECT_FALSE(HasLineStartingWith(BuildReport(*graph, InputAll, 0, 0), "Adjacence matrix:"));
 }
 
 TEST(ReportSections, NegativeWeightsKeepTheirSignInWidthSix) {
-  auto graph = MakeGraph(2, true);
-  AddEdge(*graph, 1, 2, -5);
-  EnsureBlock(graph->NodeWeights);
-  (*graph->NodeWeights)[1] = -9999;
-  (*graph->NodeWeights)[2] = -32768;
+  auto graph = MakeLetterGraph({.Nodes = 2,
+                                .Directed = true,
+                                .Edges = "AB-5",
+                                .EdgeWeights = true,
+                                .NodeWeights = {-9999, -32768}});
   std::string report = BuildReport(*graph, InputAll, 0, 0);
   EXPECT_EQ(SectionLines(report, "Node weights:").back(), "  -9999-32768");
   EXPECT_EQ(SectionLines(report, "Edge weights:").at(3), " A|     .    -5");
 }
 
 TEST(ReportSections, WideValuesAreWrittenWholeInNarrowColumns) {
-  auto graph = MakeGraph(2, false);
-  EnsureBlock(graph->Adjacency);
+  auto graph = MakeLetterGraph({.Nodes = 2});
   graph->Adjacency->At(1, 2) = 1234;
   EXPECT_EQ(SectionLines(BuildReport(*graph, InputAll, 0, 0), "Adjacence matrix:").at(3),
             " A|  01234");
@@ -169,8 +168,8 @@ TEST(ReportSections, WideValuesAreWrittenWholeInNarrowColumns) {
 // Without an adjacency matrix there is nothing to tell edges from non-edges,
 // so every stored weight is shown, the diagonal included.
 TEST(ReportSections, EdgeWeightsWithoutAdjacencyShowEveryCell) {
-  auto graph = MakeGraph(2, true);
-  EnsureBlock(graph->EdgeWeights);
+  auto graph = MakeLetterGraph(
+      {.Nodes = 2, .Directed = true, .EdgeWeights = true, .Adjacency = false});
   graph->EdgeWeights->At(1, 1) = 3;
   graph->EdgeWeights->At(1, 2) = -4;
   graph->EdgeWeights->At(2, 1) = 0;
@@ -181,7 +180,7 @@ TEST(ReportSections, EdgeWeightsWithoutAdjacencyShowEveryCell) {
 }
 
 TEST(ReportSections, IncidenceRowsPerEdgeWithSignedEntries) {
-  auto graph = MakeGraph(3, true);
+  auto graph = MakeLetterGraph({.Nodes = 3, .Directed = true, .Adjacency = false});
   EnsureBlock(graph->Incidence);
   graph->EdgeCount = 2;
   graph->Incidence->At(1, 1) = -1;
@@ -196,7 +195,7 @@ TEST(ReportSections, IncidenceRowsPerEdgeWithSignedEntries) {
 }
 
 TEST(ReportSections, IncidenceWithoutEdgeCountHasNoRows) {
-  auto graph = MakeGraph(2, true);
+  auto graph = MakeLetterGraph({.Nodes = 2, .Directed = true, .Adjacency = false});
   EnsureBlock(graph->Incidence);
   graph->Incidence->At(1, 1) = 1;
   EXPECT_EQ(SectionLines(BuildReport(*graph, 0, AnalysisIncidence, 0), "Incidence matrix"),
@@ -204,7 +203,7 @@ TEST(ReportSections, IncidenceWithoutEdgeCountHasNoRows) {
 }
 
 TEST(ReportSections, GroupLinesListTheirNodesWithTwoBlanksEach) {
-  auto graph = MakeGraph(4, false);
+  auto graph = MakeLetterGraph({.Nodes = 4, .Adjacency = false});
   EnsureBlock(graph->ComponentOf);
   graph->ComponentCount = 3;
   const int16_t component[4] = {2, 1, 2, 7};  // a group without nodes still gets its line
@@ -214,7 +213,7 @@ TEST(ReportSections, GroupLinesListTheirNodesWithTwoBlanksEach) {
 }
 
 TEST(ReportSections, UndirectedDegreesHaveOneUnlabelledLine) {
-  auto graph = MakeGraph(2, false);
+  auto graph = MakeLetterGraph({.Nodes = 2, .Adjacency = false});
   EnsureBlock(graph->OutDegree);
   EnsureBlock(graph->InDegree);
   (*graph->OutDegree)[1] = 1;
@@ -225,7 +224,7 @@ TEST(ReportSections, UndirectedDegreesHaveOneUnlabelledLine) {
 }
 
 TEST(ReportSections, EccentricityFromTenThousandUpIsInfinite) {
-  auto graph = MakeGraph(4, true);
+  auto graph = MakeLetterGraph({.Nodes = 4, .Directed = true, .Adjacency = false});
   EnsureBlock(graph->Eccentricity);
   const int16_t values[4] = {10000, 9999, 10001, -10000};
   for (int v = 1; v <= 4; ++v) (*graph->Eccentricity)[v] = values[v - 1];
@@ -237,10 +236,7 @@ TEST(ReportSections, EccentricityFromTenThousandUpIsInfinite) {
 // The tree and its cost come together: a total of 0 or of -1 (which is also
 // the not-computed value) is still a total and gets its line.
 TEST(ReportSections, SpanningTreeCostLineStandsWithTheTree) {
-  auto graph = MakeGraph(2, false);
-  EnsureBlock(graph->Adjacency);
-  EnsureBlock(graph->EdgeWeights);
-  graph->Adjacency->At(1, 2) = graph->Adjacency->At(2, 1) = 1;
+  auto graph = MakeLetterGraph({.Nodes = 2, .Edges = "AB", .EdgeWeights = true});
   for (int16_t weight : {int16_t{0}, int16_t{-1}}) {
     graph->EdgeWeights->At(1, 2) = graph->EdgeWeights->At(2, 1) = weight;
     ClearResults(*graph);
@@ -253,7 +249,7 @@ TEST(ReportSections, SpanningTreeCostLineStandsWithTheTree) {
 }
 
 TEST(ReportSections, TopologicalOrderReadsTheFinishOrderBackwards) {
-  auto graph = MakeGraph(4, true);
+  auto graph = MakeLetterGraph({.Nodes = 4, .Directed = true, .Adjacency = false});
   graph->IsDag = 1;
   EnsureBlock(graph->FinishOrder);
   const int16_t order[4] = {2, 4, 1, 3};
@@ -265,7 +261,7 @@ TEST(ReportSections, TopologicalOrderReadsTheFinishOrderBackwards) {
 // A record built by hand may hold node numbers that name no node, and counts
 // beyond the blocks; the report shows "?" and stays within its blocks.
 TEST(ReportSections, StoredValuesOutsideTheNodesAreShownAsQuestionMarks) {
-  auto graph = MakeGraph(4, true);
+  auto graph = MakeLetterGraph({.Nodes = 4, .Directed = true, .Adjacency = false});
   graph->IsDag = 1;
   graph->Center = 27;
   EnsureBlock(graph->FinishOrder);
@@ -280,7 +276,8 @@ TEST(ReportSections, StoredValuesOutsideTheNodesAreShownAsQuestionMarks) {
 }
 
 TEST(ReportSections, CountsBeyondTheBlocksStayInside) {
-  auto graph = MakeGraph(40, true);  // more nodes than a block holds
+  // More nodes than a block holds.
+  auto graph = MakeLetterGraph({.Nodes = 40, .Directed = true, .Adjacency = false});
   EnsureBlock(graph->Incidence);
   EnsureBlock(graph->NodeWeights);
   graph->EdgeCount = 5000;

@@ -6,24 +6,6 @@
 
 #include "test_support/files.h"
 
-std::unique_ptr<TGraph> MakeGraph(int n, bool directed) {
-  auto graph = CreateGraph();
-  graph->NodeCount = static_cast<int16_t>(n);
-  graph->Directed = directed ? 1 : 0;
-  return graph;
-}
-
-void AddEdge(TGraph& graph, int from, int to, int16_t weight) {
-  EnsureBlock(graph.Adjacency);
-  EnsureBlock(graph.EdgeWeights);
-  graph.Adjacency->At(from, to) = 1;
-  graph.EdgeWeights->At(from, to) = weight;
-  if (!graph.Directed) {
-    graph.Adjacency->At(to, from) = 1;
-    graph.EdgeWeights->At(to, from) = weight;
-  }
-}
-
 std::string ReadGolden(const std::string& name) {
   const std::filesystem::path path =
       std::filesystem::path(VORNA_SOURCE_DIR) / "tests" / "report" / "golden" / name;

@@ -1,19 +1,9 @@
-// Small helpers shared by the report tests: hand-built records, golden files
-// and the report split into lines.
+// Small helpers shared by the report tests: golden files and the report
+// split into lines. Their records are written with node letters.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
-
-#include "graph/graph.h"
-
-// A record with `n` nodes and no blocks or results.
-std::unique_ptr<TGraph> MakeGraph(int n, bool directed);
-
-// Sets an edge (both directions when undirected) with its weight, creating
-// Adjacency and EdgeWeights when absent.
-void AddEdge(TGraph& graph, int from, int to, int16_t weight);
 
 // The bytes of tests/report/golden/<name>.
 std::string ReadGolden(const std::string& name);

@@ -5,6 +5,7 @@
 #include "report/report_texts.h"
 #include "report/report_writer.h"
 #include "report_test_support.h"
+#include "test_support/letter_graph.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST(ReportTexts, ZeroIsEnglishAndEveryOtherValueHungarian) {
 }
 
 TEST(ReportTexts, TitleRuleIsAsLongAsTheTitle) {
-  auto graph = MakeGraph(0, false);
+  auto graph = MakeLetterGraph({.Nodes = 0, .Adjacency = false});
   auto english = SplitLines(BuildReport(*graph, 0, 0, 0));
   auto hungarian = SplitLines(BuildReport(*graph, 0, 0, 3));
   ASSERT_GE(english.size(), 4u);

@@ -17,8 +17,6 @@ struct TEdgeSpec {
   int16_t Weight;
 };
 
-int NodeOf(char letter) { return letter - 64; }
-
 // A graph with positions, edge weights and an adjacency matrix; node weights
 // only when `withNodeWeights`. Undirected edges are stored both ways.
 std::unique_ptr<TGraph> BuildGraph(bool directed, bool withNodeWeights,
@@ -40,8 +38,8 @@ std::unique_ptr<TGraph> BuildGraph(bool directed, bool withNodeWeights,
     ++node;
   }
   for (const TEdgeSpec& edge : edges) {
-    const int from = NodeOf(edge.From);
-    const int to = NodeOf(edge.To);
+    const int from = NodeOfLetter(edge.From);
+    const int to = NodeOfLetter(edge.To);
     graph->Adjacency->At(from, to) = 1;
     graph->EdgeWeights->At(from, to) = edge.Weight;
     if (!directed) {

@@ -7,9 +7,9 @@
 
 #include "graph/graph.h"
 
-// Adds a node at (x, y) with no edges and weight 0; false with 26 nodes.
+// Adds a node at `at` with no edges and weight 0; false with 26 nodes.
 // Adjacency must be present, as must NodeX and NodeY.
-bool InsertNode(TGraph& graph, int x, int y);
+bool InsertNode(TGraph& graph, TAreaPoint at);
 
 // Removes node `node` (1..NodeCount); every later node takes the number
 // before its own, with its edges, weights and position.

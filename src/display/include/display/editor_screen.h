@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "graph/graph.h"
+
 // The help panel's 41 lines, in code page 437, top to bottom.
 inline constexpr int HelpLineCount = 41;
 const std::array<const char*, HelpLineCount>& HelpLines();
@@ -17,6 +19,7 @@ void DrawHelpPanel();
 // The white frame from (171, 0) to (639, 479) around the drawing area.
 void DrawEditorFrame();
 
-// Two crossing diagonals 11 pixels long centred on (x, y) in the current
-// viewport, white, in XOR: a second call at the same place removes them.
-void DrawCursor(int x, int y);
+// Two crossing diagonals 11 pixels long centred on `at`, white, in XOR: a
+// second call at the same place removes them. The viewport must be the
+// drawing area's.
+void DrawCursor(TAreaPoint at);

@@ -4,14 +4,12 @@
 // graphics library in the drawing area right of the editor's help panel.
 #pragma once
 
+#include "display/drawing_area.h"
 #include "graph/graph.h"
 
-// The drawing area on the 640 x 480 screen; node positions are pixels
-// relative to its top-left corner, x 0..460 and y 0..471.
-inline constexpr int DrawAreaLeft = 175;
-inline constexpr int DrawAreaTop = 4;
-inline constexpr int DrawAreaRight = 635;
-inline constexpr int DrawAreaBottom = 475;
+// Makes the drawing area the clipped viewport, so that the drawing calls
+// take area points' coordinates as they are.
+void ViewDrawArea();
 
 // Colours of the drawing.
 inline constexpr int EdgeColour = 3;       // ordinary edges, their arrowheads and weights
@@ -27,8 +25,8 @@ inline constexpr int NodeColour = 7;       // ordinary nodes, their letters and 
 // edges. The text justification and fill style are as before afterwards.
 void DrawGraph(const TGraph& graph, int current, int start, const TNodeMatrix* marks);
 
-// Gives every node its place on the default circle, centred at (230, 235)
-// with radius 210.5, node n at the right end of the horizontal diameter and
+// Gives every node its place on the default circle, centred at AreaCentre,
+// (230, 235), with radius 210.5, node n at the right end of the horizontal diameter and
 // the others clockwise after it; creates NodeX and NodeY when absent. All
 // existing positions are overwritten. False when memory ran out (positions
 // then stay as they were).

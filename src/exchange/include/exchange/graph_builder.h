@@ -31,8 +31,7 @@ class TGraphBuilder {
   int AddNode(std::string_view name, int line);
   void AddEdge(int from, int to, std::optional<int16_t> weight, int line);
   void SetNodeWeight(int node, int16_t weight);
-  // In pixels of the drawing area.
-  void SetPosition(int node, int x, int y, int line);
+  void SetPosition(int node, TAreaPoint at, int line);
 
   // The graph record: nodes all named by letters keep them (a letter left
   // out is a node on no edge), other names become A..Z in order of
@@ -44,7 +43,7 @@ class TGraphBuilder {
   struct TNode {
     std::string Name;
     std::optional<int16_t> Weight;
-    std::optional<std::pair<int, int>> Position;
+    std::optional<TAreaPoint> Position;
   };
   struct TEdge {
     int From;

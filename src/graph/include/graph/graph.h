@@ -14,6 +14,20 @@ constexpr int16_t CostInfinity = 10000;              // no path / no edge to the
 constexpr int LastNodeX = 460;
 constexpr int LastNodeY = 471;
 
+// A pixel of the drawing area, counted from its top-left corner: where nodes
+// stand and the editor's cursor moves. Distinct from the screen's pixels and
+// the terminal's cells; the display converts it to a screen pixel.
+struct TAreaPoint {
+  int X = 0;
+  int Y = 0;
+  bool operator==(const TAreaPoint&) const = default;
+};
+
+// The point lies in the drawing area, where a node may stand.
+constexpr bool InDrawingArea(TAreaPoint point) {
+  return point.X >= 0 && point.X <= LastNodeX && point.Y >= 0 && point.Y <= LastNodeY;
+}
+
 // 26 signed 16-bit entries, indexed by node number 1..26.
 struct TNodeArray {
   std::array<int16_t, MaxNodes> Entries{};
@@ -70,6 +84,18 @@ struct TGraph {
 };
 
 constexpr uint8_t DagNotComputed = 255;
+
+// Node i's position; NodeX and NodeY must be present.
+inline TAreaPoint NodePosition(const TGraph& graph, int node) {
+  return {(*graph.NodeX)[node], (*graph.NodeY)[node]};
+}
+
+// Puts node i at `point`, each coordinate kept as the record's 16 bits;
+// NodeX and NodeY must be present.
+inline void SetNodePosition(TGraph& graph, int node, TAreaPoint point) {
+  (*graph.NodeX)[node] = static_cast<int16_t>(point.X);
+  (*graph.NodeY)[node] = static_cast<int16_t>(point.Y);
+}
 
 // A fresh record with the default values: no nodes, undirected, no blocks.
 std::unique_ptr<TGraph> CreateGraph();

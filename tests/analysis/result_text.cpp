@@ -1,31 +1,9 @@
-#include "graph_builder.h"
+#include "result_text.h"
 
-#include <sstream>
 #include <utility>
 
 #include "analysis/paths.h"
-
-std::unique_ptr<TGraph> MakeGraph(int nodeCount, TKind kind, std::string_view edges,
-                                  bool weighted) {
-  auto graph = CreateGraph();
-  graph->NodeCount = static_cast<int16_t>(nodeCount);
-  graph->Directed = kind == TKind::Directed ? 1 : 0;
-  graph->Adjacency = std::make_unique<TNodeMatrix>();
-  if (weighted) graph->EdgeWeights = std::make_unique<TNodeMatrix>();
-  std::istringstream tokens{std::string(edges)};
-  std::string token;
-  while (tokens >> token) {
-    const int from = Node(token[0]);
-    const int to = Node(token[1]);
-    const int weight = token.size() > 2 ? std::stoi(token.substr(2)) : 0;
-    graph->Adjacency->At(from, to) = 1;
-    if (weighted) graph->EdgeWeights->At(from, to) = static_cast<int16_t>(weight);
-    if (kind == TKind::Directed) continue;
-    graph->Adjacency->At(to, from) = 1;
-    if (weighted) graph->EdgeWeights->At(to, from) = static_cast<int16_t>(weight);
-  }
-  return graph;
-}
+#include "test_support/letter_graph.h"
 
 std::string LettersOf(const TNodeArray& nodes, int count) {
   std::string text;
@@ -44,7 +22,7 @@ std::string NumbersOf(const TNodeArray& values, int count) {
 
 std::string FullPath(const TGraph& graph, char from, char to) {
   std::string path(1, from);
-  path += PathString(graph, Node(from), Node(to));
+  path += PathString(graph, NodeOf(from), NodeOf(to));
   path += to;
   return path;
 }
