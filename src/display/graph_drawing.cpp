@@ -16,9 +16,6 @@ constexpr int WeightGap = 4;               // between an edge's middle and its w
 constexpr int NodeHalf = 2;                // a node is a 5 x 5 square
 constexpr int NodeTextGap = 4;             // between the square and its letter and weight
 
-// Nearest integer, halves away from zero.
-int RoundAway(double value) { return static_cast<int>(std::lround(value)); }
-
 int Adjacent(const TGraph& graph, int from, int to) {
   return graph.Adjacency ? graph.Adjacency->At(from, to) : 0;
 }
@@ -35,13 +32,7 @@ double Direction(int dx, int dy) {
 }
 
 // An open V with its tip at (x, y), pointing in the direction `angle`.
-void DrawArrow(int x, int y, double angle) {
-  MoveTo(x + RoundAway(ArrowLength * std::cos(angle - ArrowOpening)),
-         y + RoundAway(ArrowLength * std::sin(angle - ArrowOpening)));
-  LineTo(x, y);
-  LineTo(x + RoundAway(ArrowLength * std::cos(angle + ArrowOpening)),
-         y + RoundAway(ArrowLength * std::sin(angle + ArrowOpening)));
-}
+void DrawArrow(int x, int y, double angle) { Arrowhead(x, y, angle, ArrowLength, ArrowOpening); }
 
 // The edge between a and b in the current colour: its line, and for a
 // directed graph the arrowhead at its middle and its weight above the middle
