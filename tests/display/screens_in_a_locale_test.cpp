@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "../term/vt_screen.h"
 #include "codepage/cp437.h"
@@ -146,28 +148,23 @@ TEST(ScreensInTheCLocale, EditShowsThePanelTheCursorAndTheNumberBox) {
   const TShown& shown = *asking;
   ExpectSevenBitAndReadable(shown);
   ExpectTheGraph(shown);
-  // The panel's outline and the frame beside it.
-  EXPECT_EQ(shown.At(0, 0), U'┌');
-  EXPECT_EQ(shown.At(21, 0), U'┬');
-  EXPECT_EQ(shown.At(79, 0), U'┐');
-  EXPECT_EQ(shown.At(0, 12), U'│');
-  EXPECT_EQ(shown.At(21, 12), U'│');
-  EXPECT_EQ(shown.At(79, 12), U'│');
-  EXPECT_EQ(shown.At(0, 24), U'└');
-  EXPECT_EQ(shown.At(21, 24), U'┴');
-  EXPECT_EQ(shown.At(79, 24), U'┘');
-  // The panel's lines, each on a row of its own.
-  for (const auto& [row, line] : {std::pair{2, " Keys of the editor "}, {3, "===================="},
-                                 {4, "    GRAPH EDITOR    "}, {7, " - Ctrl < >, PgUp/Dn"}})
-    EXPECT_EQ(shown.Cells(row, 1, 20), line);
-  // The number box (edge A to D meets its top left corner), the prompt's »
-  // as the C locale's >, the weight.
-  EXPECT_EQ(shown.At(38, 11), U'─');
-  EXPECT_EQ(shown.At(65, 11), U'┐');
-  EXPECT_EQ(shown.At(35, 12), U'│');
-  EXPECT_EQ(shown.At(50, 12), U'7');
-  EXPECT_EQ(shown.At(35, 13), U'└');
-  EXPECT_EQ(shown.At(65, 13), U'┘');
+  // The panel's outline and the frame beside it; the number box (edge A to
+  // D meets its top left corner) and the weight in it.
+  struct TCellAt {
+    int X, Y;
+    char32_t Glyph;
+  };
+  for (const TCellAt& cell : {TCellAt{0, 0, U'┌'}, {21, 0, U'┬'}, {79, 0, U'┐'}, {0, 12, U'│'},
+                              {21, 12, U'│'}, {79, 12, U'│'}, {0, 24, U'└'}, {21, 24, U'┴'},
+                              {79, 24, U'┘'}, {38, 11, U'─'}, {65, 11, U'┐'}, {35, 12, U'│'},
+                              {50, 12, U'7'}, {35, 13, U'└'}, {65, 13, U'┘'}})
+    EXPECT_EQ(shown.At(cell.X, cell.Y), cell.Glyph) << cell.X << ", " << cell.Y;
+  // The panel's lines, each on a row of its own, and the prompt with the
+  // C locale's > for its ».
+  for (const auto& [row, column, line] :
+       {std::tuple{2, 1, " Keys of the editor "}, {3, 1, "===================="},
+        {4, 1, "    GRAPH EDITOR    "}, {7, 1, " - Ctrl < >, PgUp/Dn"}, {11, 44, "Weight of A>B:"}})
+    EXPECT_EQ(shown.Cells(row, column, static_cast<int>(std::string_view(line).size())), line);
   EXPECT_EQ(graph->EdgeWeights->At(1, 2), 74) << "the 4 typed after the 7";
   ExpectSevenBitAndReadable(TShown(screen.Memory.AllBytes()));
 }
