@@ -21,6 +21,14 @@ const TTerminalGeometry Xterm80x24{80, 24, 6, 13};
 const TTerminalGeometry Tmux80x25{80, 25, 8, 16};
 constexpr TPixelRect WholeScreen{0, 0, ScreenWidth - 1, ScreenHeight - 1};
 
+// The blocks as a terminal of the C locale gets them: characters from
+// ASCII and the line-drawing set instead of quadrants.
+class TCLocaleBlocksEncoder : public TBlocksEncoder {
+ public:
+  TCLocaleBlocksEncoder()
+      : TBlocksEncoder({TColourMode::Colour16, TBlockGlyphs::Quadrants, TGlyphSet::ForCharset("ANSI_X3.4-1968")}) {}
+};
+
 // The View picture of the weighted example.
 TFrameBuffer ExamplePicture() {
   for (TExampleGraph& example : MakeExampleGraphs()) {
@@ -77,6 +85,10 @@ void BM_SixelCursorMove(benchmark::State& state) { CursorMove<TSixelEncoder>(sta
 void BM_SixelFullFrameShrunk(benchmark::State& state) { FullFrame<TSixelEncoder>(state, Xterm80x24); }
 void BM_BlocksFullFrame(benchmark::State& state) { FullFrame<TBlocksEncoder>(state, Tmux80x25); }
 void BM_BlocksCursorMove(benchmark::State& state) { CursorMove<TBlocksEncoder>(state, Tmux80x25); }
+void BM_BlocksCLocaleFullFrame(benchmark::State& state) { FullFrame<TCLocaleBlocksEncoder>(state, Tmux80x25); }
+void BM_BlocksCLocaleCursorMove(benchmark::State& state) {
+  CursorMove<TCLocaleBlocksEncoder>(state, Tmux80x25);
+}
 
 // The kitty alternative not taken: the whole screen as RGB through zlib,
 // base64 as it would be sent.
@@ -103,5 +115,7 @@ BENCHMARK(BM_SixelFullFrameShrunk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SixelCursorMove)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BlocksFullFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlocksCursorMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BlocksCLocaleFullFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlocksCLocaleCursorMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -67,14 +67,17 @@ void TFrameBuffer::Fill(const TPixelRect& rect, uint8_t colour) {
     std::fill(row + clipped.Left, row + clipped.Right + 1, static_cast<uint8_t>(colour & 0x0F));
   }
   MarkChanged(clipped);
-  std::erase_if(TextMarks, [&clipped](const TTextMark& mark) {
-    const TPixelRect box = TextBox(mark);
+  const auto inside = [&clipped](const TPixelRect& box) {
     return box.Left >= clipped.Left && box.Top >= clipped.Top && box.Right <= clipped.Right &&
            box.Bottom <= clipped.Bottom;
-  });
+  };
+  std::erase_if(TextMarks, [&](const TTextMark& mark) { return inside(TextBox(mark)); });
+  std::erase_if(ArrowMarks, [&](const TArrowMark& mark) { return inside(mark.Box); });
 }
 
 void TFrameBuffer::AddText(TTextMark mark) { TextMarks.push_back(std::move(mark)); }
+
+void TFrameBuffer::AddArrow(const TArrowMark& mark) { ArrowMarks.push_back(mark); }
 
 void TFrameBuffer::MarkAllChanged() {
   Changed.assign(1, {0, 0, ScreenWidth - 1, ScreenHeight - 1});

@@ -1,9 +1,11 @@
 // Lines, the current position and rectangle outlines.
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include "bgi/graphics.h"
 #include "graphics_state.h"
-#include "line_raster.h"
+#include "bgi/line_raster.h"
 
 namespace {
 
@@ -51,6 +53,48 @@ void LineTo(int x, int y) {
   }
   state.Position = {x, y};
   state.ChainOpen = true;
+}
+
+namespace {
+
+// A wing's end: the tip moved by `length` in the direction, rounded to the
+// nearest pixel, halves away from zero; kept within int.
+TPixelPoint WingEnd(int x, int y, double direction, int length) {
+  const auto moved = [length](int from, double unit) {
+    const double to = from + static_cast<double>(std::llround(length * unit));
+    return static_cast<int>(std::clamp(to, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+  };
+  return {moved(x, std::cos(direction)), moved(y, std::sin(direction))};
+}
+
+int ToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
+
+TPixelPoint OnScreen(const TGraphicsState& state, TPixelPoint point) {
+  const TScreenPoint at = ToScreen(state, point.X, point.Y);
+  return {ToInt(at.X), ToInt(at.Y)};
+}
+
+}  // namespace
+
+void Arrowhead(int x, int y, double angle, int length, double opening) {
+  if (!std::isfinite(angle) || !std::isfinite(opening)) return;
+  const TPixelPoint first = WingEnd(x, y, angle - opening, length);
+  const TPixelPoint second = WingEnd(x, y, angle + opening, length);
+  MoveTo(first.X, first.Y);
+  LineTo(x, y);
+  LineTo(second.X, second.Y);
+  TGraphicsState& state = Graphics();
+  const TPixelRect clip = ClipRect(state);
+  const TPixelPoint tip = OnScreen(state, {x, y});
+  if (!state.Active || tip.X < clip.Left || tip.X > clip.Right || tip.Y < clip.Top || tip.Y > clip.Bottom)
+    return;
+  TArrowMark mark{tip, {OnScreen(state, first), OnScreen(state, second)}, angle,
+                  static_cast<uint8_t>(state.Colour & 0x0F), {}};
+  const auto [left, right] = std::minmax({tip.X, mark.Wings[0].X, mark.Wings[1].X});
+  const auto [top, bottom] = std::minmax({tip.Y, mark.Wings[0].Y, mark.Wings[1].Y});
+  mark.Box = {std::max(left, clip.Left), std::max(top, clip.Top), std::min(right, clip.Right),
+              std::min(bottom, clip.Bottom)};
+  state.Frame.AddArrow(mark);
 }
 
 int GetX() { return Graphics().Position.X; }

@@ -16,9 +16,6 @@ constexpr int WeightGap = 4;               // between an edge's middle and its w
 constexpr int NodeHalf = 2;                // a node is a 5 x 5 square
 constexpr int NodeTextGap = 4;             // between the square and its letter and weight
 
-// Nearest integer, halves away from zero.
-int RoundAway(double value) { return static_cast<int>(std::lround(value)); }
-
 int Adjacent(const TGraph& graph, int from, int to) {
   return graph.Adjacency ? graph.Adjacency->At(from, to) : 0;
 }
@@ -37,11 +34,7 @@ double Direction(int dx, int dy) {
 
 // An open V with its tip at `tip`, pointing in the direction `angle`.
 void DrawArrow(TAreaPoint tip, double angle) {
-  MoveTo(tip.X + RoundAway(ArrowLength * std::cos(angle - ArrowOpening)),
-         tip.Y + RoundAway(ArrowLength * std::sin(angle - ArrowOpening)));
-  LineTo(tip.X, tip.Y);
-  LineTo(tip.X + RoundAway(ArrowLength * std::cos(angle + ArrowOpening)),
-         tip.Y + RoundAway(ArrowLength * std::sin(angle + ArrowOpening)));
+  Arrowhead(tip.X, tip.Y, angle, ArrowLength, ArrowOpening);
 }
 
 // The edge between a and b in the current colour: its line, and for a

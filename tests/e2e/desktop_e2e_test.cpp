@@ -2,6 +2,8 @@
 // and mouse on the menus, the colour dialog, a paste, a resize, and the
 // shell's terminal handed back as it was after Exit and after SIGTERM.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <signal.h>
 
 #include <filesystem>
@@ -280,6 +282,52 @@ TEST_F(DesktopInTmux, ThePaneKeepsItsTitle) {
   Session->Keys({"M-x"});
   ExpectShellRestored();
   EXPECT_EQ(Session->Format("#{pane_title}"), title);
+}
+
+// The characters the pane shows as text: the attribute sequences of
+// capture-pane's escaped output left out, and the letters that mean lines
+// within the line-drawing set's runs (between SO and SI; characters below
+// 0x5F look the same in both sets and may stand in either).
+std::string TextOutsideLineDrawing(const std::string& escaped) {
+  std::string text;
+  bool lineDrawing = false;
+  for (size_t i = 0; i < escaped.size(); ++i) {
+    const char c = escaped[i];
+    if (c == '\x1b') {
+      while (++i < escaped.size() && !(escaped[i] >= '@' && escaped[i] <= '~' && escaped[i] != '[')) {}
+    } else if (c == '\x0e' || c == '\x0f') {
+      lineDrawing = c == '\x0e';
+    } else if (!lineDrawing || c < 0x5F) {
+      text.push_back(c);
+    }
+  }
+  return text;
+}
+
+// View under LANG=C: the example DAG in the characters a terminal without
+// UTF-8 has, its letters, and its arrows as < > ^ v pointing each edge's
+// way (two up, two down, four right); no UTF-8 byte, so no rows of "â".
+TEST_F(DesktopInTmux, InACLocaleViewDrawsTheGraphInCharactersWithArrows) {
+  StartProgram("LANG=C LC_ALL=C ", ExamplePath("dag.grf").string());
+  CloseAbout("x Graph: ");
+  Session->Keys({"F7"});
+  ASSERT_TRUE(WaitForInstead("A", "F1 Help"));
+  const std::string shown = Session->Capture();
+  const std::string escaped = Session->CaptureEscaped();
+  for (char c : escaped) ASSERT_LT(static_cast<unsigned char>(c), 0x80u) << shown;
+  const std::string text = TextOutsideLineDrawing(escaped);
+  for (const char* letter : {"A", "B", "C", "D", "E", "F"})
+    EXPECT_NE(text.find(letter), std::string::npos) << letter << " in\n" << shown;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '>'), 4) << shown;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '^'), 2) << shown;
+  EXPECT_EQ(std::count(text.begin(), text.end(), 'v'), 2) << shown;
+  EXPECT_NE(escaped.find('\x0e'), std::string::npos) << "lines from the line-drawing set";
+  Session->Keys({"Space"});
+  ASSERT_TRUE(Session->WaitFor("x Graph: "));
+  Session->Keys({"M-x"});
+  ExpectShellRestored();
+  EXPECT_EQ(Session->CaptureEscaped().find('\x0e'), std::string::npos)
+      << "the program left the shell in the line-drawing set";
 }
 
 // View inside tmux shows the graph in block characters with its letters and

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
 #include <set>
 
 #include "../term/vt_screen.h"
+#include "codepage/cp437.h"
 #include "picture_checks.h"
 #include "test_pictures.h"
 
@@ -140,6 +143,94 @@ TEST_F(BlocksEncoder, LeavingBlanksTheScreen) {
   Encoder.Leave(out);
   Screen.Feed(out);
   EXPECT_TRUE(ShownCells(Screen).empty());
+}
+
+// A terminal of a locale without UTF-8: the C locale (ASCII and the
+// line-drawing set) or Latin-1, read back as such a terminal reads bytes.
+class BlocksInALocale : public testing::Test {
+ protected:
+  explicit BlocksInALocale(const char* charset = "ANSI_X3.4-1968")
+      : Encoder(TBlocksOptions{TColourMode::Colour16, TBlockGlyphs::Quadrants, TGlyphSet::ForCharset(charset)}) {}
+  std::string Encode() {
+    std::string out;
+    Encoder.Encode(Frame, Frame.TakeChanges(), Screen80x25, out);
+    Screen.Feed(out);
+    return out;
+  }
+
+  TFrameBuffer Frame;
+  TBlocksEncoder Encoder;
+  TVtScreen Screen{80, 25, TVtText::Latin1};
+};
+
+// Cells [x, x + count) of a row as UTF-8.
+std::string Cells(const TVtScreen& screen, int y, int x, int count) {
+  std::string text;
+  for (int i = x; i < x + count; ++i) AppendUtf8(text, screen.At(i, y).Char);
+  return text;
+}
+
+bool SevenBit(const std::string& bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The picture as characters: a box's corners from the line-drawing set,
+// a line through its middle, node squares as the set's diamond, texts as
+// the locale has them; no byte above 0x7F, and G0 back at ASCII after the
+// frame and after leaving.
+TEST_F(BlocksInALocale, TheCLocaleGetsLineDrawingAndAsciiOnly) {
+  DrawLine(Frame, 80, 192, 239, 192, 15);
+  DrawLine(Frame, 80, 306, 239, 306, 15);
+  DrawLine(Frame, 80, 192, 80, 306, 15);
+  DrawLine(Frame, 239, 192, 239, 306, 15);
+  DrawLine(Frame, 120, 249, 200, 249, 3);
+  Frame.Fill({118, 247, 122, 251}, 7);
+  Frame.Fill({198, 247, 202, 251}, 7);
+  DrawText(Frame, 100, 220, "Weight of A\xAF" "B:", 15);
+  const std::string bytes = Encode();
+  EXPECT_TRUE(SevenBit(bytes));
+  EXPECT_TRUE(Screen.Errors().empty()) << Screen.Errors().front();
+  EXPECT_FALSE(Screen.LineDrawing());
+  EXPECT_EQ(Cells(Screen, 10, 10, 20), "┌──────────────────┐");
+  EXPECT_EQ(Cells(Screen, 11, 10, 20), "│  Weight of A>B:  │");
+  EXPECT_EQ(Cells(Screen, 13, 10, 20), "│    ◆─────────◆   │");
+  EXPECT_EQ(Cells(Screen, 15, 10, 20), "└──────────────────┘");
+  EXPECT_EQ(Screen.At(15, 13).Fore, 37) << "the node's colour";
+  EXPECT_EQ(Screen.At(20, 13).Fore, 36) << "the edge's colour";
+  std::string out;
+  Encoder.Leave(out);
+  Screen.Feed(out);
+  EXPECT_TRUE(SevenBit(out));
+  EXPECT_FALSE(Screen.LineDrawing());
+}
+
+class BlocksInLatin1 : public BlocksInALocale {
+ protected:
+  BlocksInLatin1() : BlocksInALocale("ISO-8859-1") {}
+};
+
+TEST_F(BlocksInLatin1, TextsUseTheLocalesOwnLetters) {
+  DrawText(Frame, 100, 220, "Weight of A\xAF" "B: \x82", 15);
+  Encode();
+  EXPECT_TRUE(Screen.Errors().empty()) << Screen.Errors().front();
+  EXPECT_EQ(Cells(Screen, 11, 13, 16), "Weight of A»B: é");
+}
+
+TEST_F(BlocksInALocale, ACursorStepWritesOnlyChangedCells) {
+  DrawGraphPicture(Frame);
+  Encode();
+  DrawCursor(Frame, 400, 235);
+  Encode();
+  EXPECT_EQ(Screen.At(50, 12).Char, U'X');
+  Screen.ResetCounters();
+  DrawCursor(Frame, 400, 235);
+  DrawCursor(Frame, 408, 235);
+  const std::string bytes = Encode();
+  EXPECT_GT(Screen.CellsWritten(), 0);
+  EXPECT_LE(Screen.CellsWritten(), 4);
+  EXPECT_LE(bytes.size(), 120u);
+  EXPECT_FALSE(Screen.LineDrawing());
+  EXPECT_EQ(Encode(), "");
 }
 
 // Two bright colours in one cell, a bright colour over dark blue.

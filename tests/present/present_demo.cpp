@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
       << ", 14t " << (replies.TextAreaPixels ? "yes" : "no") << ", window pixels "
       << (terminal->WindowPixels() ? "yes" : "no") << std::endl;
   TTerminalPresenter presenter(*terminal,
-                               MakeFrameEncoder(kind, environment, terminal->ColourMode()));
+                               MakeFrameEncoder(kind, environment, terminal->ColourMode(), terminal->Glyphs()));
   TFrameBuffer frame;
   DrawGraphPicture(frame);
   DrawText(frame, 8, 8, "present_demo", 15);

@@ -106,11 +106,11 @@ TEST(PresenterQueries, MultiplexersAreAskedNoApplicationProgramCommand) {
 
 TEST(PresenterEncoders, EachKindGetsItsEncoder) {
   EXPECT_TRUE(dynamic_cast<TKittyEncoder*>(
-      MakeFrameEncoder(Kitty, XtermKitty, TColourMode::Colour16).get()));
+      MakeFrameEncoder(Kitty, XtermKitty, TColourMode::Colour16, TGlyphSet::Utf8()).get()));
   EXPECT_TRUE(dynamic_cast<TSixelEncoder*>(
-      MakeFrameEncoder(Sixel, Xterm, TColourMode::Colour16).get()));
+      MakeFrameEncoder(Sixel, Xterm, TColourMode::Colour16, TGlyphSet::Utf8()).get()));
   EXPECT_TRUE(dynamic_cast<TBlocksEncoder*>(
-      MakeFrameEncoder(Blocks, Xterm, TColourMode::Colour16).get()));
+      MakeFrameEncoder(Blocks, Xterm, TColourMode::Colour16, TGlyphSet::Utf8()).get()));
 }
 
 // The Linux console's font has half blocks but no quadrants.
@@ -120,11 +120,25 @@ TEST(PresenterEncoders, BlocksOnTheLinuxConsoleUseHalfBlocks) {
   for (const auto& [environment, glyph] :
        {std::pair{TPresenterEnvironment{"linux", false, false}, U'\u2580'},
         std::pair{Xterm, U'\u2598'}}) {
-    auto encoder = MakeFrameEncoder(Blocks, environment, TColourMode::Colour8Bold);
+    auto encoder = MakeFrameEncoder(Blocks, environment, TColourMode::Colour8Bold, TGlyphSet::Utf8());
     std::string out;
     const TPixelRect whole{0, 0, 639, 479};
     encoder->Encode(frame, std::span(&whole, 1), {80, 25, 8, 16}, out);
     EXPECT_EQ(dynamic_cast<TBlocksEncoder&>(*encoder).Cells()[0].Glyph, glyph);
+  }
+}
+
+// The terminal's glyph set decides: without UTF-8 the blocks draw in
+// characters, a filled cell as a blank on its colour, as the text screen does.
+TEST(PresenterEncoders, BlocksFollowTheTerminalsGlyphSet) {
+  TFrameBuffer frame;
+  frame.Fill({0, 0, 7, 18}, 12);  // the first cell, whole
+  for (const auto& [charset, glyph] : {std::pair{"UTF-8", U'\u2588'}, std::pair{"ANSI_X3.4-1968", U' '}}) {
+    auto encoder = MakeFrameEncoder(Blocks, Xterm, TColourMode::Colour16, TGlyphSet::ForCharset(charset));
+    std::string out;
+    const TPixelRect whole{0, 0, 639, 479};
+    encoder->Encode(frame, std::span(&whole, 1), {80, 25, 8, 16}, out);
+    EXPECT_EQ(dynamic_cast<TBlocksEncoder&>(*encoder).Cells()[0].Glyph, glyph) << charset;
   }
 }
 

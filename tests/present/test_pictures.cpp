@@ -1,9 +1,11 @@
 #include "test_pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "bgi/font8x8.h"
+#include "bgi/line_raster.h"
 
 void DrawLine(TFrameBuffer& frame, int x0, int y0, int x1, int y1, uint8_t colour) {
   const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
@@ -32,6 +34,22 @@ void DrawText(TFrameBuffer& frame, int x, int y, const std::string& text, uint8_
           frame.Set(x + static_cast<int>(i) * GlyphWidth + column, y + row, colour);
   }
   frame.AddText({{x, y}, text, colour});
+}
+
+void DrawArrowhead(TFrameBuffer& frame, int x, int y, double direction, uint8_t colour) {
+  const auto wing = [&](double angle) {
+    return TPixelPoint{x + static_cast<int>(std::lround(10 * std::cos(angle))),
+                       y + static_cast<int>(std::lround(10 * std::sin(angle)))};
+  };
+  const TArrowMark mark{{x, y}, {wing(direction - 0.8 * M_PI), wing(direction + 0.8 * M_PI)}, direction, colour,
+                        {std::min({x, wing(direction - 0.8 * M_PI).X, wing(direction + 0.8 * M_PI).X}),
+                         std::min({y, wing(direction - 0.8 * M_PI).Y, wing(direction + 0.8 * M_PI).Y}),
+                         std::max({x, wing(direction - 0.8 * M_PI).X, wing(direction + 0.8 * M_PI).X}),
+                         std::max({y, wing(direction - 0.8 * M_PI).Y, wing(direction + 0.8 * M_PI).Y})}};
+  const TPixelRect screen{0, 0, ScreenWidth - 1, ScreenHeight - 1};
+  for (const TPixelPoint& end : mark.Wings)
+    line_raster::Raster(end.X, end.Y, x, y, screen, [&](int px, int py) { frame.Set(px, py, colour); });
+  frame.AddArrow(mark);
 }
 
 void DrawGraphPicture(TFrameBuffer& frame) {

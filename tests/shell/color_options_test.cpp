@@ -4,8 +4,10 @@
 // and the attribute buttons of a monochrome screen.
 #include <ostream>
 
+#include "../term/vt_screen.h"
 #include "shell/app_palettes.h"
 #include "shell_test_app.h"
+#include "term/screen_encoder.h"
 #include "tv/button.h"
 #include "tv/color_selectors.h"
 #include "tv/globals.h"
@@ -317,4 +319,50 @@ TEST_F(ColorsCommand, MonochromeScreenOffersTheAttributesInsteadOfColours) {
 )");
   EXPECT_EQ(static_cast<uint8_t>(GraphAppPalette(apMonochrome)[0]), 0x0F);
   EXPECT_EQ(Term.AttrAt(DesktopX, DesktopRow), 0x0F);
+}
+
+namespace {
+
+// The Colors dialog on a terminal of the C locale, its screen sent by the
+// terminal's own encoder and read back as that terminal shows it.
+class ColorsInTheCLocale : public ::testing::Test {
+protected:
+  void TearDown() override { AppPalette = apColor; }
+
+  TMemoryTerminal Term{{80, 25}, TColourMode::Colour16, TGlyphSet::ForCharset("ANSI_X3.4-1968")};
+  TShellTestApp App{Term};
+};
+
+}  // namespace
+
+// The swatches are solid cells of their colour, as in UTF-8, not the
+// line-drawing set's checkerboard: blanks on that colour as the background,
+// the bright ones as bright backgrounds.
+TEST_F(ColorsInTheCLocale, SwatchesAreBlanksOnTheirColour) {
+  std::string bytes;
+  App.Script({[&] { App.Key(kbEnter); },
+              [&] {
+                App.Key(kbAltO);
+                App.Key('c');
+              },
+              [&] {
+                TScreenEncoder encoder(Term.Size(), TColourMode::Colour16, Term.Glyphs());
+                encoder.Encode(Term.Cells(), 0, 0, false, bytes);
+                App.Key(kbEsc);
+              }});
+  TVtScreen screen(80, 25, TVtText::Latin1);
+  screen.Feed(bytes);
+  EXPECT_TRUE(screen.Errors().empty()) << screen.Errors().front();
+  for (char c : bytes) ASSERT_LT(static_cast<unsigned char>(c), 0x80u);
+  constexpr int AnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  for (int color = 0; color < 16; ++color) {
+    const TVtCell& cell = screen.At(SelectorCellX(ForegroundX, color) - 1, SelectorCellRow(ForegroundTop, color));
+    EXPECT_EQ(cell.Char, U' ') << "foreground " << color;
+    EXPECT_EQ(cell.Back, (color < 8 ? 40 : 100) + AnsiOfPc[color & 7]) << "foreground " << color;
+  }
+  for (int color = 0; color < 8; ++color) {
+    const TVtCell& cell = screen.At(SelectorCellX(BackgroundX, color) + 1, SelectorCellRow(BackgroundTop, color));
+    EXPECT_EQ(cell.Char, U' ') << "background " << color;
+    EXPECT_EQ(cell.Back, 40 + AnsiOfPc[color]) << "background " << color;
+  }
 }

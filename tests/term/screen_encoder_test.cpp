@@ -365,6 +365,57 @@ TEST(ScreenEncoder, RewritingAGapKeepsEachGlyphInItsSet) {
   EXPECT_EQ(fixture.Screen.CellsWritten(), 2);
 }
 
+struct TFullBlockCase {
+  const char* Name;
+  TColourMode Mode;
+  uint8_t Attr;
+  int Back;        // the background the blank shows
+  bool Reverse;
+};
+
+void PrintTo(const TFullBlockCase& c, std::ostream* os) { *os << c.Name; }
+
+class FullBlockInTheCLocale : public testing::TestWithParam<TFullBlockCase> {};
+
+// A full block (a colour swatch) is a solid cell of its colour, not the
+// line-drawing set's checkerboard: a blank on that colour.
+TEST_P(FullBlockInTheCLocale, IsABlankOnItsColour) {
+  const TFullBlockCase& c = GetParam();
+  TScreenEncoder encoder({3, 1}, c.Mode, TGlyphSet::ForCharset("ANSI_X3.4-1968"));
+  TFrame frame(3, 1, {'x', 0x07});
+  frame.At(1, 0) = {0xDB, c.Attr};
+  std::string out;
+  encoder.Encode(frame.Cells, 0, 0, false, out);
+  TVtScreen screen(3, 1, TVtText::Latin1);
+  screen.Feed(out);
+  EXPECT_TRUE(screen.Errors().empty());
+  EXPECT_EQ(screen.At(1, 0).Char, U' ');
+  EXPECT_EQ(screen.At(1, 0).Back, c.Back);
+  EXPECT_EQ(screen.At(1, 0).Reverse, c.Reverse);
+  EXPECT_EQ(out.find("\x1b(0"), std::string::npos) << "no switch to the line-drawing set";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, FullBlockInTheCLocale,
+    testing::Values(TFullBlockCase{"Red", TColourMode::Colour16, 0x74, 41, false},
+                    TFullBlockCase{"BrightYellow", TColourMode::Colour16, 0x1E, 103, false},
+                    TFullBlockCase{"BrightOnTheLinuxConsole", TColourMode::Colour8Bold, 0x7E, 43, false},
+                    TFullBlockCase{"Monochrome", TColourMode::Monochrome, 0x0F, 49, true},
+                    TFullBlockCase{"MonochromeOnALightBackground", TColourMode::Monochrome, 0x70, 49,
+                                   false}),
+    [](const auto& row) { return std::string(row.param.Name); });
+
+// With UTF-8 the block stays the block character.
+TEST(ScreenEncoder, FullBlockInUtf8IsTheBlockCharacter) {
+  TEncoderFixture fixture(TColourMode::Colour16, 3, 1);
+  TFrame frame(3, 1, {'x', 0x07});
+  frame.At(1, 0) = {0xDB, 0x74};
+  fixture.Show(frame);
+  EXPECT_EQ(fixture.Screen.At(1, 0).Char, U'\u2588');
+  EXPECT_EQ(fixture.Screen.At(1, 0).Fore, 31);
+  EXPECT_EQ(fixture.Screen.At(1, 0).Back, 47);
+}
+
 TEST(ScreenEncoder, ShortOrLongCellVectorsAreSafe) {
   TScreenEncoder encoder({10, 3});
   std::string out;

@@ -6,6 +6,9 @@
 namespace {
 
 constexpr char32_t Blank = U' ';
+// Designations of G0: the DEC line-drawing set, and ASCII back.
+constexpr std::string_view LineDrawingSet = "\x1b(0";
+constexpr std::string_view AsciiSet = "\x1b(B";
 constexpr char32_t FullBlock = U'\u2588';
 
 int ForeCode(uint8_t colour, TColourMode mode) {
@@ -24,9 +27,27 @@ void TCellWriter::Write(int column, int row, const TBlockCell& cell, std::string
   const uint8_t fore = cell.Glyph == Blank && PenKnown ? Fore : cell.Fore;
   const uint8_t back = cell.Glyph == FullBlock && PenKnown ? Back : cell.Back;
   SetPen(fore, back, out);
-  AppendUtf8(out, cell.Glyph);
+  AppendGlyph(cell.Glyph, out);
   // At the last column the cursor's place depends on the terminal's wrap handling.
   if (++CursorColumn >= Columns) CursorKnown = false;
+}
+
+void TCellWriter::AppendGlyph(char32_t glyph, std::string& out) {
+  if (Glyphs.IsUtf8()) {
+    AppendUtf8(out, glyph);
+    return;
+  }
+  const TGlyph& shown = Glyphs[UnicodeToCp437(glyph).value_or('?')];
+  if (shown.Set != TG0::Either && (shown.Set == TG0::LineDrawing) != LineDrawing) {
+    LineDrawing = shown.Set == TG0::LineDrawing;
+    out += LineDrawing ? LineDrawingSet : AsciiSet;
+  }
+  out += shown.Bytes;
+}
+
+void TCellWriter::Finish(std::string& out) {
+  if (LineDrawing) out += AsciiSet;
+  LineDrawing = false;
 }
 
 void TCellWriter::MoveTo(int column, int row, std::string& out) {

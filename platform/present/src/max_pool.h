@@ -24,6 +24,8 @@ struct TPoolAxis {
   int High(int to) const {
     return std::min(Dest - 1, static_cast<int>(static_cast<long>(to + 1) * Dest / Source) + 1);
   }
+  // The destination index whose block holds source pixel s.
+  int Of(int s) const { return static_cast<int>(((static_cast<long>(s) + 1) * Dest - 1) / Source); }
 };
 
 // The colour standing for the source pixels [left, right) x [top, bottom).

@@ -78,13 +78,13 @@ TPresenterKind ChoosePresenter(const TTerminalReplies& replies,
 
 std::unique_ptr<TFrameEncoder> MakeFrameEncoder(TPresenterKind kind,
                                                 const TPresenterEnvironment& environment,
-                                                TColourMode colours) {
+                                                TColourMode colours, const TGlyphSet& glyphs) {
   switch (kind) {
     case TPresenterKind::Kitty: return std::make_unique<TKittyEncoder>();
     case TPresenterKind::Sixel: return std::make_unique<TSixelEncoder>();
     case TPresenterKind::Blocks: break;
   }
-  const TBlockGlyphs glyphs = LinuxConsole(environment) ? TBlockGlyphs::HalfBlocks
+  const TBlockGlyphs blocks = LinuxConsole(environment) ? TBlockGlyphs::HalfBlocks
                                                         : TBlockGlyphs::Quadrants;
-  return std::make_unique<TBlocksEncoder>(TBlocksOptions{colours, glyphs});
+  return std::make_unique<TBlocksEncoder>(TBlocksOptions{colours, blocks, glyphs});
 }

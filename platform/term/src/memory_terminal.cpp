@@ -1,9 +1,11 @@
 #include "term/memory_terminal.h"
 
+#include <utility>
+
 #include "codepage/cp437.h"
 
-TMemoryTerminal::TMemoryTerminal(TTermSize size, TColourMode mode)
-    : ScreenSize(size), Encoder(size, mode) {
+TMemoryTerminal::TMemoryTerminal(TTermSize size, TColourMode mode, TGlyphSet glyphs)
+    : ScreenSize(size), Encoder(size, mode, std::move(glyphs)) {
   Screen.assign(static_cast<size_t>(std::max(size.Columns, 0)) * std::max(size.Rows, 0), TCell{});
 }
 

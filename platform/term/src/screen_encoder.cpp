@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view LineDrawingSet = "\x1b(0";
 constexpr std::string_view AsciiSet = "\x1b(B";
 
+constexpr uint8_t FullBlock = 0xDB;
+
 // Light grey and cyan count as light backgrounds on a monochrome screen.
 constexpr bool IsLightBackground(uint8_t back) { return back == 7 || back == 3; }
 
@@ -60,7 +62,7 @@ TColourMode ColourModeFor(const char* noColor, const char* term) {
 }
 
 TScreenEncoder::TScreenEncoder(TTermSize size, TColourMode mode, TGlyphSet glyphs)
-    : ScreenSize(size), Mode(mode), Glyphs(std::move(glyphs)) {
+    : ScreenSize(size), Mode(mode), GlyphSet(std::move(glyphs)) {
   Resize(size);
 }
 
@@ -103,6 +105,30 @@ TScreenEncoder::TPen TScreenEncoder::PenFor(uint8_t attr) const {
       break;
   }
   return pen;
+}
+
+// Without UTF-8 the full block would come out as the line-drawing set's
+// checkerboard; a blank on the block's colour shows it solid instead (a
+// bright one as a bright background where the terminal has 16, darkened on
+// the Linux console's 8, reverse video without colour).
+TScreenEncoder::TLook TScreenEncoder::LookOf(const TCell& cell) const {
+  TLook look{PenFor(cell.Attr), &GlyphSet[cell.Char]};
+  if (cell.Char != FullBlock || GlyphSet.IsUtf8()) return look;
+  static const TGlyph Blank{" ", TG0::Either};
+  look.Glyph = &Blank;
+  const uint8_t fore = cell.Attr & 0x0F;
+  switch (Mode) {
+    case TColourMode::Colour16:
+      look.Pen.Back = static_cast<uint8_t>((fore < 8 ? 40 : 100) + AnsiColourOf(fore & 7));
+      break;
+    case TColourMode::Colour8Bold:
+      look.Pen.Back = static_cast<uint8_t>(40 + AnsiColourOf(fore & 7));
+      break;
+    case TColourMode::Monochrome:
+      look.Pen.Reverse = !look.Pen.Reverse;
+      break;
+  }
+  return look;
 }
 
 // Sends the pen either as a change of the differing parts or as a reset
@@ -159,12 +185,12 @@ void TScreenEncoder::MoveTo(int x, int y, const std::vector<TCell>& cells, std::
       std::string rewrite;
       const size_t row = static_cast<size_t>(y) * ScreenSize.Columns;
       for (int i = CursorX; i < x && rewrite.size() < best.size(); ++i) {
-        const TCell cell = CellAt(cells, row + i);
-        if (!(PenFor(cell.Attr) == Pen) || !Holds(Glyphs[cell.Char].Set)) {
+        const TLook look = LookOf(CellAt(cells, row + i));
+        if (!(look.Pen == Pen) || !Holds(look.Glyph->Set)) {
           rewrite = best;  // not usable
           break;
         }
-        rewrite += Glyphs[cell.Char].Bytes;
+        rewrite += look.Glyph->Bytes;
       }
       consider(rewrite);
     }
@@ -191,10 +217,10 @@ void TScreenEncoder::UseSet(TG0 set, std::string& out) {
 }
 
 void TScreenEncoder::WriteCell(const TCell& cell, std::string& out) {
-  const TGlyph& glyph = Glyphs[cell.Char];
-  SetPen(PenFor(cell.Attr), out);
-  UseSet(glyph.Set, out);
-  out += glyph.Bytes;
+  const TLook look = LookOf(cell);
+  SetPen(look.Pen, out);
+  UseSet(look.Glyph->Set, out);
+  out += look.Glyph->Bytes;
   // At the last column the cursor's place depends on the terminal's wrap handling.
   if (++CursorX >= ScreenSize.Columns) CursorKnown = false;
 }

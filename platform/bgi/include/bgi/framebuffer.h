@@ -55,6 +55,19 @@ struct TTextMark {
 // A text's pixels: eight rows, eight columns per character.
 TPixelRect TextBox(const TTextMark& text);
 
+// An arrowhead the drawing calls drew, an open V of two wing lines meeting
+// at its tip, kept beside its pixels as texts are, so that a presenter of
+// character cells can show it as the arrow character pointing its way.
+// Screen coordinates.
+struct TArrowMark {
+  TPixelPoint Tip;
+  std::array<TPixelPoint, 2> Wings;  // the far ends of the two wing lines
+  double Direction = 0;  // where it points: radians from the x axis, y down
+  uint8_t Colour = 15;
+  TPixelRect Box;  // the part of the box around its lines inside the clip it was drawn in
+  bool operator==(const TArrowMark&) const = default;
+};
+
 class TFrameBuffer {
  public:
   TFrameBuffer();
@@ -79,6 +92,10 @@ class TFrameBuffer {
   // since its glyphs are painted over.
   void AddText(TTextMark mark);
   const std::vector<TTextMark>& Texts() const { return TextMarks; }
+  // Arrowheads drawn so far; a Fill drops every one whose box lies wholly
+  // inside it.
+  void AddArrow(const TArrowMark& mark);
+  const std::vector<TArrowMark>& Arrows() const { return ArrowMarks; }
 
  private:
   friend class TPixelBatch;
@@ -87,6 +104,7 @@ class TFrameBuffer {
   std::vector<uint8_t> Pixels;
   std::vector<TPixelRect> Changed;
   std::vector<TTextMark> TextMarks;
+  std::vector<TArrowMark> ArrowMarks;
 };
 
 // Writes the pixels of one drawing call straight into a framebuffer and

@@ -179,6 +179,14 @@ void MoveTo(int x, int y);
 void LineTo(int x, int y);
 int GetX();
 int GetY();
+// An arrowhead: an open V with its tip at (x, y), pointing in the direction
+// `angle` (radians from the x axis, y down), each of its two wings `length`
+// pixels long at `opening` from that direction, its ends rounded to the
+// nearest pixel; drawn as MoveTo(one wing's end), LineTo(tip), LineTo(the
+// other's), so the current position ends at the second wing. With its tip
+// inside the clip it is also kept among the framebuffer's arrows. A
+// direction that is not a finite number draws nothing.
+void Arrowhead(int x, int y, double angle, int length, double opening);
 // The outline from (x1, y1) to (x2, y2) in the current colour, every pixel
 // lit once, corners too, so that in XOR mode it shows whole.
 void Rectangle(int x1, int y1, int x2, int y2);

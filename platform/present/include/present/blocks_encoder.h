@@ -13,6 +13,15 @@
 // (TFrameBuffer::AddText, dropped again by a Fill that covers them). A text
 // starts in the cell under the middle of its first glyph and takes one
 // column per character; blanks draw nothing, as on the graphics screen.
+// Arrowheads likewise come as TArrowMark records and are shown as the arrow
+// character pointing their way, in the cell of their tip, their wing pixels
+// left out of the blocks.
+//
+// A terminal without UTF-8 (a locale such as C or Latin-1, as its glyph set
+// tells) has no block characters: there each cell shows the character its
+// source pixels look like (see cell_shapes.h), drawn from what the locale
+// has, the line-drawing set and ASCII, and texts come through the locale's
+// glyphs as on the text screen. G0 is back at ASCII after every frame.
 //
 // Only cells that differ from the last frame are written, with SGR colours
 // as the text screen's encoder sends them (bright backgrounds as 100..107
@@ -23,9 +32,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "present/arrow_layout.h"
 #include "present/frame_encoder.h"
 #include "present/glyph_mask.h"
 #include "present/text_layout.h"
+#include "term/glyph_set.h"
 #include "term/screen_encoder.h"
 
 enum class TBlockGlyphs : uint8_t { Quadrants, HalfBlocks };
@@ -33,6 +44,7 @@ enum class TBlockGlyphs : uint8_t { Quadrants, HalfBlocks };
 struct TBlocksOptions {
   TColourMode Colours = TColourMode::Colour16;
   TBlockGlyphs Glyphs = TBlockGlyphs::Quadrants;
+  TGlyphSet Characters = TGlyphSet::Utf8();  // how the terminal shows characters
 };
 
 // A cell as the blocks presenter shows it.
@@ -50,7 +62,7 @@ class TBlocksEncoder : public TFrameEncoder {
   // Shows the framebuffer's own texts.
   void Encode(const TFrameBuffer& frame, std::span<const TPixelRect> changes,
               const TTerminalGeometry& geometry, std::string& out) override;
-  // Shows the texts given.
+  // Shows the texts given (and the framebuffer's arrows).
   void Encode(const TFrameBuffer& frame, std::span<const TPixelRect> changes,
               std::span<const TTextMark> texts, const TTerminalGeometry& geometry,
               std::string& out);
@@ -68,9 +80,16 @@ class TBlocksEncoder : public TFrameEncoder {
   const std::vector<TBlockCell>& Cells() const { return Shown; }
 
  private:
+  void Show(const TFrameBuffer& frame, std::span<const TPixelRect> changes,
+            std::span<const TTextMark> texts, std::span<const TArrowMark> arrows,
+            const TTerminalGeometry& geometry, std::string& out);
+  void PlaceMarks(std::span<const TTextMark> texts, std::span<const TArrowMark> arrows);
   void Pool(const TFrameBuffer& frame, std::span<const TPixelRect> changes);
   void PoolCell(const TFrameBuffer& frame, int column, int row);
-  std::vector<TBlockCell> Compose(std::span<const TTextMark> texts) const;
+  void ShapeCellAt(const TFrameBuffer& frame, int column, int row);
+  bool InCharacters() const { return !Options.Characters.IsUtf8(); }
+  std::vector<TBlockCell> Compose(std::span<const TTextMark> texts,
+                                  std::span<const TArrowMark> arrows) const;
   void Overlay(const TTextMark& text, int row, int first, std::vector<TBlockCell>& cells) const;
   void Write(const std::vector<TBlockCell>& cells, std::string& out);
 
@@ -79,6 +98,7 @@ class TBlocksEncoder : public TFrameEncoder {
   TCellRect Picture;
   TGlyphMask Mask;  // the texts' glyph pixels, left out of the blocks
   std::vector<TTextPlace> Places;  // where the texts stand
+  std::vector<TArrowPlace> ArrowPlaces;  // where the arrows stand
   std::vector<TBlockCell> PictureGrid;  // the pixels' cells, without texts
   std::vector<TBlockCell> Shown;        // every terminal cell as shown
   bool ShownValid = false;

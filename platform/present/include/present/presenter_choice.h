@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "present/frame_encoder.h"
+#include "term/glyph_set.h"
 #include "term/screen_encoder.h"
 #include "term/terminal.h"
 
@@ -42,8 +43,9 @@ std::string PresenterQueries(const TPresenterEnvironment& environment);
 TPresenterKind ChoosePresenter(const TTerminalReplies& replies,
                                const TPresenterEnvironment& environment, TPresenterOption option);
 
-// The encoder of a presenter: the blocks in the text screen's colour mode,
-// with half blocks on the Linux console, whose font has no quadrants.
+// The encoder of a presenter: the blocks in the text screen's colour mode
+// and glyph set (characters in a locale without UTF-8), with half blocks on
+// the Linux console, whose font has no quadrants.
 std::unique_ptr<TFrameEncoder> MakeFrameEncoder(TPresenterKind kind,
                                                 const TPresenterEnvironment& environment,
-                                                TColourMode colours);
+                                                TColourMode colours, const TGlyphSet& glyphs);

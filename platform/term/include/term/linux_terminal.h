@@ -46,6 +46,7 @@ class TLinuxTerminal : public TTerminal {
   void SetRestoreExtra(std::string_view bytes) override;
   const TTerminalReplies& Replies() const override { return Decoder.Replies(); }
   std::optional<TPixelExtent> WindowPixels() const override;
+  const TGlyphSet& Glyphs() const override { return Encoder.Glyphs(); }
 
   bool KittyKeyboard() const { return Kitty; }
   TColourMode ColourMode() const { return Encoder.ColourMode(); }

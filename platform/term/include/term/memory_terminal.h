@@ -15,7 +15,8 @@
 
 class TMemoryTerminal : public TTerminal {
  public:
-  explicit TMemoryTerminal(TTermSize size = {}, TColourMode mode = TColourMode::Colour16);
+  explicit TMemoryTerminal(TTermSize size = {}, TColourMode mode = TColourMode::Colour16,
+                           TGlyphSet glyphs = TGlyphSet::Utf8());
 
   // TTerminal
   TTermSize Size() const override { return ScreenSize; }
@@ -30,6 +31,7 @@ class TMemoryTerminal : public TTerminal {
   void SetRestoreExtra(std::string_view bytes) override { Restore = bytes; }
   // The replies among the bytes fed so far.
   const TTerminalReplies& Replies() const override { return Decoder.Replies(); }
+  const TGlyphSet& Glyphs() const override { return Encoder.Glyphs(); }
 
   // Scripted input, read in the order given.
   void FeedBytes(std::string_view bytes);

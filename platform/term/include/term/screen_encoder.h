@@ -37,6 +37,7 @@ class TScreenEncoder {
 
   TTermSize Size() const { return ScreenSize; }
   TColourMode ColourMode() const { return Mode; }
+  const TGlyphSet& Glyphs() const { return GlyphSet; }
 
   // A new size: the next frame is sent in full.
   void Resize(TTermSize size);
@@ -60,7 +61,14 @@ class TScreenEncoder {
     bool operator==(const TPen&) const = default;
   };
 
+  // How a cell is sent: its pen and its glyph's bytes.
+  struct TLook {
+    TPen Pen;
+    const TGlyph* Glyph = nullptr;
+  };
+
   TPen PenFor(uint8_t attr) const;
+  TLook LookOf(const TCell& cell) const;
   void SetPen(const TPen& pen, std::string& out);
   void MoveTo(int x, int y, const std::vector<TCell>& cells, std::string& out);
   bool Holds(TG0 set) const;
@@ -70,7 +78,7 @@ class TScreenEncoder {
 
   TTermSize ScreenSize;
   TColourMode Mode;
-  TGlyphSet Glyphs;
+  TGlyphSet GlyphSet;
   std::vector<TCell> Shown;  // what the terminal shows now
   bool ShownValid = false;
   bool PenKnown = false;

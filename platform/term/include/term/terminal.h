@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "term/cell.h"
+#include "term/glyph_set.h"
 #include "term/input_event.h"
 #include "term/terminal_replies.h"
 
@@ -55,4 +56,11 @@ class TTerminal {
   // The window's size in pixels as the kernel's window size holds it, where
   // the terminal fills it in; less reliable than a reply (some include a border).
   virtual std::optional<TPixelExtent> WindowPixels() const { return std::nullopt; }
+  // How the terminal shows characters: UTF-8, or the locale's own set with
+  // the line-drawing set beside it. Whatever else writes text there (a
+  // graphics presenter drawing in characters) follows it too.
+  virtual const TGlyphSet& Glyphs() const {
+    static const TGlyphSet Utf8 = TGlyphSet::Utf8();
+    return Utf8;
+  }
 };
