@@ -62,6 +62,24 @@ TEST(BlocksArrows, TextsKeepTheirCellsAndArrowsMoveAlongTheirWay) {
   EXPECT_EQ(At(cells, 24, 12), U'←');
 }
 
+// The Linux console's font has the four arrows but not the diagonal ones:
+// with half blocks a diagonal arrowhead shows as the nearest of the four.
+TEST(BlocksArrows, HalfBlocksTakeTheNearestOfTheFourArrows) {
+  TFrameBuffer frame;
+  DrawArrowhead(frame, 304, 240, Pi / 4, 3);  // down and to the right
+  const auto shownWith = [&frame](TBlockGlyphs glyphs) {
+    TBlocksEncoder encoder({TColourMode::Colour8Bold, glyphs, TGlyphSet::Utf8()});
+    std::string out;
+    const TPixelRect whole{0, 0, ScreenWidth - 1, ScreenHeight - 1};
+    encoder.Encode(frame, std::span(&whole, 1), Screen80x25, out);
+    return At(encoder.Cells(), 38, 12);
+  };
+  EXPECT_EQ(shownWith(TBlockGlyphs::Quadrants), U'↘');
+  // 480 pixel rows show in 400 terminal pixels, 640 columns in 640: the
+  // arrow shows at 40 degrees below the horizontal, nearer it than the vertical.
+  EXPECT_EQ(shownWith(TBlockGlyphs::HalfBlocks), U'→');
+}
+
 // The same arrow drawn again in another colour, as the editor draws the
 // edge to the current node, stands where the first stood, in that colour.
 TEST(BlocksArrows, AnArrowDrawnAgainReplacesTheFirst) {

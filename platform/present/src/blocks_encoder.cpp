@@ -76,7 +76,7 @@ void TBlocksEncoder::Show(const TFrameBuffer& frame, std::span<const TPixelRect>
 
 void TBlocksEncoder::PlaceMarks(std::span<const TTextMark> texts, std::span<const TArrowMark> arrows) {
   Places = PlaceTexts(texts, Picture.Columns, Picture.Rows);
-  ArrowPlaces = PlaceArrows(arrows, texts, Places, Picture, Geometry, !InCharacters());
+  ArrowPlaces = PlaceArrows(arrows, texts, Places, Picture, Geometry, EightArrows());
 }
 
 // The picture cells whose sub-pixels reach into the changed rectangles.

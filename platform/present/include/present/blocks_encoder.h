@@ -88,6 +88,9 @@ class TBlocksEncoder : public TFrameEncoder {
   void PoolCell(const TFrameBuffer& frame, int column, int row);
   void ShapeCellAt(const TFrameBuffer& frame, int column, int row);
   bool InCharacters() const { return !Options.Characters.IsUtf8(); }
+  // The diagonal arrows are not in the Linux console's font (the one with
+  // half blocks and no quadrants) nor in a locale without UTF-8.
+  bool EightArrows() const { return !InCharacters() && Options.Glyphs == TBlockGlyphs::Quadrants; }
   std::vector<TBlockCell> Compose(std::span<const TTextMark> texts,
                                   std::span<const TArrowMark> arrows) const;
   void Overlay(const TTextMark& text, int row, int first, std::vector<TBlockCell>& cells) const;
