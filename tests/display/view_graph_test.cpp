@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "bgi/graphics.h"
 #include "display/graphics_mode.h"
@@ -29,17 +30,29 @@ class TRecordingScreen : public TPresenter {
     Record.ShownAtNode = frame.At(Watched.X, Watched.Y);
     frame.TakeChanges();
   }
-  bool KeyPressed() override { return !Record.Keys.empty(); }
-  uint8_t ReadKey() override {
+  void Leave() override { Record.Left = true; }
+
+ protected:
+  std::optional<TScreenEvent> PollEvent() override {
+    if (Record.Keys.empty()) return std::nullopt;
+    return WaitEvent();
+  }
+  // The key bytes as ReadKey gives them: 0 and a scan code for an extended key.
+  TScreenEvent WaitEvent() override {
     if (Record.FramesAtFirstRead < 0) Record.FramesAtFirstRead = Record.Frames;
+    const uint8_t first = Take();
+    if (first != 0) return TScreenEvent::OfKey({false, first});
+    return TScreenEvent::OfKey({true, Take()});
+  }
+
+ private:
+  uint8_t Take() {
     if (Record.Keys.empty()) return 27;
     const uint8_t key = Record.Keys.front();
     Record.Keys.pop_front();
     return key;
   }
-  void Leave() override { Record.Left = true; }
 
- private:
   TScreenRecord& Record;
   TPixelPoint Watched;
 };

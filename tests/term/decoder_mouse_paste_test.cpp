@@ -85,6 +85,11 @@ TEST(DecoderMouse, PressDragReleaseTracksHeldButtons) {
   EXPECT_EQ(events[5].Kind, TInputKind::MouseUp);
   EXPECT_EQ(events[5].Buttons, 0);
   EXPECT_EQ(events[5].Cell.X, 6);
+  // Each report names the one button it is about: pressed, dragged with,
+  // released.
+  const std::vector<uint8_t> named = {MouseButtonLeft, MouseButtonRight, MouseButtonLeft,
+                                      MouseButtonLeft, MouseButtonRight, MouseButtonRight};
+  for (size_t i = 0; i < events.size(); ++i) EXPECT_EQ(events[i].Button, named[i]) << i;
 }
 
 TEST(DecoderMouse, ReleaseOfAButtonNotHeldIsDropped) {

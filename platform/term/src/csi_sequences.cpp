@@ -251,9 +251,11 @@ void TInputDecoder::Mouse(int button, int x, int y, bool release) {
   static constexpr std::array<uint8_t, 4> Bits = {MouseButtonLeft, MouseButtonMiddle,
                                                   MouseButtonRight, 0};
   const uint8_t bit = Bits[button & 3];
+  event.Button = bit;
   if (button & 64) {
     if ((button & 3) > 1 || release) return;  // sideways wheel
     event.Kind = TInputKind::MouseWheel;
+    event.Button = 0;
     event.WheelDelta = (button & 3) == 0 ? -1 : 1;
   } else if (button & 32) {
     event.Kind = TInputKind::MouseMove;
