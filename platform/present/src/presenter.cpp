@@ -7,6 +7,11 @@ bool TPresenter::EventWaiting() {
   return Waiting.has_value();
 }
 
+std::optional<TScreenEvent> TPresenter::PeekEvent() {
+  EventWaiting();
+  return Waiting;
+}
+
 TScreenEvent TPresenter::ReadEvent() {
   if (Waiting) return *std::exchange(Waiting, std::nullopt);
   return WaitEvent();

@@ -15,6 +15,7 @@ void TTerminalPresenter::Present(TFrameBuffer& frame) {
   std::vector<TPixelRect> changes = frame.TakeChanges();
   if (unseen) {
     Terminal.SetRestoreExtra(Encoder->RestoreBytes());
+    Terminal.SetPixelMouse(true);
     Encoder->Reset();
     Diff.Rebase(frame);
   } else {
@@ -30,7 +31,13 @@ void TTerminalPresenter::Leave() {
   Encoder->Leave(Bytes);
   Send();
   Terminal.SetRestoreExtra({});
+  Terminal.SetPixelMouse(false);
   Frame = nullptr;
+}
+
+// The desktop reads cells, even where a picture was dropped without Leave.
+TTerminalPresenter::~TTerminalPresenter() {
+  if (Frame != nullptr) Terminal.SetPixelMouse(false);
 }
 
 void TTerminalPresenter::ScreenChanged(const TInputEvent& event) {

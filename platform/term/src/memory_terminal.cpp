@@ -1,6 +1,7 @@
 #include "term/memory_terminal.h"
 
 #include "codepage/cp437.h"
+#include "term/pixel_mouse_mode.h"
 
 TMemoryTerminal::TMemoryTerminal(TTermSize size, TColourMode mode)
     : ScreenSize(size), Encoder(size, mode) {
@@ -37,6 +38,11 @@ void TMemoryTerminal::Resume() {
 void TMemoryTerminal::WriteRaw(std::string_view bytes) {
   Raw.append(bytes);
   SentBytes += bytes.size();
+}
+
+void TMemoryTerminal::SetPixelMouse(bool on) {
+  PixelMouse = on;
+  Decoder.SetPixelMouse(on && PixelMouseModeOf(Decoder.Replies()).Exists);
 }
 
 // Every wait is over at once: a paste ends after its stall too.

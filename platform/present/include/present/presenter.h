@@ -26,6 +26,9 @@ class TPresenter {
 
   // True when ReadEvent would return at once; never waits.
   bool EventWaiting();
+  // The event ReadEvent would return at once, left for it; nothing when
+  // none waits. Never waits.
+  std::optional<TScreenEvent> PeekEvent();
   // The next key or mouse event, waiting for one. Where no input will ever
   // come (the terminal is gone, a test's script has ended) it gives Esc, the
   // key that leaves every graphics screen.

@@ -1,6 +1,7 @@
 // A presenter on a terminal: an encoder's bytes go out through the
 // terminal's raw output, one write per frame, and keys and the mouse come
-// from the terminal's decoder, each mouse report mapped to the framebuffer
+// from the terminal's decoder, in the terminal's pixels while the picture
+// is shown where it has them, each mouse report mapped to the framebuffer
 // pixel under it where the encoder puts the picture on the terminal as it
 // is at that moment. The encoder is given only the pixels that differ
 // from the last frame, not all that was drawn over. A resize shows the
@@ -19,6 +20,9 @@
 class TTerminalPresenter : public TPresenter {
  public:
   TTerminalPresenter(TTerminal& terminal, std::unique_ptr<TFrameEncoder> encoder);
+  ~TTerminalPresenter() override;
+  TTerminalPresenter(const TTerminalPresenter&) = delete;
+  TTerminalPresenter& operator=(const TTerminalPresenter&) = delete;
 
   void Present(TFrameBuffer& frame) override;
   void Leave() override;
