@@ -2,9 +2,10 @@
 // under them, wherever each presenter puts its picture on the terminal.
 // Every expectation is worked out by hand in the comments: a cell report
 // (1-based "column;row") stands for its cell's middle, a pixel report
-// (1-based too, where the terminal has pixel reports) for its pixel; a
-// terminal pixel p of a picture from origin o spanning n pixels is screen
-// pixel (p - o) * 640 / n across and (p - o) * 480 / n down, rounded down.
+// (0-based pixels of the text area, where the terminal has pixel reports)
+// for its pixel; a terminal pixel p of a picture from origin o spanning n
+// pixels is screen pixel (p - o) * 640 / n across and (p - o) * 480 / n
+// down, rounded down.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -127,62 +128,62 @@ const TMouseCase CellCases[] = {
 
 // Terminal pixels; the same places as above.
 const TMouseCase PixelCases[] = {
-    {"KittyWideOrigin", Kitty, Wide, KittyWide, "\x1b[<0;65;1M", TPixelPoint{0, 0}, true},
+    {"KittyWideOrigin", Kitty, Wide, KittyWide, "\x1b[<0;64;0M", TPixelPoint{0, 0}, true},
     // (395, 247): (331 * 640 / 664, 247 * 480 / 496) = (319, 239).
-    {"KittyWideMiddle", Kitty, Wide, KittyWide, "\x1b[<0;396;248M", TPixelPoint{319, 239}, true},
+    {"KittyWideMiddle", Kitty, Wide, KittyWide, "\x1b[<0;395;247M", TPixelPoint{319, 239}, true},
     // (727, 495): (663 * 640 / 664, 495 * 480 / 496) = (639, 479).
-    {"KittyWideLastPixel", Kitty, Wide, KittyWide, "\x1b[<0;728;496M", TPixelPoint{639, 479}, true},
-    {"KittyWideLeftOfThePicture", Kitty, Wide, KittyWide, "\x1b[<0;64;101M", std::nullopt, true},
-    {"KittyWideRightOfThePicture", Kitty, Wide, KittyWide, "\x1b[<0;729;101M", std::nullopt, true},
-    {"KittyXtermOrigin", Kitty, XtermDefault, KittyXterm, "\x1b[<0;31;1M", TPixelPoint{0, 0}, true},
+    {"KittyWideLastPixel", Kitty, Wide, KittyWide, "\x1b[<0;727;495M", TPixelPoint{639, 479}, true},
+    {"KittyWideLeftOfThePicture", Kitty, Wide, KittyWide, "\x1b[<0;63;100M", std::nullopt, true},
+    {"KittyWideRightOfThePicture", Kitty, Wide, KittyWide, "\x1b[<0;728;100M", std::nullopt, true},
+    {"KittyXtermOrigin", Kitty, XtermDefault, KittyXterm, "\x1b[<0;30;0M", TPixelPoint{0, 0}, true},
     // (237, 156): (207 * 640 / 414, 156 * 480 / 312) = (320, 240).
-    {"KittyXtermMiddle", Kitty, XtermDefault, KittyXterm, "\x1b[<0;238;157M", TPixelPoint{320, 240},
+    {"KittyXtermMiddle", Kitty, XtermDefault, KittyXterm, "\x1b[<0;237;156M", TPixelPoint{320, 240},
      true},
     // (443, 311): (413 * 640 / 414, 311 * 480 / 312) = (638, 478).
-    {"KittyXtermLastPixel", Kitty, XtermDefault, KittyXterm, "\x1b[<0;444;312M",
+    {"KittyXtermLastPixel", Kitty, XtermDefault, KittyXterm, "\x1b[<0;443;311M",
      TPixelPoint{638, 478}, true},
-    {"KittyXtermLeftOfThePicture", Kitty, XtermDefault, KittyXterm, "\x1b[<0;30;6M", std::nullopt,
+    {"KittyXtermLeftOfThePicture", Kitty, XtermDefault, KittyXterm, "\x1b[<0;29;5M", std::nullopt,
      true},
 
-    {"SixelConsoleOrigin", Sixel, Console, SixelConsole, "\x1b[<0;65;1M", TPixelPoint{0, 0}, true},
+    {"SixelConsoleOrigin", Sixel, Console, SixelConsole, "\x1b[<0;64;0M", TPixelPoint{0, 0}, true},
     // (320, 192): (256 * 640 / 512, 192 * 480 / 384) = (320, 240).
-    {"SixelConsoleMiddle", Sixel, Console, SixelConsole, "\x1b[<0;321;193M", TPixelPoint{320, 240},
+    {"SixelConsoleMiddle", Sixel, Console, SixelConsole, "\x1b[<0;320;192M", TPixelPoint{320, 240},
      true},
     // (575, 383): (511 * 640 / 512, 383 * 480 / 384) = (638, 478).
-    {"SixelConsoleLastPixel", Sixel, Console, SixelConsole, "\x1b[<0;576;384M",
+    {"SixelConsoleLastPixel", Sixel, Console, SixelConsole, "\x1b[<0;575;383M",
      TPixelPoint{638, 478}, true},
-    {"SixelConsoleRightOfThePicture", Sixel, Console, SixelConsole, "\x1b[<0;577;11M", std::nullopt,
+    {"SixelConsoleRightOfThePicture", Sixel, Console, SixelConsole, "\x1b[<0;576;10M", std::nullopt,
      true},
-    {"SixelConsoleBelowThePicture", Sixel, Console, SixelConsole, "\x1b[<0;101;385M", std::nullopt,
+    {"SixelConsoleBelowThePicture", Sixel, Console, SixelConsole, "\x1b[<0;100;384M", std::nullopt,
      true},
-    {"SixelXtermOrigin", Sixel, XtermDefault, SixelXterm, "\x1b[<0;37;1M", TPixelPoint{0, 0}, true},
+    {"SixelXtermOrigin", Sixel, XtermDefault, SixelXterm, "\x1b[<0;36;0M", TPixelPoint{0, 0}, true},
     // (235, 149): (199 * 640 / 398, 149 * 480 / 299) = (320, 239).
-    {"SixelXtermMiddle", Sixel, XtermDefault, SixelXterm, "\x1b[<0;236;150M", TPixelPoint{320, 239},
+    {"SixelXtermMiddle", Sixel, XtermDefault, SixelXterm, "\x1b[<0;235;149M", TPixelPoint{320, 239},
      true},
     // (433, 298): (397 * 640 / 398, 298 * 480 / 299) = (638, 478).
-    {"SixelXtermLastPixel", Sixel, XtermDefault, SixelXterm, "\x1b[<0;434;299M",
+    {"SixelXtermLastPixel", Sixel, XtermDefault, SixelXterm, "\x1b[<0;433;298M",
      TPixelPoint{638, 478}, true},
     // (434, 100) lies in the last cells' empty part.
-    {"SixelXtermPastThePicture", Sixel, XtermDefault, SixelXterm, "\x1b[<0;435;101M", std::nullopt,
+    {"SixelXtermPastThePicture", Sixel, XtermDefault, SixelXterm, "\x1b[<0;434;100M", std::nullopt,
      true},
 
-    {"BlocksConsoleOrigin", Blocks, Console, BlocksConsole, "\x1b[<0;1;1M", TPixelPoint{0, 0}, true},
+    {"BlocksConsoleOrigin", Blocks, Console, BlocksConsole, "\x1b[<0;0;0M", TPixelPoint{0, 0}, true},
     // (320, 200): (320, 200 * 480 / 400) = (320, 240).
-    {"BlocksConsoleMiddle", Blocks, Console, BlocksConsole, "\x1b[<0;321;201M", TPixelPoint{320, 240},
+    {"BlocksConsoleMiddle", Blocks, Console, BlocksConsole, "\x1b[<0;320;200M", TPixelPoint{320, 240},
      true},
     // (639, 399): (639, 399 * 480 / 400) = (639, 478).
-    {"BlocksConsoleLastPixel", Blocks, Console, BlocksConsole, "\x1b[<0;640;400M",
+    {"BlocksConsoleLastPixel", Blocks, Console, BlocksConsole, "\x1b[<0;639;399M",
      TPixelPoint{639, 478}, true},
-    {"BlocksConsolePastTheTerminal", Blocks, Console, BlocksConsole, "\x1b[<0;641;11M", std::nullopt,
+    {"BlocksConsolePastTheTerminal", Blocks, Console, BlocksConsole, "\x1b[<0;640;10M", std::nullopt,
      true},
-    {"BlocksWideOrigin", Blocks, WideConsole, BlocksWide, "\x1b[<0;145;1M", TPixelPoint{0, 0}, true},
+    {"BlocksWideOrigin", Blocks, WideConsole, BlocksWide, "\x1b[<0;144;0M", TPixelPoint{0, 0}, true},
     // (528, 240): (384 * 640 / 768, 240) = (320, 240).
-    {"BlocksWideMiddle", Blocks, WideConsole, BlocksWide, "\x1b[<0;529;241M", TPixelPoint{320, 240},
+    {"BlocksWideMiddle", Blocks, WideConsole, BlocksWide, "\x1b[<0;528;240M", TPixelPoint{320, 240},
      true},
     // (911, 479): (767 * 640 / 768, 479) = (639, 479).
-    {"BlocksWideLastPixel", Blocks, WideConsole, BlocksWide, "\x1b[<0;912;480M", TPixelPoint{639, 479},
+    {"BlocksWideLastPixel", Blocks, WideConsole, BlocksWide, "\x1b[<0;911;479M", TPixelPoint{639, 479},
      true},
-    {"BlocksWideLeftOfThePicture", Blocks, WideConsole, BlocksWide, "\x1b[<0;144;11M", std::nullopt,
+    {"BlocksWideLeftOfThePicture", Blocks, WideConsole, BlocksWide, "\x1b[<0;143;10M", std::nullopt,
      true},
 };
 

@@ -221,7 +221,8 @@ TEST(LinuxTerminal, PixelMouseOnlyWhereTheTerminalHasItAndOnlyWhileAsked) {
 
     EXPECT_EQ(has(sentFor([&] { terminal->SetPixelMouse(true); }), "\x1b[?1016h"), c.Exists);
     const TInputEvent press = readMouse("\x1b[<0;321;97M");
-    EXPECT_EQ(press.Pixel, c.Exists ? std::optional(TTermPixel{320, 96}) : std::nullopt);
+    EXPECT_EQ(press.Pixel, c.Exists ? std::optional(TTermPixel{321, 97}) : std::nullopt);
+    EXPECT_EQ(press.Cell, (c.Exists ? TCellPoint{0, 0} : TCellPoint{320, 96}));
     const std::string suspended = sentFor([&] { terminal->Suspend(); });
     EXPECT_EQ(has(suspended, "\x1b[?1016l\x1b[?2004l"), c.Exists) << "before the mouse goes off";
     EXPECT_EQ(has(sentFor([&] { terminal->Resume(); }), "\x1b[?1016h"), c.Exists);

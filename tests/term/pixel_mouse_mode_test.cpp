@@ -58,13 +58,14 @@ TEST_P(PixelMouseForTerminal, AskedOnlyWhereTheTerminalHasIt) {
   EXPECT_EQ(mode.Setup(), terminal.Exists ? "\x1b[?1016h" : "");
   EXPECT_EQ(mode.Restore(), terminal.Restore) << "its own setting back, whatever it stands at";
 
-  // The same report, as pixels only where the terminal has them.
+  // The same report, as pixels (from 0) only where the terminal has them,
+  // else as cells (from 1).
   memory.SetPixelMouse(true);
   memory.FeedBytes("\x1b[<0;321;97M");
   const std::optional<TInputEvent> press = memory.ReadInput(0);
   ASSERT_TRUE(press);
   if (terminal.Exists) {
-    EXPECT_EQ(press->Pixel, (TTermPixel{320, 96}));
+    EXPECT_EQ(press->Pixel, (TTermPixel{321, 97}));
   } else {
     EXPECT_FALSE(press->Pixel);
     EXPECT_EQ(press->Cell, (TCellPoint{320, 96}));

@@ -34,8 +34,9 @@ enum : uint8_t {
   MouseButtonMiddle = 0x04,
 };
 
-// A pixel of the terminal's window, from its top-left corner: the terminal's
-// own pixels, not those of the graphics screen's picture.
+// A pixel of the terminal's text area (its grid of cells, inside any border
+// or padding of the window), from its top-left corner: the terminal's own
+// pixels, not those of the graphics screen's picture.
 struct TTermPixel {
   int X = 0;
   int Y = 0;
@@ -52,7 +53,7 @@ struct TInputEvent {
   // held, and for a release that does not say which.
   uint8_t Button = 0;
   TCellPoint Cell;         // the mouse's cell
-  // The mouse's pixel in the terminal's window, when the terminal reports
+  // The mouse's pixel in the terminal's text area, when the terminal reports
   // pixels (SGR pixel mode); Cell is then not known and stays (0, 0).
   std::optional<TTermPixel> Pixel;
   int WheelDelta = 0;
