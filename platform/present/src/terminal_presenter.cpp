@@ -35,11 +35,6 @@ void TTerminalPresenter::Leave() {
   Frame = nullptr;
 }
 
-// The desktop reads cells, even where a picture was dropped without Leave.
-TTerminalPresenter::~TTerminalPresenter() {
-  if (Frame != nullptr) Terminal.SetPixelMouse(false);
-}
-
 void TTerminalPresenter::ScreenChanged(const TInputEvent& event) {
   if (event.Kind == TInputKind::Redraw) Encoder->Reset();
   if (Frame != nullptr) Present(*Frame);

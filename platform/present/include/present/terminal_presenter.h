@@ -20,9 +20,6 @@
 class TTerminalPresenter : public TPresenter {
  public:
   TTerminalPresenter(TTerminal& terminal, std::unique_ptr<TFrameEncoder> encoder);
-  ~TTerminalPresenter() override;
-  TTerminalPresenter(const TTerminalPresenter&) = delete;
-  TTerminalPresenter& operator=(const TTerminalPresenter&) = delete;
 
   void Present(TFrameBuffer& frame) override;
   void Leave() override;
