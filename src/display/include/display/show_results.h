@@ -42,8 +42,8 @@ enum class TShowOutcome {
 using TShowDialog = std::function<bool(TShowOptions& options)>;
 
 // Asks with the dialog, then shows the chosen result on the graphics
-// screen and waits for a key or a click. The analysis it needs runs on top of the
-// results the graph holds; a graph without positions gets them on the
-// default circle, and keeps them. When the request cannot be met the
+// screen and waits for a key or a click. The analysis it needs runs on top
+// of the results the graph holds; a graph without positions gets them on
+// the default circle, and keeps them. When the request cannot be met the
 // desktop is back before this returns, so that the caller can say so.
 TShowOutcome ShowResults(TGraph& graph, TShowOptions& options, const TShowDialog& askUser);
