@@ -39,17 +39,18 @@ class TBenchScreen : public TPresenter {
     if (Counting && Blocks) CountChangedCells();
     Terminal.ClearRawOutput();
   }
-  bool KeyPressed() override { return false; }
-  uint8_t ReadKey() override {
-    if (ScanCode) return std::exchange(ScanCode, 0);
-    const TKeyCode key = NextKey();
-    if (KeyCharCode(key) == 0) ScanCode = KeyScanCode(key);
-    return KeyCharCode(key);
-  }
   void Leave() override { Inner.Leave(); }
 
   size_t Bytes = 0;
   size_t Cells = 0;
+
+ protected:
+  std::optional<TScreenEvent> PollEvent() override { return std::nullopt; }
+  TScreenEvent WaitEvent() override {
+    const TKeyCode key = NextKey();
+    if (KeyCharCode(key) == 0) return TScreenEvent::OfKey({true, KeyScanCode(key)});
+    return TScreenEvent::OfKey({false, KeyCharCode(key)});
+  }
 
  private:
   TKeyCode NextKey() {
@@ -69,7 +70,6 @@ class TBenchScreen : public TPresenter {
   TTerminalPresenter Inner;
   std::vector<TKeyCode> SetUp, Repeated;
   size_t Next = 0;
-  uint8_t ScanCode = 0;
   bool Counting = false;
   std::vector<TBlockCell> Before;
 };

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "display/graph_editor.h"
@@ -52,10 +53,15 @@ constexpr int16_t LargestWeight = 9999;
 class TFuzzScreen : public TMemoryPresenter {
  public:
   TFuzzScreen(bool presentEveryKey, bool encode) : PresentEveryKey(presentEveryKey), Encode(encode) {}
-  bool KeyPressed() override { return !PresentEveryKey && TMemoryPresenter::KeyPressed(); }
   void Present(TFrameBuffer& frame) override {
     if (Encode) TMemoryPresenter::Present(frame);
     else frame.TakeChanges();
+  }
+
+ protected:
+  std::optional<TScreenEvent> PollEvent() override {
+    if (PresentEveryKey) return std::nullopt;
+    return TMemoryPresenter::PollEvent();
   }
 
  private:

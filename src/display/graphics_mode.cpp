@@ -1,5 +1,6 @@
 #include "display/graphics_mode.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -85,6 +86,29 @@ void CloseGraphics() {
   if (mode.InGraphics) EndGraphics(mode);
 }
 
+namespace {
+
+// What came of a click along with its press (drags, its release) is taken
+// with it, so that the desktop gets no half of it; a key stays to be read.
+void TakeRestOfClick(TPresenter& screen, TMouseButton button) {
+  while (const std::optional<TScreenEvent> next = screen.PeekEvent()) {
+    if (next->IsKey()) return;
+    screen.ReadEvent();
+    if (next->IsMouse(TMouseAction::Release) &&
+        (next->Mouse.Button == button || next->Mouse.Button == TMouseButton::None))
+      return;
+  }
+}
+
+}  // namespace
+
 void WaitForKey(TPresenter& screen) {
-  if (screen.ReadKey() == 0) screen.ReadKey();
+  for (;;) {
+    const TScreenEvent event = screen.ReadEvent();
+    if (event.IsKey()) return;
+    if (event.IsPress()) {
+      TakeRestOfClick(screen, event.Mouse.Button);
+      return;
+    }
+  }
 }

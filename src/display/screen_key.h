@@ -6,11 +6,6 @@
 
 #include "present/presenter.h"
 
-struct TScreenKey {
-  bool Extended = false;  // an extended key: Code is its scan code
-  uint8_t Code = 0;       // else the character
-};
-
 // Shows what changed in the graphics screen, unless more keys already
 // wait: a held key then costs no picture per repeat, only one when the
 // keys are caught up. Then reads one key, an extended key with its scan

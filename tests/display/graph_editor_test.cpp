@@ -319,6 +319,27 @@ TEST(EditorResponse, KeysThatWaitAreTakenBeforeOnePicture) {
   EXPECT_EQ(screen.Pictures[0].At(175 + 230, 4 + 235), 4) << "node A, red";
 }
 
+// The editor reads keys alone: clicks, drags and the wheel between them
+// change nothing, and do not count as keys that wait.
+TEST(EditorResponse, TheMouseChangesNothing) {
+  for (const bool presentEveryKey : {true, false}) {
+    auto graph = CreateGraph();
+    TScriptedScreen screen(presentEveryKey);
+    const char* mouse = "\x1b[<0;30;10M\x1b[<32;40;12M\x1b[<0;40;12m\x1b[<65;40;12M\x1b[<2;1;1M";
+    screen.Memory.FeedBytes(mouse);
+    screen.Keys({kbIns, kbRight});
+    screen.Memory.FeedBytes(mouse);
+    screen.Keys({kbIns});
+    screen.Memory.FeedBytes(mouse);
+    ASSERT_TRUE(RunEditor(*graph, screen));
+    EXPECT_EQ(RecordText(*graph),
+              "nodes 2, undirected; edges none; no node weights; no edge weights; at A 230,235 B 231,235");
+    if (!presentEveryKey) {
+      EXPECT_EQ(screen.Memory.Frames(), 1) << "the keys were all waiting";
+    }
+  }
+}
+
 // What one step of the cursor sends on each presenter: only its change.
 struct TStepCase {
   const char* Name;
@@ -365,9 +386,9 @@ TEST(EditorResponse, AResizeShowsThePictureAgain) {
   auto graph = CreateGraph();
   TScriptedScreen screen;
   screen.Keys({kbRight});
-  // After the arrow's two bytes, while the next key is awaited.
+  // After the arrow, while the next key is awaited.
   screen.BeforeRead = [&screen](int reads) {
-    if (reads == 2) screen.Memory.Resize({100, 30});
+    if (reads == 1) screen.Memory.Resize({100, 30});
   };
   ASSERT_TRUE(RunEditor(*graph, screen));
   const std::string& sent = screen.Memory.AllBytes();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -107,5 +108,51 @@ TEST_F(GraphicsMode, CloseAtTheEndLeavesGraphicsWithoutTheDesktop) {
 }
 
 TEST_F(GraphicsMode, TheBuiltInDriverIsAccepted) { EXPECT_TRUE(RegisterGraphicsDriver()); }
+
+// What ends the wait of View and Show, and that it takes nothing beyond
+// the key or click that ended it: the key "q" after it is the next event.
+struct TWaitCase {
+  const char* Name;
+  const char* Bytes;  // before the "q"
+};
+
+void PrintTo(const TWaitCase& c, std::ostream* os) { *os << c.Name; }
+
+class WaitForKeyTable : public testing::TestWithParam<TWaitCase> {};
+
+TEST_P(WaitForKeyTable, EndsAndLeavesTheNextKey) {
+  TMemoryPresenter screen;
+  screen.FeedBytes(GetParam().Bytes);
+  screen.FeedBytes("q");
+  WaitForKey(screen);
+  EXPECT_EQ(screen.ReadEvent(), TScreenEvent::OfKey({false, 'q'}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, WaitForKeyTable,
+    testing::Values(
+        TWaitCase{"AKey", "x"},
+        TWaitCase{"AnExtendedKeyWhole", "\x1b[A"},
+        TWaitCase{"ALeftClick", "\x1b[<0;40;12M\x1b[<0;40;12m"},
+        TWaitCase{"ARightClickInTheCorner", "\x1b[<2;1;1M\x1b[<2;1;1m"},
+        TWaitCase{"AMiddleClickWithCtrl", "\x1b[<17;80;25M\x1b[<17;80;25m"},
+        TWaitCase{"AClickWithItsDrag", "\x1b[<0;40;12M\x1b[<32;41;12M\x1b[<32;42;13M\x1b[<0;42;13m"},
+        TWaitCase{"AClickInTheOldEncoding", "\x1b[M !!\x1b[M#!!"},
+        // Only the key after them ends the wait.
+        TWaitCase{"MotionAndTheWheelThenAKey",
+                  "\x1b[<35;10;10M\x1b[<64;10;10M\x1b[<65;10;10M\x1b[<35;11;10Mx"},
+        // A release alone (of a click begun on the desktop) ends nothing.
+        TWaitCase{"AReleaseAloneThenAKey", "\x1b[<0;10;10m\x1b[M#!!x"}),
+    [](const auto& row) { return std::string(row.param.Name); });
+
+// A key typed before the click's release comes is left to be read; the
+// release follows it.
+TEST(WaitForKey, AKeyBeforeTheReleaseStays) {
+  TMemoryPresenter screen;
+  screen.FeedBytes("\x1b[<0;40;12Mq\x1b[<0;40;12m");
+  WaitForKey(screen);
+  EXPECT_EQ(screen.ReadEvent(), TScreenEvent::OfKey({false, 'q'}));
+  EXPECT_TRUE(screen.ReadEvent().IsMouse(TMouseAction::Release));
+}
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST(ScreensInTheCLocale, EditShowsThePanelTheCursorAndTheNumberBox) {
   auto graph = Diagonals();
   TScriptedScreen screen(true, CLocaleBlocks());
   screen.Keys({'s', kbTab, kbPgDn, kbPgDn, 'e', '4', kbEnter, kbEsc});
-  constexpr int ReadOfE = 6;  // s, Tab, and two bytes for each PgDn before it
+  constexpr int ReadOfE = 4;  // s, Tab and the two PgDn before it, a read each
   std::unique_ptr<TShown> cursor, asking;
   screen.BeforeRead = [&](int reads) {
     auto shown = std::make_unique<TShown>(screen.Memory.AllBytes());

@@ -12,15 +12,22 @@ class TBorrowedScreen : public TPresenter {
     Screen.Memory.Present(frame);
     Screen.Pictures.push_back(Screen.Memory.Shown());
   }
-  bool KeyPressed() override { return !Screen.PresentEveryKey && Screen.Memory.KeyPressed(); }
-  uint8_t ReadKey() override {
-    if (Screen.BeforeRead) Screen.BeforeRead(Screen.Reads);
-    ++Screen.Reads;
-    return Screen.Memory.ReadKey();
-  }
   void Leave() override { Screen.Memory.Leave(); }
 
+ protected:
+  std::optional<TScreenEvent> PollEvent() override {
+    if (Screen.PresentEveryKey || !Screen.Memory.EventWaiting()) return std::nullopt;
+    return Read();
+  }
+  TScreenEvent WaitEvent() override { return Read(); }
+
  private:
+  TScreenEvent Read() {
+    if (Screen.BeforeRead) Screen.BeforeRead(Screen.Reads);
+    ++Screen.Reads;
+    return Screen.Memory.ReadEvent();
+  }
+
   TScriptedScreen& Screen;
 };
 

@@ -26,7 +26,8 @@ struct TScriptedScreen {
 
   TMemoryPresenter Memory;
   bool PresentEveryKey;
-  // Called before each key byte is read, with the number read so far.
+  // Called before each event is read (an extended key is one), with the
+  // number read so far.
   std::function<void(int)> BeforeRead;
   int Reads = 0;
   std::vector<TFrameBuffer> Pictures;  // as presented, in order

@@ -238,6 +238,18 @@ TEST_F(ShowResultsCommand, AnsweredDialogChoosesWhatIsShown) {
   EXPECT_EQ(Screen.Shown().At(Area(300, 300).X, Area(300, 300).Y), Mark) << "C starts the path";
 }
 
+// A click ends the picture as a key does, release and all; the mouse's
+// motion and wheel do not.
+TEST_F(ShowResultsCommand, AClickEndsThePictureWhole) {
+  auto graph = MakeLetterGraph(Square);
+  Screen.FeedBytes("\x1b[<35;40;12M\x1b[<65;40;12M\x1b[<2;70;3M\x1b[<2;70;3mq");
+  ASSERT_EQ(Show(*graph, Path('A', 'C')), TShowOutcome::Shown);
+  EXPECT_FALSE(InGraphics());
+  EXPECT_EQ(Screen.Frames(), 1);
+  EXPECT_TRUE(Screen.Left());
+  EXPECT_EQ(Screen.ReadEvent(), TScreenEvent::OfKey({false, 'q'})) << "nothing of the click left";
+}
+
 TEST_F(ShowResultsCommand, WithoutAGraphicsScreenItSaysSoAndTouchesNothing) {
   SetGraphicsScreenOpener([]() -> std::unique_ptr<TPresenter> { return nullptr; });
   auto graph = MakeLetterGraph(SquareWithoutPositions);

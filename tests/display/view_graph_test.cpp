@@ -4,9 +4,12 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "bgi/graphics.h"
 #include "display/graphics_mode.h"
+#include "present/sixel_encoder.h"
+#include "test_support/lent_screen.h"
 
 namespace {
 
@@ -29,17 +32,29 @@ class TRecordingScreen : public TPresenter {
     Record.ShownAtNode = frame.At(Watched.X, Watched.Y);
     frame.TakeChanges();
   }
-  bool KeyPressed() override { return !Record.Keys.empty(); }
-  uint8_t ReadKey() override {
+  void Leave() override { Record.Left = true; }
+
+ protected:
+  std::optional<TScreenEvent> PollEvent() override {
+    if (Record.Keys.empty()) return std::nullopt;
+    return WaitEvent();
+  }
+  // The key bytes as ReadKey gives them: 0 and a scan code for an extended key.
+  TScreenEvent WaitEvent() override {
     if (Record.FramesAtFirstRead < 0) Record.FramesAtFirstRead = Record.Frames;
+    const uint8_t first = Take();
+    if (first != 0) return TScreenEvent::OfKey({false, first});
+    return TScreenEvent::OfKey({true, Take()});
+  }
+
+ private:
+  uint8_t Take() {
     if (Record.Keys.empty()) return 27;
     const uint8_t key = Record.Keys.front();
     Record.Keys.pop_front();
     return key;
   }
-  void Leave() override { Record.Left = true; }
 
- private:
   TScreenRecord& Record;
   TPixelPoint Watched;
 };
@@ -95,6 +110,30 @@ TEST_F(View, KeepsPositionsTheGraphHas) {
   ASSERT_TRUE(ViewGraph(*graph));
   EXPECT_EQ((*graph->NodeX)[2], 341);
   EXPECT_EQ(Record.ShownAtNode, 0) << "nothing where the circle would have put it";
+}
+
+// A click ends the view as a key does, off the picture too (sixel leaves
+// the last row free), release and all; the mouse's motion and wheel do not.
+class ViewByMouse : public testing::Test {
+ protected:
+  void SetUp() override { SetGraphicsScreenOpener(LendScreen(Screen, Opened)); }
+  void TearDown() override {
+    CloseGraphics();
+    SetGraphicsScreenOpener(nullptr);
+  }
+  TMemoryPresenter Screen{std::make_unique<TSixelEncoder>()};
+  int Opened = 0;
+};
+
+TEST_F(ViewByMouse, AClickEndsTheViewWhole) {
+  auto graph = CreateGraph();
+  graph->NodeCount = 2;
+  Screen.FeedBytes("\x1b[<35;40;12M\x1b[<64;40;12M\x1b[<0;41;25M\x1b[<0;41;25mq");
+  ASSERT_TRUE(ViewGraph(*graph));
+  EXPECT_FALSE(InGraphics());
+  EXPECT_EQ(Screen.Frames(), 1);
+  EXPECT_TRUE(Screen.Left());
+  EXPECT_EQ(Screen.ReadEvent(), TScreenEvent::OfKey({false, 'q'})) << "nothing of the click left";
 }
 
 TEST_F(View, FailsWithoutAScreenAndLeavesTheGraphAlone) {

@@ -376,6 +376,31 @@ TEST_F(DesktopInTmux, ViewShowsTheGraphAndAKeyBringsTheDesktopBack) {
   ExpectShellRestored();
 }
 
+// A mouse click into the pane ends View as a key does, and the desktop
+// comes back as it was: nothing of the click reaches it. tmux has no pixel
+// reports, so the click comes in cells.
+TEST_F(DesktopInTmux, AClickEndsTheViewAndTheDesktopComesBack) {
+  StartProgram("", ExamplePath("weighted.grf").string());
+  CloseAbout("│ Graph: ");
+  const std::string desktop = Session->Capture();
+  Session->Keys({"F7"});
+  ASSERT_TRUE(WaitForInstead("15", "F1 Help"));
+  Session->Bytes(SgrLeft(40, 12, true) + SgrLeft(40, 12, false));
+  EXPECT_TRUE(Session->WaitUntil("the desktop as it was",
+                                 [&desktop](const std::string& screen) { return screen == desktop; }));
+  // A click where the status line has "F7 View": were it taken there too,
+  // View would come again and F10 would only end it.
+  Session->Keys({"F7"});
+  ASSERT_TRUE(WaitForInstead("15", "F1 Help"));
+  Session->Bytes(SgrLeft(40, 24, true) + SgrLeft(40, 24, false));
+  EXPECT_TRUE(Session->WaitUntil("the desktop as it was again",
+                                 [&desktop](const std::string& screen) { return screen == desktop; }));
+  Press("F10", "F1 Help │ File management commands");
+  Press("Escape", DesktopStatus);
+  Session->Keys({"M-x"});
+  ExpectShellRestored();
+}
+
 TEST_F(DesktopInTmux, MouseOptionsChangedAndConfirmedLastForTheRun) {
   StartProgram();
   CloseAbout();

@@ -2,11 +2,13 @@
 // the presenter the terminal calls for (or the one named by
 // --presenter=NAME), for the end-to-end tests and for trying terminals by
 // hand: "m" moves the editor's cursor, "t" adds a text, "f" paints most of
-// the screen anew, "q" leaves. With
-// --log FILE it writes the choice and each frame's byte count there.
+// the screen anew, a mouse button puts the cursor on the pixel under it,
+// "q" leaves. With --log FILE it writes the choice, each frame's byte count
+// and each press's framebuffer pixel there.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "present/presenter_choice.h"
@@ -72,7 +74,9 @@ int main(int argc, char** argv) {
       << "replies: kitty " << replies.KittyGraphics.value_or("-") << ", attributes "
       << replies.DeviceAttributeParams << ", 16t " << (replies.CellPixels ? "yes" : "no")
       << ", 14t " << (replies.TextAreaPixels ? "yes" : "no") << ", window pixels "
-      << (terminal->WindowPixels() ? "yes" : "no") << std::endl;
+      << (terminal->WindowPixels() ? "yes" : "no") << ", pixel mouse "
+      << (replies.PrivateModes.contains(1016) ? std::to_string(replies.PrivateModes.at(1016)) : "-")
+      << std::endl;
   TTerminalPresenter presenter(*terminal,
                                MakeFrameEncoder(kind, environment, terminal->ColourMode(), terminal->Glyphs()));
   TFrameBuffer frame;
@@ -82,13 +86,25 @@ int main(int argc, char** argv) {
   DrawCursor(frame, cursorX, cursorY);
   presenter.Present(frame);
   log << "frame " << presenter.LastWrite().size() << std::endl;
+  const auto moveCursor = [&](int x, int y) {
+    DrawCursor(frame, cursorX, cursorY);
+    cursorX = x;
+    cursorY = y;
+    DrawCursor(frame, cursorX, cursorY);
+  };
   for (;;) {
-    const uint8_t key = presenter.ReadKey();
+    const TScreenEvent event = presenter.ReadEvent();
+    if (event.IsPress()) {
+      const std::optional<TPixelPoint> pixel = event.Mouse.Pixel;
+      log << "press " << (pixel ? std::to_string(pixel->X) + "," + std::to_string(pixel->Y) : "off")
+          << std::endl;
+      if (pixel) moveCursor(pixel->X, pixel->Y);
+    }
+    if (!event.IsKey() && !event.IsPress()) continue;
+    const uint8_t key = event.IsKey() && !event.Key.Extended ? event.Key.Code : 0;
     if (key == 'q' || key == 27) break;
     if (key == 'm') {
-      DrawCursor(frame, cursorX, cursorY);
-      cursorX += 20;
-      DrawCursor(frame, cursorX, cursorY);
+      moveCursor(cursorX + 20, cursorY);
     } else if (key == 't') {
       DrawText(frame, 24, 460, "TEXT", 14);
     } else if (key == 'f') {

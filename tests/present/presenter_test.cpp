@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+
 #include "present/blocks_encoder.h"
 #include "present/kitty_encoder.h"
 #include "present/memory_presenter.h"
+#include "present/sixel_encoder.h"
+#include "term/linux_terminal.h"
+#include "../term/pty_pair.h"
 #include "test_pictures.h"
 
 namespace {
@@ -101,6 +107,53 @@ TEST(TerminalPresenter, LostScreenShowsTheWholePictureAgain) {
   EXPECT_FALSE(presenter.KeyPressed());
   EXPECT_EQ(presenter.Writes(), 2);
   EXPECT_NE(presenter.LastWrite().find("a=T"), std::string::npos);
+}
+
+// On a tty that has pixel reports (it answers as xterm does) the first
+// frame asks for them before its picture, a click then lands on the pixel
+// under it, and leaving gives them back, as does an end while it shows.
+TEST(TerminalPresenter, OnATtyPixelReportsComeWithThePictureAndGoWithIt) {
+  TPtyPair pty;
+  std::thread answer([&pty] {
+    if (pty.WaitFor("\x1b[c")) pty.Send("\x1b[?1016;2$y\x1b[?63;1;2;4;6;9;15;16;22;28c");
+  });
+  TLinuxTerminalOptions options;
+  options.InputFd = options.OutputFd = pty.Slave;
+  options.InstallSignalHandlers = false;
+  options.ProbeTimeoutMs = 5000;
+  auto terminal = TLinuxTerminal::Open(options);
+  answer.join();
+  ASSERT_TRUE(terminal);
+  // What went out from one mark to the next.
+  size_t from = 0;
+  auto sentUpTo = [&](const std::string& mark) {
+    terminal->WriteRaw(mark);
+    EXPECT_TRUE(pty.WaitFor(mark, from));
+    const size_t end = pty.Received.find(mark, from);
+    std::string sent = pty.Received.substr(from, end - from);
+    from = end + mark.size();
+    return sent;
+  };
+  sentUpTo("<OPENED>");
+  TTerminalPresenter presenter(*terminal, std::make_unique<TSixelEncoder>());
+  TFrameBuffer frame;
+  DrawGraphPicture(frame);
+  presenter.Present(frame);
+  const std::string shown = sentUpTo("<SHOWN>");
+  ASSERT_NE(shown.find("\x1b[?1016h"), std::string::npos);
+  EXPECT_LT(shown.find("\x1b[?1016h"), shown.find("\x1bP")) << "before the sixel picture";
+  // 80 x 25 cells of 8 x 16 (the tty tells no pixels): the picture is
+  // 512 x 384 from (64, 0), so text area pixel (356, 253) is screen pixel
+  // (292 * 640 / 512, 253 * 480 / 384) = (365, 316).
+  pty.Send("\x1b[<0;356;253M");
+  EXPECT_EQ(presenter.ReadEvent().Mouse.Pixel, (TPixelPoint{365, 316}));
+  presenter.Leave();
+  EXPECT_NE(sentUpTo("<LEFT>").find("\x1b[?1016l"), std::string::npos);
+  presenter.Present(frame);
+  sentUpTo("<AGAIN>");
+  terminal.reset();
+  ASSERT_TRUE(pty.WaitFor("\x1b[?1049l", from));
+  EXPECT_LT(pty.Received.find("\x1b[?1016l", from), pty.Received.find("\x1b[?1049l", from));
 }
 
 TEST(MemoryPresenter, ShowsWhatWasPresentedAndReadsScriptedKeys) {

@@ -55,16 +55,22 @@ TEST_P(DecoderMouseTable, ReportGivesMouseEvent) {
 INSTANTIATE_TEST_SUITE_P(Reports, DecoderMouseTable, testing::ValuesIn(MouseRows),
                          [](const auto& testCase) { return BytesName(testCase.param.Bytes); });
 
-// In pixel mode the same reports count pixels of the terminal's window.
+// In pixel mode the same reports count pixels of the terminal's text area
+// from 0: xterm 379 sent these for clicks on its window's pixels (2, 2),
+// (358, 255) and (1, 1), inside its border of 2, which is no place at all.
 TEST(DecoderMouse, PixelModeReportsThePixelNotACell) {
   TInputDecoder decoder;
   decoder.SetPixelMouse(true);
-  const auto events = Decode(decoder, "\x1b[<0;321;97M\x1b[<0;321;97m");
-  ASSERT_EQ(events.size(), 2u);
+  const auto events =
+      Decode(decoder, "\x1b[<0;0;0M\x1b[<0;0;0m\x1b[<0;356;253M\x1b[<0;356;253m\x1b[<0;-1;-1Mz");
+  ASSERT_EQ(events.size(), 5u);
   EXPECT_EQ(events[0].Kind, TInputKind::MouseDown);
-  EXPECT_EQ(events[0].Pixel, (TTermPixel{320, 96}));
+  EXPECT_EQ(events[0].Pixel, (TTermPixel{0, 0}));
   EXPECT_EQ(events[0].Cell, (TCellPoint{0, 0}));
   EXPECT_EQ(events[1].Kind, TInputKind::MouseUp);
+  EXPECT_EQ(events[2].Pixel, (TTermPixel{356, 253}));
+  EXPECT_EQ(events[4].Kind, TInputKind::Key) << "the border's report is dropped whole";
+  EXPECT_EQ(events[4].KeyCode & 0xFF, 'z');
   decoder.SetPixelMouse(false);
   const auto cells = Decode(decoder, "\x1b[<0;11;6M");
   ASSERT_EQ(cells.size(), 1u);
@@ -85,6 +91,11 @@ TEST(DecoderMouse, PressDragReleaseTracksHeldButtons) {
   EXPECT_EQ(events[5].Kind, TInputKind::MouseUp);
   EXPECT_EQ(events[5].Buttons, 0);
   EXPECT_EQ(events[5].Cell.X, 6);
+  // Each report names the one button it is about: pressed, dragged with,
+  // released.
+  const std::vector<uint8_t> named = {MouseButtonLeft, MouseButtonRight, MouseButtonLeft,
+                                      MouseButtonLeft, MouseButtonRight, MouseButtonRight};
+  for (size_t i = 0; i < events.size(); ++i) EXPECT_EQ(events[i].Button, named[i]) << i;
 }
 
 TEST(DecoderMouse, ReleaseOfAButtonNotHeldIsDropped) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <csignal>
 #include <string>
 #include <string_view>
@@ -173,6 +175,69 @@ TEST(LinuxTerminal, EscPrefixIsAskedForWhereTheTerminalHasItOffAndGivenBack) {
     if (terminal.Asked) {
       EXPECT_LT(restored, pty.Received.find("\x1b[?1049l", mark));
     }
+  }
+}
+
+// Mouse reports in pixels are asked of a terminal only where it says it has
+// them (xterm answers 2; tmux does not answer), only while asked for, and
+// the terminal's own setting (off) is given back on suspend and on exit.
+TEST(LinuxTerminal, PixelMouseOnlyWhereTheTerminalHasItAndOnlyWhileAsked) {
+  struct TCase {
+    const char* Replies;
+    bool Exists;
+  };
+  for (const TCase& c : {TCase{"\x1b[?1016;2$y\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", true},
+                         TCase{"\x1b[?1;2c", false}}) {
+    SCOPED_TRACE(c.Exists ? "xterm" : "tmux");
+    TPtyPair pty;
+    std::thread answer([&pty, &c] {
+      if (pty.WaitFor("\x1b[?1016$p") && pty.WaitFor("\x1b[c")) pty.Send(c.Replies);
+    });
+    auto terminal = TLinuxTerminal::Open(OnPty(pty, false, 5000));
+    answer.join();
+    ASSERT_TRUE(terminal);
+    // What went out between two marks written around an action.
+    int marks = 0;
+    auto sentFor = [&pty, &terminal, &marks](const std::function<void()>& action) {
+      const std::string before = "<" + std::to_string(++marks) + ">";
+      const std::string after = "</" + std::to_string(marks) + ">";
+      terminal->WriteRaw(before);
+      EXPECT_TRUE(pty.WaitFor(before));
+      const size_t from = pty.Received.find(before) + before.size();
+      action();
+      terminal->WriteRaw(after);
+      EXPECT_TRUE(pty.WaitFor(after, from));
+      return pty.Received.substr(from, pty.Received.find(after, from) - from);
+    };
+    auto has = [](const std::string& sent, const char* bytes) {
+      return sent.find(bytes) != std::string::npos;
+    };
+    auto readMouse = [&pty, &terminal](const char* report) {
+      pty.Send(report);
+      const std::optional<TInputEvent> event = terminal->ReadInput(5000);
+      EXPECT_TRUE(event);
+      return event.value_or(TInputEvent{});
+    };
+
+    EXPECT_EQ(has(sentFor([&] { terminal->SetPixelMouse(true); }), "\x1b[?1016h"), c.Exists);
+    const TInputEvent press = readMouse("\x1b[<0;321;97M");
+    EXPECT_EQ(press.Pixel, c.Exists ? std::optional(TTermPixel{321, 97}) : std::nullopt);
+    EXPECT_EQ(press.Cell, (c.Exists ? TCellPoint{0, 0} : TCellPoint{320, 96}));
+    const std::string suspended = sentFor([&] { terminal->Suspend(); });
+    EXPECT_EQ(has(suspended, "\x1b[?1016l\x1b[?2004l"), c.Exists) << "before the mouse goes off";
+    EXPECT_EQ(has(sentFor([&] { terminal->Resume(); }), "\x1b[?1016h"), c.Exists);
+
+    EXPECT_EQ(has(sentFor([&] { terminal->SetPixelMouse(false); }), "\x1b[?1016l"), c.Exists);
+    const TInputEvent release = readMouse("\x1b[<0;11;6m");
+    EXPECT_FALSE(release.Pixel);
+    EXPECT_EQ(release.Cell, (TCellPoint{10, 5}));
+    EXPECT_FALSE(has(sentFor([&] { terminal->Resume(); }), "\x1b[?1016h")) << "off stays off";
+
+    terminal->SetPixelMouse(true);
+    const size_t mark = pty.Received.size();
+    terminal.reset();
+    ASSERT_TRUE(pty.WaitFor("\x1b[?1049l", mark));
+    EXPECT_EQ(has(pty.Received.substr(mark), "\x1b[?1016l\x1b[?2004l"), c.Exists);
   }
 }
 

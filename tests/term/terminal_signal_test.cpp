@@ -98,6 +98,47 @@ TEST(TerminalStopSignal, StopHandsBackAndContinueRedraws) {
   EXPECT_TRUE(pty.WaitFor("\x1b[?1049h", stopped));
 }
 
+// With mouse reports in pixels asked for (the graphics screen shown) the
+// mode goes off when the program is stopped, on again when it continues,
+// and off when a signal ends it.
+TEST(TerminalStopSignal, PixelMouseIsGivenBackAtEveryStopAndEndAndTakenAgain) {
+  TPtyPair pty;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setpgid(0, 0);
+    TLinuxTerminalOptions options = OnPty(pty);
+    options.ProbeTimeoutMs = 5000;
+    auto terminal = TLinuxTerminal::Open(options);
+    if (!terminal) _exit(90);
+    terminal->SetPixelMouse(true);
+    terminal->WriteRaw("READY");
+    for (;;) {
+      auto event = terminal->ReadInput(-1);
+      if (event && event->Kind == TInputKind::Redraw) terminal->WriteRaw("AGAIN");
+    }
+  }
+  ASSERT_TRUE(pty.WaitFor("\x1b[c"));
+  pty.Send("\x1b[?1016;2$y\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c");  // as xterm answers
+  ASSERT_TRUE(pty.WaitFor("READY"));
+  EXPECT_NE(pty.Received.find("\x1b[?1016h"), std::string::npos);
+  const size_t ready = pty.Received.size();
+  kill(child, SIGTSTP);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+  EXPECT_TRUE(WIFSTOPPED(status));
+  EXPECT_TRUE(pty.WaitFor("\x1b[?1016l\x1b[?2004l", ready)) << "off before the mouse";
+  const size_t stopped = pty.Received.size();
+  kill(child, SIGCONT);
+  ASSERT_TRUE(pty.WaitFor("AGAIN", stopped));
+  EXPECT_NE(pty.Received.find("\x1b[?1016h", stopped), std::string::npos);
+  const size_t again = pty.Received.size();
+  kill(child, SIGTERM);
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  EXPECT_TRUE(pty.WaitFor("\x1b[?1016l\x1b[?2004l", again));
+}
+
 // Without a job-control shell above it (its own session here, as under a
 // terminal emulator, tmux or ssh started straight away) the process cannot
 // stop: the kernel drops the signal. The terminal is taken back at once

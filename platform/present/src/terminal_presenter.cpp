@@ -3,8 +3,9 @@
 TTerminalPresenter::TTerminalPresenter(TTerminal& terminal, std::unique_ptr<TFrameEncoder> encoder)
     : Terminal(terminal),
       Encoder(std::move(encoder)),
-      Keys([this](int timeoutMs) { return Terminal.ReadInput(timeoutMs); },
-           [this](const TInputEvent& event) { ScreenChanged(event); }) {}
+      Events([this](int timeoutMs) { return Terminal.ReadInput(timeoutMs); },
+             [this](const TInputEvent& event) { ScreenChanged(event); },
+             [this](const TInputEvent& mouse) { return PixelUnder(mouse); }) {}
 
 // A framebuffer not presented before (the first after leaving, or another
 // one) is sent whole: the terminal shows none of it yet.
@@ -14,6 +15,7 @@ void TTerminalPresenter::Present(TFrameBuffer& frame) {
   std::vector<TPixelRect> changes = frame.TakeChanges();
   if (unseen) {
     Terminal.SetRestoreExtra(Encoder->RestoreBytes());
+    Terminal.SetPixelMouse(true);
     Encoder->Reset();
     Diff.Rebase(frame);
   } else {
@@ -29,6 +31,7 @@ void TTerminalPresenter::Leave() {
   Encoder->Leave(Bytes);
   Send();
   Terminal.SetRestoreExtra({});
+  Terminal.SetPixelMouse(false);
   Frame = nullptr;
 }
 
@@ -41,4 +44,13 @@ void TTerminalPresenter::Send() {
   if (Bytes.empty()) return;
   Terminal.WriteRaw(Bytes);
   ++WriteCount;
+}
+
+// A pixel report is exact; a cell report stands for the pixel under the
+// cell's middle.
+std::optional<TPixelPoint> TTerminalPresenter::PixelUnder(const TInputEvent& mouse) const {
+  const TTerminalGeometry geometry = GeometryOf(Terminal);
+  const TPicturePlace place = Encoder->PicturePlace(geometry);
+  if (mouse.Pixel) return ScreenPixelAt(place, *mouse.Pixel);
+  return ScreenPixelAt(place, mouse.Cell, geometry);
 }

@@ -236,13 +236,14 @@ void TInputDecoder::KittyKey(int code, int modifier, int eventType) {
 }
 
 // SGR mouse: button bits 0-1 (left, middle, right), 4 Shift, 8 Alt, 16 Ctrl,
-// 32 motion, 64 wheel; 1-based cells, or pixels in pixel mode.
+// 32 motion, 64 wheel; 1-based cells, or in pixel mode 0-based pixels of the
+// text area (so xterm and kitty report them; the border around it is
+// negative and left out).
 void TInputDecoder::Mouse(int button, int x, int y, bool release) {
   if (button < 0 || x < 0 || y < 0 || (button & 128)) return;
   TInputEvent event;
-  // Both count from 1 at the top-left corner.
   if (PixelMouse)
-    event.Pixel = TTermPixel{std::max(x - 1, 0), std::max(y - 1, 0)};
+    event.Pixel = TTermPixel{x, y};
   else
     event.Cell = {std::max(x - 1, 0), std::max(y - 1, 0)};
   event.ShiftState = static_cast<uint8_t>(((button & 4) ? ShiftLeft : 0) |
@@ -251,9 +252,11 @@ void TInputDecoder::Mouse(int button, int x, int y, bool release) {
   static constexpr std::array<uint8_t, 4> Bits = {MouseButtonLeft, MouseButtonMiddle,
                                                   MouseButtonRight, 0};
   const uint8_t bit = Bits[button & 3];
+  event.Button = bit;
   if (button & 64) {
     if ((button & 3) > 1 || release) return;  // sideways wheel
     event.Kind = TInputKind::MouseWheel;
+    event.Button = 0;
     event.WheelDelta = (button & 3) == 0 ? -1 : 1;
   } else if (button & 32) {
     event.Kind = TInputKind::MouseMove;

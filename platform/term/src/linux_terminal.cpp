@@ -33,9 +33,9 @@ constexpr std::string_view ResetBase =
     "\x1b[?1049l\x1b(B";
 constexpr std::string_view KittyPush = "\x1b[>1u";
 constexpr std::string_view KittyPop = "\x1b[<u";
-// The kitty keyboard flags and how the Esc-prefix modes stand, ended by the
-// device attributes that every terminal answers: what comes before that
-// answer is all the terminal will say.
+// The kitty keyboard flags and how the pixel mouse and Esc-prefix modes
+// stand, ended by the device attributes that every terminal answers: what
+// comes before that answer is all the terminal will say.
 constexpr std::string_view KittyKeyboardQuery = "\x1b[?u";
 constexpr std::string_view DeviceAttributesQuery = "\x1b[c";
 
@@ -127,10 +127,12 @@ TLinuxTerminal::~TLinuxTerminal() {
 }
 
 // Asks what the terminal offers and takes what it answers: the kitty
-// keyboard, and Alt as an Esc prefix where that must be asked for.
+// keyboard, mouse reports in pixels, and Alt as an Esc prefix where that
+// must be asked for.
 void TLinuxTerminal::ProbeTerminal(int timeoutMs, std::string_view extraQueries) {
-  WriteOut(std::string(KittyKeyboardQuery) + std::string(EscPrefixQuery) +
-           std::string(extraQueries) + std::string(DeviceAttributesQuery));
+  WriteOut(std::string(KittyKeyboardQuery) + std::string(PixelMouseQuery) +
+           std::string(EscPrefixQuery) + std::string(extraQueries) +
+           std::string(DeviceAttributesQuery));
   const auto deadline = TClock::now() + std::chrono::milliseconds(timeoutMs);
   while (!Decoder.Replies().DeviceAttributes && TClock::now() < deadline) {
     pollfd fd{InFd, POLLIN, 0};
@@ -141,17 +143,20 @@ void TLinuxTerminal::ProbeTerminal(int timeoutMs, std::string_view extraQueries)
   Kitty = Decoder.Replies().KittyKeyboardFlags.has_value();
   EscPrefixSetup = escPrefix.Setup;
   EscPrefixRestore = escPrefix.Restore;
+  PixelMouse = PixelMouseModeOf(Decoder.Replies());
   UpdateSequences();
-  WriteOut(EscPrefixSetup + (Kitty ? std::string(KittyPush) : std::string()));
+  WriteOut(EscPrefixSetup + (Kitty ? std::string(KittyPush) : std::string()) + PixelMouse.Setup());
 }
 
 void TLinuxTerminal::UpdateSequences() {
   std::string setup(SetupBase);
   setup += EscPrefixSetup;
   if (Kitty) setup += KittyPush;
+  setup += PixelMouse.Setup();
   std::string reset = RestoreExtra;
   if (Kitty) reset += KittyPop;
   reset += EscPrefixRestore;
+  reset += PixelMouse.Restore();
   reset += ResetBase;
   terminal_signals::SetSequences(setup, reset);
 }
@@ -159,6 +164,17 @@ void TLinuxTerminal::UpdateSequences() {
 void TLinuxTerminal::SetRestoreExtra(std::string_view bytes) {
   RestoreExtra = bytes;
   UpdateSequences();
+}
+
+// The sequences change first: a stop or a continue in between sends the
+// mode as it is about to stand.
+void TLinuxTerminal::SetPixelMouse(bool on) {
+  on = on && PixelMouse.Exists;
+  if (on == PixelMouse.On) return;
+  PixelMouse.On = on;
+  Decoder.SetPixelMouse(on);
+  UpdateSequences();
+  if (terminal_signals::Active()) WriteOut(PixelMouse.Setup());
 }
 
 void TLinuxTerminal::Present(const std::vector<TCell>& cells, int cursorX, int cursorY,

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "codepage/cp437.h"
+#include "term/pixel_mouse_mode.h"
 
 TMemoryTerminal::TMemoryTerminal(TTermSize size, TColourMode mode, TGlyphSet glyphs)
     : ScreenSize(size), Encoder(size, mode, std::move(glyphs)) {
@@ -39,6 +40,11 @@ void TMemoryTerminal::Resume() {
 void TMemoryTerminal::WriteRaw(std::string_view bytes) {
   Raw.append(bytes);
   SentBytes += bytes.size();
+}
+
+void TMemoryTerminal::SetPixelMouse(bool on) {
+  PixelMouse = on;
+  Decoder.SetPixelMouse(on && PixelMouseModeOf(Decoder.Replies()).Exists);
 }
 
 // Every wait is over at once: a paste ends after its stall too.

@@ -1,8 +1,9 @@
-// A presenter in memory, for tests: scripted keys (bytes through the real
-// decoder, or key codes), the framebuffer as last presented, and the bytes
-// a real terminal would have been sent by the encoder given (blocks on an
-// 80 x 25 terminal unless told otherwise). When the script has no more
-// keys, ReadKey gives Esc, so a program under test always ends.
+// A presenter in memory, for tests: scripted input (bytes through the real
+// decoder, key codes or input events), the framebuffer as last presented,
+// and the bytes a real terminal would have been sent by the encoder given
+// (blocks on an 80 x 25 terminal of 8 x 16 cells unless told otherwise). When the script
+// has no more input, ReadEvent and ReadKey give Esc, so a program under test
+// always ends.
 #pragma once
 
 #include <memory>
@@ -19,12 +20,12 @@ class TMemoryPresenter : public TPresenter {
                             TTermSize size = {});
 
   void Present(TFrameBuffer& frame) override;
-  bool KeyPressed() override { return Inner.KeyPressed(); }
-  uint8_t ReadKey() override { return Inner.ReadKey(); }
   void Leave() override;
 
-  // Scripted input, read in the order given.
+  // Scripted input, read in the order given. Bytes are decoded as they are
+  // fed, with the terminal's modes as they stand then.
   void PushKey(TKeyCode code) { Terminal.PushKey(code); }
+  void PushEvent(TInputEvent event) { Terminal.PushEvent(std::move(event)); }
   void FeedBytes(std::string_view bytes) { Terminal.FeedBytes(bytes); }
   // The terminal takes a new size; the presenter sees it at the next read.
   void Resize(TTermSize size) { Terminal.Resize(size); }
@@ -36,6 +37,14 @@ class TMemoryPresenter : public TPresenter {
   // The bytes of the last write, and all of them so far.
   const std::string& LastBytes() const { return Inner.LastWrite(); }
   const std::string& AllBytes() const { return Terminal.RawOutput(); }
+  // The terminal under the presenter, for what a test asks of it.
+  const TMemoryTerminal& Term() const { return Terminal; }
+
+ protected:
+  std::optional<TScreenEvent> PollEvent() override {
+    return Inner.EventWaiting() ? std::optional(Inner.ReadEvent()) : std::nullopt;
+  }
+  TScreenEvent WaitEvent() override { return Inner.ReadEvent(); }
 
  private:
   TMemoryTerminal Terminal;

@@ -1,6 +1,9 @@
 // A presenter on a terminal: an encoder's bytes go out through the
-// terminal's raw output, one write per frame, and keys come from the
-// terminal's decoder. The encoder is given only the pixels that differ
+// terminal's raw output, one write per frame, and keys and the mouse come
+// from the terminal's decoder, in the terminal's pixels while the picture
+// is shown where it has them, each mouse report mapped to the framebuffer
+// pixel under it where the encoder puts the picture on the terminal as it
+// is at that moment. The encoder is given only the pixels that differ
 // from the last frame, not all that was drawn over. A resize shows the
 // picture again at the new size, a lost screen (after a suspend) whole.
 #pragma once
@@ -10,7 +13,7 @@
 
 #include "present/frame_diff.h"
 #include "present/frame_encoder.h"
-#include "present/key_reader.h"
+#include "present/event_reader.h"
 #include "present/presenter.h"
 #include "term/terminal.h"
 
@@ -19,21 +22,24 @@ class TTerminalPresenter : public TPresenter {
   TTerminalPresenter(TTerminal& terminal, std::unique_ptr<TFrameEncoder> encoder);
 
   void Present(TFrameBuffer& frame) override;
-  bool KeyPressed() override { return Keys.KeyPressed(); }
-  uint8_t ReadKey() override { return Keys.ReadKey(); }
   void Leave() override;
 
   // The bytes of the last write, and how many writes went out.
   const std::string& LastWrite() const { return Bytes; }
   int Writes() const { return WriteCount; }
 
+ protected:
+  std::optional<TScreenEvent> PollEvent() override { return Events.Poll(); }
+  TScreenEvent WaitEvent() override { return Events.Wait(); }
+
  private:
   void ScreenChanged(const TInputEvent& event);
+  std::optional<TPixelPoint> PixelUnder(const TInputEvent& mouse) const;
   void Send();
 
   TTerminal& Terminal;
   std::unique_ptr<TFrameEncoder> Encoder;
-  TKeyReader Keys;
+  TEventReader Events;
   TFrameDiff Diff;
   TFrameBuffer* Frame = nullptr;  // the one presented last
   std::string Bytes;

@@ -34,8 +34,9 @@ enum : uint8_t {
   MouseButtonMiddle = 0x04,
 };
 
-// A pixel of the terminal's window, from its top-left corner: the terminal's
-// own pixels, not those of the graphics screen's picture.
+// A pixel of the terminal's text area (its grid of cells, inside any border
+// or padding of the window), from its top-left corner: the terminal's own
+// pixels, not those of the graphics screen's picture.
 struct TTermPixel {
   int X = 0;
   int Y = 0;
@@ -47,8 +48,12 @@ struct TInputEvent {
   uint16_t KeyCode = 0;    // PC key code: scan code << 8 | character (see term/keys.h)
   uint8_t ShiftState = 0;
   uint8_t Buttons = 0;
+  // The one button the report is about: pressed, released, or held while
+  // moving (a MouseButton bit); 0 for the wheel, for motion with no button
+  // held, and for a release that does not say which.
+  uint8_t Button = 0;
   TCellPoint Cell;         // the mouse's cell
-  // The mouse's pixel in the terminal's window, when the terminal reports
+  // The mouse's pixel in the terminal's text area, when the terminal reports
   // pixels (SGR pixel mode); Cell is then not known and stays (0, 0).
   std::optional<TTermPixel> Pixel;
   int WheelDelta = 0;

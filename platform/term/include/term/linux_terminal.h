@@ -1,6 +1,7 @@
 // The real terminal: a Linux tty in raw mode on the alternate screen, with
-// SGR mouse reporting, bracketed paste and, where the terminal offers it,
-// the kitty keyboard protocol and Alt as an Esc prefix. Everything is handed
+// SGR mouse reporting (in pixels when asked, where the terminal has them),
+// bracketed paste and, where the terminal offers it, the kitty keyboard
+// protocol and Alt as an Esc prefix. Everything is handed
 // back to the shell on exit, on the terminating signals, after a crash and
 // while suspended.
 #pragma once
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "term/input_decoder.h"
+#include "term/pixel_mouse_mode.h"
 #include "term/screen_encoder.h"
 #include "term/terminal.h"
 
@@ -44,6 +46,7 @@ class TLinuxTerminal : public TTerminal {
   void WriteRaw(std::string_view bytes) override;
   std::vector<int> InputFds() const override { return {InFd, WakeRead}; }
   void SetRestoreExtra(std::string_view bytes) override;
+  void SetPixelMouse(bool on) override;
   const TTerminalReplies& Replies() const override { return Decoder.Replies(); }
   std::optional<TPixelExtent> WindowPixels() const override;
   const TGlyphSet& Glyphs() const override { return Encoder.Glyphs(); }
@@ -75,6 +78,7 @@ class TLinuxTerminal : public TTerminal {
   bool Kitty = false;
   std::string EscPrefixSetup;    // asks for Alt as an Esc prefix, where that must be asked
   std::string EscPrefixRestore;  // gives the terminal's own setting back
+  TPixelMouseMode PixelMouse;
   bool Closed = false;
   std::string RestoreExtra;
   TTermSize ScreenSize;

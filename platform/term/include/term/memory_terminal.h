@@ -29,6 +29,9 @@ class TMemoryTerminal : public TTerminal {
   void Resume() override;
   void WriteRaw(std::string_view bytes) override;
   void SetRestoreExtra(std::string_view bytes) override { Restore = bytes; }
+  // Recorded; the bytes fed from then on carry pixels where the replies fed
+  // before say that the terminal has them.
+  void SetPixelMouse(bool on) override;
   // The replies among the bytes fed so far.
   const TTerminalReplies& Replies() const override { return Decoder.Replies(); }
   const TGlyphSet& Glyphs() const override { return Encoder.Glyphs(); }
@@ -67,6 +70,8 @@ class TMemoryTerminal : public TTerminal {
   // What would be sent on top of the usual reset if the program ended now.
   const std::string& RestoreExtra() const { return Restore; }
   bool Suspended() const { return IsSuspended; }
+  // Whether pixel mouse reports are asked for now.
+  bool PixelMouseAsked() const { return PixelMouse; }
 
  private:
   void FlushDecoder();
@@ -85,4 +90,5 @@ class TMemoryTerminal : public TTerminal {
   std::string Raw;
   std::string Restore;
   bool IsSuspended = false;
+  bool PixelMouse = false;
 };

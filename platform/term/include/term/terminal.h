@@ -48,6 +48,11 @@ class TTerminal {
   // protocol left on the screen.
   virtual void SetRestoreExtra(std::string_view /*bytes*/) {}
 
+  // Mouse reports in the terminal's own pixels (TInputEvent::Pixel) while
+  // on, where the terminal has them; in cells elsewhere and while off. The
+  // graphics screen has them on while it is shown.
+  virtual void SetPixelMouse(bool /*on*/) {}
+
   // What the terminal answered to the queries sent at start-up.
   virtual const TTerminalReplies& Replies() const {
     static const TTerminalReplies None;

@@ -55,6 +55,9 @@ void LeaveGraphics();
 // At the program's end: ends graphics mode if it is still on.
 void CloseGraphics();
 
-// Waits for one whole key on the graphics screen: an extended key's scan
-// code is taken with its 0, so that it is not left for whatever reads next.
+// Waits for one whole key on the graphics screen, or a click of any mouse
+// button anywhere: an extended key's scan code is taken with its 0, and the
+// release of the click with its press where it came along, so that neither
+// is left for whatever reads next. Mouse motion, releases and the wheel do
+// not end the wait.
 void WaitForKey(TPresenter& screen);

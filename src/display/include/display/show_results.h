@@ -1,7 +1,8 @@
 // The Show command: one analysis result drawn onto the graph, either the
 // cheapest path between two nodes the user names or the minimal cost
-// spanning tree, in magenta until a key. The dialog and the messages belong
-// to the desktop: the caller hands the dialog in and says what went wrong.
+// spanning tree, in magenta until a key or a click. The dialog and the
+// messages belong to the desktop: the caller hands the dialog in and says
+// what went wrong.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +32,7 @@ static_assert(sizeof(TShowOptions) == 6, "the dialog transfers 2 + 2 + 2 bytes")
 
 enum class TShowOutcome {
   Cancelled,   // the dialog was cancelled: nothing happened
-  Shown,       // the result was shown until a key
+  Shown,       // the result was shown until a key or a click
   NoGraphics,  // the graphics screen could not be shown
   CannotShow,  // the request cannot be met
 };
@@ -41,8 +42,8 @@ enum class TShowOutcome {
 using TShowDialog = std::function<bool(TShowOptions& options)>;
 
 // Asks with the dialog, then shows the chosen result on the graphics
-// screen and waits for a key. The analysis it needs runs on top of the
-// results the graph holds; a graph without positions gets them on the
-// default circle, and keeps them. When the request cannot be met the
+// screen and waits for a key or a click. The analysis it needs runs on top
+// of the results the graph holds; a graph without positions gets them on
+// the default circle, and keeps them. When the request cannot be met the
 // desktop is back before this returns, so that the caller can say so.
 TShowOutcome ShowResults(TGraph& graph, TShowOptions& options, const TShowDialog& askUser);

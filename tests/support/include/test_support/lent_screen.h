@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "present/memory_presenter.h"
@@ -14,9 +15,13 @@ class TLentScreen : public TPresenter {
  public:
   explicit TLentScreen(TMemoryPresenter& screen) : Screen(screen) {}
   void Present(TFrameBuffer& frame) override { Screen.Present(frame); }
-  bool KeyPressed() override { return Screen.KeyPressed(); }
-  uint8_t ReadKey() override { return Screen.ReadKey(); }
   void Leave() override { Screen.Leave(); }
+
+ protected:
+  std::optional<TScreenEvent> PollEvent() override {
+    return Screen.EventWaiting() ? std::optional(Screen.ReadEvent()) : std::nullopt;
+  }
+  TScreenEvent WaitEvent() override { return Screen.ReadEvent(); }
 
  private:
   TMemoryPresenter& Screen;

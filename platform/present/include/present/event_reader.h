@@ -1,0 +1,40 @@
+// The graphics screen's input from the terminal's decoded events: a key as
+// ReadKey knows it (a character, or an extended key's scan code: arrows,
+// PgUp, PgDn, Home, End, Ins, Del, Ctrl+arrows, Ctrl+Home, Shift+Tab, the
+// Alt letters, function keys), or the mouse on the framebuffer pixel under
+// it. Pastes are read and dropped; a resize or a lost screen is handed to
+// the presenter, which shows the picture again.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "present/screen_event.h"
+#include "term/terminal.h"
+
+class TEventReader {
+ public:
+  // The next input event, waiting at most timeoutMs (-1: without limit);
+  // nothing when the time ran out or no input will ever come.
+  using TInputSource = std::function<std::optional<TInputEvent>(int timeoutMs)>;
+  // Called with a Resize or Redraw event.
+  using TScreenHandler = std::function<void(const TInputEvent&)>;
+  // The framebuffer pixel under a mouse report; nothing off the picture.
+  using TPixelFinder = std::function<std::optional<TPixelPoint>(const TInputEvent&)>;
+
+  TEventReader(TInputSource input, TScreenHandler screen, TPixelFinder pixels)
+      : Input(std::move(input)), Screen(std::move(screen)), Pixels(std::move(pixels)) {}
+
+  // The next screen event when one is there at once; never waits.
+  std::optional<TScreenEvent> Poll();
+  // The next screen event, waiting for one. Where no input will ever come
+  // it gives Esc.
+  TScreenEvent Wait();
+
+ private:
+  std::optional<TScreenEvent> Take(const TInputEvent& event);
+
+  TInputSource Input;
+  TScreenHandler Screen;
+  TPixelFinder Pixels;
+};
