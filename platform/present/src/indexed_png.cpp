@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "bgi/framebuffer.h"
 #include "deflate.h"
 
 namespace {

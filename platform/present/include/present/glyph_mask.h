@@ -25,14 +25,15 @@ class TGlyphMask {
   // PoolColour picks it, with the glyph pixels counted as black.
   uint8_t PoolColour(const TFrameBuffer& frame, int left, int top, int right, int bottom) const;
 
- private:
-  static constexpr uint8_t GlyphBit = 0x10;  // set on every glyph pixel
-  // The colour of (x, y) as the blocks count it: black for a glyph pixel.
+  // The colour of (x, y), a screen pixel, as the blocks count it: black for a glyph pixel.
   uint8_t Seen(const TFrameBuffer& frame, int x, int y) const {
     const uint8_t pixel = frame.Row(y)[x];
     const uint8_t glyph = Pixels[static_cast<size_t>(y) * ScreenWidth + static_cast<size_t>(x)];
     return glyph == (pixel | GlyphBit) ? 0 : pixel;
   }
+
+ private:
+  static constexpr uint8_t GlyphBit = 0x10;  // set on every glyph pixel
   bool Touches(int top, int bottom) const;
   void Stamp(const TTextMark& text);
   void Clear(const TPixelRect& box);

@@ -1,18 +1,26 @@
 // Sixel: the terminal shows pixels as they come, unscaled, so the picture
 // is sent at 640 x 480 where the terminal has room and shrunk (keeping every
-// lit pixel) where it has not, never enlarged. Later changes are sent as
+// lit pixel, the texts at the font's own size) where it has not, never
+// enlarged. Later changes are sent as
 // opaque patches that cover whole cells: the only kind every sixel terminal
 // draws right (mlterm shows a transparent patch's unpainted pixels as the
 // cell's background).
 #pragma once
 
+#include <memory>
+
 #include "present/frame_encoder.h"
+
+class TPictureComposer;
 
 class TSixelEncoder : public TFrameEncoder {
  public:
+  TSixelEncoder();
+  ~TSixelEncoder() override;
+
   void Encode(const TFrameBuffer& frame, std::span<const TPixelRect> changes,
               const TTerminalGeometry& geometry, std::string& out) override;
-  void Reset() override { Shown = false; }
+  void Reset() override;
   void Leave(std::string& out) override;
   TPicturePlace PicturePlace(const TTerminalGeometry& geometry) const override;
 
@@ -28,6 +36,7 @@ class TSixelEncoder : public TFrameEncoder {
   static TLayout Layout(const TTerminalGeometry& geometry);
 
  private:
+  std::unique_ptr<TPictureComposer> Picture;
   bool Shown = false;
   TTerminalGeometry Placed;
 };
