@@ -31,7 +31,7 @@ const TPlacedText Weight{{400, 300}, "15", 3};
 
 void DrawFixture(TFrameBuffer& frame) {
   DrawLine(frame, 169, 0, 169, 479, 15);
-  DrawLine(frame, 0, 0, 639, 479, 14);
+  DrawLine(frame, 0, 479, 639, 0, 14);
   DrawLine(frame, 420, 250, 420, 350, 11);
   frame.Fill({316, 212, 320, 216}, 7);
   for (const TPlacedText* text : {&PanelLine, &Letter, &Weight})
@@ -77,6 +77,15 @@ const TTextsCase TextsCases[] = {
     // Letter: 304 * 426 / 640 - 4 = 198.4, 204 * 2 / 3 - 4 = 132.
     // Weight: 408 * 426 / 640 - 8 = 263.6, 304 * 2 / 3 - 4 = 198.7.
     {"SixelSmall", TKind::Sixel, {60, 21, 8, 16}, {24, 0}, {426, 320}, 1, {0, 65}, {198, 132}, {264, 199}},
+    // 1280 x 960, 944 above the last row: 1258 x 944 from the 2nd column
+    // (158 of 160), not twice the screen, so the glyphs keep the font's
+    // size. Panel: 61 * 1258 / 640 - 56 = 63.9, 104 * 944 / 480 - 4 =
+    // 200.5. Letter: 304 * 1258 / 640 - 4 = 597.6 - 4, 204 * 944 / 480 - 4
+    // = 397.2. Weight: 408 * 1258 / 640 - 8 = 794, 304 * 944 / 480 - 4 = 593.9.
+    {"SixelLarge", TKind::Sixel, {160, 60, 8, 16}, {8, 0}, {1258, 944}, 1, {64, 201}, {594, 397}, {794, 594}},
+    // 1280 x 960 above the last row: twice the screen, the glyphs twice
+    // the font's size at twice their place.
+    {"SixelTwice", TKind::Sixel, {160, 61, 8, 16}, {0, 0}, {1280, 960}, 2, {10, 200}, {600, 400}, {800, 600}},
 };
 
 class ScaledTexts : public testing::TestWithParam<TTextsCase> {

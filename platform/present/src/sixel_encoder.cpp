@@ -35,9 +35,7 @@ void AppendImageAt(std::string& out, const TFrameBuffer& frame, const TPictureCo
 
 TSixelEncoder::TLayout TSixelEncoder::Layout(const TTerminalGeometry& geometry) {
   const int areaRows = std::max(geometry.Rows - 1, 1);
-  const TPixelExtent picture =
-      FitFourByThree(std::min(geometry.PixelWidth(), ScreenWidth),
-                     std::min(areaRows * geometry.CellHeight, ScreenHeight));
+  const TPixelExtent picture = FitFourByThree(geometry.PixelWidth(), areaRows * geometry.CellHeight);
   TLayout layout;
   layout.Width = std::max(picture.Width, 1);
   layout.Height = std::max(picture.Height, 1);
