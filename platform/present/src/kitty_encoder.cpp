@@ -62,14 +62,15 @@ std::string Keys(std::initializer_list<std::string> keys) {
 
 std::string Rgb(const TColourImage& image) {
   std::string rgb;
-  rgb.reserve(image.Pixels.size() * 3);
+  rgb.reserve(static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height) * 3);
   const auto& palette = StandardPalette();
-  for (uint8_t pixel : image.Pixels) {
-    const TRgb colour = palette[pixel];
-    rgb.push_back(static_cast<char>(colour.R));
-    rgb.push_back(static_cast<char>(colour.G));
-    rgb.push_back(static_cast<char>(colour.B));
-  }
+  for (int y = 0; y < image.Height; ++y)
+    for (int x = 0; x < image.Width; ++x) {
+      const TRgb colour = palette[image.Row(y)[x]];
+      rgb.push_back(static_cast<char>(colour.R));
+      rgb.push_back(static_cast<char>(colour.G));
+      rgb.push_back(static_cast<char>(colour.B));
+    }
   return rgb;
 }
 

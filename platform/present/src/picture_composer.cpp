@@ -77,7 +77,7 @@ void TPictureComposer::Start(const TFrameBuffer& frame, TPixelExtent size) {
   Tabulate(Down, RowFirst, RowEnd);
   if (!Mask) Mask.emplace();
   Mask->Update(frame.Texts());
-  Texts = frame.Texts();
+  TakeTexts(frame.Texts());
   Picture.resize(static_cast<size_t>(Width()) * Height());
   Compose(frame, {Whole(), Picture.data(), static_cast<size_t>(Width())});
 }
@@ -113,9 +113,16 @@ std::vector<TPixelRect> TPictureComposer::Dirty(const TFrameBuffer& frame,
       AddTextsOver(box, Texts, dirty);
       AddTextsOver(box, texts, dirty);
     }
-    Texts.assign(texts.begin(), texts.end());
+    TakeTexts(texts);
   }
-  return dirty;
+  // Overlapping rectangles are composed once, as one.
+  return MergeRects(std::move(dirty), Overlap);
+}
+
+void TPictureComposer::TakeTexts(std::span<const TTextMark> texts) {
+  Texts.assign(texts.begin(), texts.end());
+  Places.clear();
+  for (const TTextMark& text : Texts) Places.push_back(TextPlace(text, {Width(), Height()}));
 }
 
 void TPictureComposer::AddTextsOver(const TPixelRect& screenBox, std::span<const TTextMark> texts,
@@ -157,7 +164,8 @@ TPixelRect TPictureComposer::Recompose(const TFrameBuffer& frame, const TPixelRe
 
 void TPictureComposer::Compose(const TFrameBuffer& frame, const TCanvas& canvas) {
   Pool(frame, canvas);
-  for (const TTextMark& text : Texts) DrawText(frame, text, canvas);
+  for (size_t i = 0; i < Texts.size(); ++i)
+    if (Overlap(Places[i], canvas.Rect)) DrawText(frame, Texts[i], Places[i], canvas);
 }
 
 // The lines and fills, scaled: the screen pixels under the canvas are read
@@ -181,6 +189,11 @@ void TPictureComposer::Pool(const TFrameBuffer& frame, const TCanvas& canvas) {
       continue;
     }
     const uint8_t* rows = &Seen[static_cast<size_t>(first - top) * seenWidth];
+    // Enlarged across and down: each picture pixel shows one screen pixel.
+    if (Width() >= ScreenWidth && end - first == 1) {
+      for (int x = rect.Left; x <= rect.Right; ++x) out[x - rect.Left] = rows[ColumnFirst[x] - left];
+      continue;
+    }
     for (int x = rect.Left; x <= rect.Right; ++x) {
       const int from = ColumnFirst[x] - left, to = ColumnEnd[x] - left;
       if (to - from == 1 && end - first == 1) {
@@ -200,10 +213,8 @@ void TPictureComposer::Pool(const TFrameBuffer& frame, const TCanvas& canvas) {
 // picture pixels. A glyph pixel is drawn only while the screen still shows
 // it in the text's colour, so a cursor or a line drawn over a text stays
 // in sight.
-void TPictureComposer::DrawText(const TFrameBuffer& frame, const TTextMark& text,
+void TPictureComposer::DrawText(const TFrameBuffer& frame, const TTextMark& text, const TPixelRect& place,
                                 const TCanvas& canvas) const {
-  const TPixelRect place = TextPlace(text, {Width(), Height()});
-  if (!Overlap(place, canvas.Rect)) return;
   const auto colour = static_cast<uint8_t>(text.Colour & 0x0F);
   for (size_t i = 0; i < text.Text.size(); ++i) {
     const TGlyph& glyph = Font8x8[static_cast<uint8_t>(text.Text[i])];
@@ -220,11 +231,7 @@ void TPictureComposer::DrawText(const TFrameBuffer& frame, const TTextMark& text
 }
 
 TColourImage TPictureComposer::Region(const TFrameBuffer& frame, const TPixelRect& rect) const {
-  TColourImage image{rect.Width(), rect.Height(), {}};
-  image.Pixels.reserve(static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height));
-  for (int y = rect.Top; y <= rect.Bottom; ++y) {
-    const uint8_t* row = Unscaled() ? frame.Row(y) : &Picture[static_cast<size_t>(y) * Width()];
-    image.Pixels.insert(image.Pixels.end(), row + rect.Left, row + rect.Right + 1);
-  }
-  return image;
+  if (Unscaled()) return {rect.Width(), rect.Height(), frame.Row(rect.Top) + rect.Left, ScreenWidth};
+  return {rect.Width(), rect.Height(), &Picture[static_cast<size_t>(rect.Top) * Width() + rect.Left],
+          static_cast<size_t>(Width())};
 }

@@ -38,8 +38,8 @@ class TPictureComposer {
   int Width() const { return Across.Dest; }
   int Height() const { return Down.Dest; }
   TPixelRect Whole() const { return {0, 0, Width() - 1, Height() - 1}; }
-  // The picture's pixels in rect, which lies inside it; the frame is the
-  // one last composed.
+  // The picture's pixels in rect, which lies inside it, until the next
+  // Compose; the frame is the one last composed.
   TColourImage Region(const TFrameBuffer& frame, const TPixelRect& rect) const;
 
   // How many times the font's size the texts are drawn at: the largest
@@ -71,7 +71,9 @@ class TPictureComposer {
   TPixelRect Recompose(const TFrameBuffer& frame, const TPixelRect& rect);
   void Compose(const TFrameBuffer& frame, const TCanvas& canvas);
   void Pool(const TFrameBuffer& frame, const TCanvas& canvas);
-  void DrawText(const TFrameBuffer& frame, const TTextMark& text, const TCanvas& canvas) const;
+  void DrawText(const TFrameBuffer& frame, const TTextMark& text, const TPixelRect& place,
+                const TCanvas& canvas) const;
+  void TakeTexts(std::span<const TTextMark> texts);
 
   bool Fresh = true;
   TPoolAxis Across{ScreenWidth, ScreenWidth};
@@ -82,6 +84,7 @@ class TPictureComposer {
   std::vector<uint8_t> Picture;   // as composed last, row by row (when scaled)
   std::optional<TGlyphMask> Mask;  // the glyph pixels, left out of the lines (when scaled)
   std::vector<TTextMark> Texts;   // the texts drawn last
+  std::vector<TPixelRect> Places;  // and where each stands
   std::vector<uint8_t> Scratch;   // one rectangle being composed
   std::vector<uint8_t> Seen;      // the screen pixels under it, glyphs black
 };
