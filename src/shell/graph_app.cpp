@@ -67,7 +67,7 @@ std::unique_ptr<TPresenter> TGraphApp::OpenGraphicsScreen() {
   const TPresenterEnvironment environment = ProcessPresenterEnvironment();
   if (!Presenter) Presenter = ChoosePresenter(Terminal().Replies(), environment, PresenterChoice);
   return std::make_unique<TTerminalPresenter>(
-      Terminal(), MakeFrameEncoder(*Presenter, environment, Colours));
+      Terminal(), MakeFrameEncoder(*Presenter, environment, Colours, Terminal().Replies()));
 }
 
 void TGraphApp::InsertNameView() {

@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
       << replies.DeviceAttributeParams << ", 16t " << (replies.CellPixels ? "yes" : "no")
       << ", 14t " << (replies.TextAreaPixels ? "yes" : "no") << ", window pixels "
       << (terminal->WindowPixels() ? "yes" : "no") << std::endl;
-  TTerminalPresenter presenter(*terminal,
-                               MakeFrameEncoder(kind, environment, terminal->ColourMode()));
+  TTerminalPresenter presenter(
+      *terminal, MakeFrameEncoder(kind, environment, terminal->ColourMode(), terminal->Replies()));
   TFrameBuffer frame;
   DrawGraphPicture(frame);
   DrawText(frame, 8, 8, "present_demo", 15);

@@ -86,19 +86,31 @@ TEST(PresenterOption, NamesTheFourChoicesOnly) {
     EXPECT_FALSE(ParsePresenterOption(wrong)) << wrong;
 }
 
-TEST(PresenterQueries, AskGraphicsAndCellSizeButNotTheLinuxConsole) {
+TEST(PresenterQueries, AskGraphicsCellSizeAndLargestImageButNotTheLinuxConsole) {
   const std::string queries = PresenterQueries(Xterm);
-  EXPECT_EQ(queries, "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\\x1b[16t\x1b[14t\x1b[18t");
+  EXPECT_EQ(queries, "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\\x1b[16t\x1b[14t\x1b[18t\x1b[?2;1;0S");
   EXPECT_EQ(PresenterQueries({"linux", false, false}), "");
 }
 
 TEST(PresenterEncoders, EachKindGetsItsEncoder) {
   EXPECT_TRUE(dynamic_cast<TKittyEncoder*>(
-      MakeFrameEncoder(Kitty, XtermKitty, TColourMode::Colour16).get()));
+      MakeFrameEncoder(Kitty, XtermKitty, TColourMode::Colour16, {}).get()));
   EXPECT_TRUE(dynamic_cast<TSixelEncoder*>(
-      MakeFrameEncoder(Sixel, Xterm, TColourMode::Colour16).get()));
+      MakeFrameEncoder(Sixel, Xterm, TColourMode::Colour16, {}).get()));
   EXPECT_TRUE(dynamic_cast<TBlocksEncoder*>(
-      MakeFrameEncoder(Blocks, Xterm, TColourMode::Colour16).get()));
+      MakeFrameEncoder(Blocks, Xterm, TColourMode::Colour16, {}).get()));
+}
+
+// xterm at 200 x 70 cells of 6 x 13 has 1200 x 897 pixels above the last
+// row, but draws no sixel image wider than its answer, 1000 pixels: the
+// picture is 1000 x 750.
+TEST(PresenterEncoders, SixelKeepsWithinTheLargestImageTheTerminalDraws) {
+  TTerminalReplies replies;
+  replies.LargestGraphic = TPixelExtent{1000, 910};
+  const auto encoder = MakeFrameEncoder(Sixel, Xterm, TColourMode::Colour16, replies);
+  EXPECT_EQ(encoder->PicturePlace({200, 70, 6, 13}).Pixels, (TPixelExtent{1000, 750}));
+  EXPECT_EQ(MakeFrameEncoder(Sixel, Xterm, TColourMode::Colour16, {})->PicturePlace({200, 70, 6, 13}).Pixels,
+            (TPixelExtent{1196, 897}));
 }
 
 // The Linux console's font has half blocks but no quadrants.
@@ -108,7 +120,7 @@ TEST(PresenterEncoders, BlocksOnTheLinuxConsoleUseHalfBlocks) {
   for (const auto& [environment, glyph] :
        {std::pair{TPresenterEnvironment{"linux", false, false}, U'\u2580'},
         std::pair{Xterm, U'\u2598'}}) {
-    auto encoder = MakeFrameEncoder(Blocks, environment, TColourMode::Colour8Bold);
+    auto encoder = MakeFrameEncoder(Blocks, environment, TColourMode::Colour8Bold, {});
     std::string out;
     const TPixelRect whole{0, 0, 639, 479};
     encoder->Encode(frame, std::span(&whole, 1), {80, 25, 8, 16}, out);

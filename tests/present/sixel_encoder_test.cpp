@@ -173,6 +173,15 @@ TEST(SixelScaling, LargeTerminalEnlargesThePictureToFillItsRoom) {
   EXPECT_EQ(terminal.PixelAt(100, 944), -1) << "the last row stays free";
 }
 
+// xterm at 200 x 70 draws no image wider than 1000 pixels: of 1200 x 897
+// above the last row, 1000 x 750, in 167 x 58 cells, centred in 200 x 69.
+TEST(SixelLayoutLimit, KeepsWithinTheLargestImageTheTerminalDraws) {
+  const TSixelEncoder::TLayout layout = TSixelEncoder::Layout({200, 70, 6, 13}, TPixelExtent{1000, 910});
+  EXPECT_EQ(layout.Width, 1000);
+  EXPECT_EQ(layout.Height, 750);
+  EXPECT_EQ(layout.Cells, (TCellRect{16, 5, 167, 58}));
+}
+
 struct TLayoutCase {
   const char* Name;
   TTerminalGeometry Geometry;

@@ -15,6 +15,9 @@ constexpr std::string_view KittyGraphicsOk = "i=31;OK";
 // The cell size (CSI 16 t); where that is not answered, the text area in
 // pixels (CSI 14 t) and in cells (CSI 18 t).
 constexpr std::string_view CellSizeQueries = "\x1b[16t\x1b[14t\x1b[18t";
+// The largest sixel image the terminal draws (xterm draws none wider than
+// 1000 pixels unless told otherwise).
+constexpr std::string_view LargestGraphicQuery = "\x1b[?2;1;0S";
 
 bool LinuxConsole(const TPresenterEnvironment& environment) { return environment.Term == "linux"; }
 
@@ -54,7 +57,7 @@ TPresenterEnvironment ProcessPresenterEnvironment() {
 
 std::string PresenterQueries(const TPresenterEnvironment& environment) {
   if (LinuxConsole(environment)) return {};
-  return std::string(KittyGraphicsQuery) + std::string(CellSizeQueries);
+  return std::string(KittyGraphicsQuery) + std::string(CellSizeQueries) + std::string(LargestGraphicQuery);
 }
 
 TPresenterKind ChoosePresenter(const TTerminalReplies& replies,
@@ -74,10 +77,10 @@ TPresenterKind ChoosePresenter(const TTerminalReplies& replies,
 
 std::unique_ptr<TFrameEncoder> MakeFrameEncoder(TPresenterKind kind,
                                                 const TPresenterEnvironment& environment,
-                                                TColourMode colours) {
+                                                TColourMode colours, const TTerminalReplies& replies) {
   switch (kind) {
     case TPresenterKind::Kitty: return std::make_unique<TKittyEncoder>();
-    case TPresenterKind::Sixel: return std::make_unique<TSixelEncoder>();
+    case TPresenterKind::Sixel: return std::make_unique<TSixelEncoder>(replies.LargestGraphic);
     case TPresenterKind::Blocks: break;
   }
   const TBlockGlyphs glyphs = LinuxConsole(environment) ? TBlockGlyphs::HalfBlocks

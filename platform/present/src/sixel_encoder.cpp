@@ -33,9 +33,15 @@ void AppendImageAt(std::string& out, const TFrameBuffer& frame, const TPictureCo
 
 }  // namespace
 
-TSixelEncoder::TLayout TSixelEncoder::Layout(const TTerminalGeometry& geometry) {
+TSixelEncoder::TLayout TSixelEncoder::Layout(const TTerminalGeometry& geometry,
+                                              std::optional<TPixelExtent> largestImage) {
   const int areaRows = std::max(geometry.Rows - 1, 1);
-  const TPixelExtent picture = FitFourByThree(geometry.PixelWidth(), areaRows * geometry.CellHeight);
+  int width = geometry.PixelWidth(), height = areaRows * geometry.CellHeight;
+  if (largestImage) {
+    width = std::min(width, largestImage->Width);
+    height = std::min(height, largestImage->Height);
+  }
+  const TPixelExtent picture = FitFourByThree(width, height);
   TLayout layout;
   layout.Width = std::max(picture.Width, 1);
   layout.Height = std::max(picture.Height, 1);
@@ -45,7 +51,8 @@ TSixelEncoder::TLayout TSixelEncoder::Layout(const TTerminalGeometry& geometry) 
   return layout;
 }
 
-TSixelEncoder::TSixelEncoder() : Picture(std::make_unique<TPictureComposer>()) {}
+TSixelEncoder::TSixelEncoder(std::optional<TPixelExtent> largestImage)
+    : Largest(largestImage), Picture(std::make_unique<TPictureComposer>()) {}
 TSixelEncoder::~TSixelEncoder() = default;
 
 void TSixelEncoder::Reset() {
@@ -55,7 +62,7 @@ void TSixelEncoder::Reset() {
 
 void TSixelEncoder::Encode(const TFrameBuffer& frame, std::span<const TPixelRect> changes,
                            const TTerminalGeometry& geometry, std::string& out) {
-  const TLayout layout = Layout(geometry);
+  const TLayout layout = Layout(geometry, Largest);
   const std::vector<TPixelRect> differ = Picture->Compose(frame, changes, {layout.Width, layout.Height});
   const TPixelRect whole = Picture->Whole();
   if (!Shown || geometry != Placed) {
@@ -84,7 +91,7 @@ void TSixelEncoder::Leave(std::string& out) {
 
 // Sixel pixels are the terminal's own, from the first cell's corner.
 TPicturePlace TSixelEncoder::PicturePlace(const TTerminalGeometry& geometry) const {
-  const TLayout layout = Layout(geometry);
+  const TLayout layout = Layout(geometry, Largest);
   return {layout.Cells,
           {layout.Cells.Column * geometry.CellWidth, layout.Cells.Row * geometry.CellHeight},
           {layout.Width, layout.Height}};

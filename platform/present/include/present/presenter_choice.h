@@ -41,7 +41,8 @@ TPresenterKind ChoosePresenter(const TTerminalReplies& replies,
                                const TPresenterEnvironment& environment, TPresenterOption option);
 
 // The encoder of a presenter: the blocks in the text screen's colour mode,
-// with half blocks on the Linux console, whose font has no quadrants.
+// with half blocks on the Linux console, whose font has no quadrants;
+// sixel within the largest image the terminal's replies allow.
 std::unique_ptr<TFrameEncoder> MakeFrameEncoder(TPresenterKind kind,
                                                 const TPresenterEnvironment& environment,
-                                                TColourMode colours);
+                                                TColourMode colours, const TTerminalReplies& replies);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "present/frame_encoder.h"
 
@@ -16,7 +17,8 @@ class TPictureComposer;
 
 class TSixelEncoder : public TFrameEncoder {
  public:
-  TSixelEncoder();
+  // An image larger than largestImage the terminal would not draw.
+  explicit TSixelEncoder(std::optional<TPixelExtent> largestImage = std::nullopt);
   ~TSixelEncoder() override;
 
   void Encode(const TFrameBuffer& frame, std::span<const TPixelRect> changes,
@@ -27,16 +29,19 @@ class TSixelEncoder : public TFrameEncoder {
 
   // The picture's size in pixels and the cells it starts in: the largest
   // 4:3 size above the last row (an image reaching the last row would
-  // scroll the screen), in the middle of the screen.
+  // scroll the screen) and within the largest image the terminal draws, in
+  // the middle of the screen.
   struct TLayout {
     int Width = ScreenWidth;
     int Height = ScreenHeight;
     TCellRect Cells;
     bool operator==(const TLayout&) const = default;
   };
-  static TLayout Layout(const TTerminalGeometry& geometry);
+  static TLayout Layout(const TTerminalGeometry& geometry,
+                        std::optional<TPixelExtent> largestImage = std::nullopt);
 
  private:
+  std::optional<TPixelExtent> Largest;
   std::unique_ptr<TPictureComposer> Picture;
   bool Shown = false;
   TTerminalGeometry Placed;
