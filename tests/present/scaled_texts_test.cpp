@@ -254,6 +254,22 @@ TEST_P(ScaledTexts, ATextMovedLeavesNothingWhereItStood) {
   EXPECT_TRUE(SamePicture(Terminal, *FreshFrame()));
 }
 
+// The panel's border (x = 169) through a text's last character, whose
+// glyph lights x = 169 in the border's colour on three rows: the border
+// stays whole (where the diagonal crosses it, in the diagonal's colour).
+TEST_P(ScaledTexts, ALineThroughAGlyphStaysWhole) {
+  DrawText(Frame, 165, 300, ")", 15);
+  const auto encoder = MakeEncoder();
+  Encode(*encoder, Terminal);
+  const TPixelExtent size = GetParam().Size;
+  const int left = 169 * size.Width / ScreenWidth - 1, right = 170 * size.Width / ScreenWidth + 1;
+  for (int y = 0; y < size.Height; ++y) {
+    bool lit = false;
+    for (int x = left; x <= right; ++x) lit = lit || Shown(Terminal, x, y) > 0;
+    ASSERT_TRUE(lit) << "no border on picture row " << y;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, ScaledTexts, testing::ValuesIn(TextsCases),
                          [](const auto& row) { return std::string(row.param.Name); });
 

@@ -125,12 +125,17 @@ void TPictureComposer::TakeTexts(std::span<const TTextMark> texts) {
   for (const TTextMark& text : Texts) Places.push_back(TextPlace(text, {Width(), Height()}));
 }
 
+// A text is touched by a change within a pixel of its box: that pixel
+// decides whether a glyph pixel on its edge lies on a line (see OnLine).
 void TPictureComposer::AddTextsOver(const TPixelRect& screenBox, std::span<const TTextMark> texts,
                                     std::vector<TPixelRect>& dirty) const {
   for (const TTextMark& text : texts) {
-    if (!Overlap(TextBox(text), screenBox)) continue;
+    const TPixelRect box = TextBox(text);
+    if (!Overlap({box.Left - 1, box.Top - 1, box.Right + 1, box.Bottom + 1}, screenBox)) continue;
     const TPixelRect place = Intersect(TextPlace(text, {Width(), Height()}), Whole());
     if (!place.Empty()) dirty.push_back(place);
+    const TPixelRect onScreen = Intersect(box, ScreenRect);
+    if (!onScreen.Empty()) dirty.push_back(Reach(onScreen));
   }
 }
 
@@ -178,7 +183,11 @@ void TPictureComposer::Pool(const TFrameBuffer& frame, const TCanvas& canvas) {
   Seen.resize(seenWidth * static_cast<size_t>(bottom - top));
   for (int y = top; y < bottom; ++y) {
     uint8_t* row = &Seen[static_cast<size_t>(y - top) * seenWidth];
-    for (int x = left; x < right; ++x) row[x - left] = Mask->Seen(frame, x, y);
+    for (int x = left; x < right; ++x) {
+      const uint8_t seen = Mask->Seen(frame, x, y);
+      const uint8_t pixel = frame.Row(y)[x];
+      row[x - left] = seen == 0 && pixel != 0 && OnLine(frame, x, y) ? pixel : seen;
+    }
   }
   for (int y = rect.Top; y <= rect.Bottom; ++y) {
     uint8_t* out = canvas.Row(y);
@@ -207,6 +216,26 @@ void TPictureComposer::Pool(const TFrameBuffer& frame, const TCanvas& canvas) {
       out[x - rect.Left] = PoolCounts(counts);
     }
   }
+}
+
+// Whether the glyph pixel (x, y) lies on a line drawn through its text (a
+// frame's border through the last letter of a panel line, say): a run of
+// its colour along a row, a column or a diagonal that goes on past the
+// glyph pixels to a pixel of no glyph on both sides. Such a pixel stays in
+// the lines, or the line would show a gap where the glyph stood.
+bool TPictureComposer::OnLine(const TFrameBuffer& frame, int x, int y) const {
+  const uint8_t colour = frame.Row(y)[x];
+  const auto goesOn = [&](int dx, int dy) {
+    for (int step = 1; step <= GlyphWidth; ++step) {
+      const int at = x + dx * step, row = y + dy * step;
+      if (at < 0 || row < 0 || at >= ScreenWidth || row >= ScreenHeight || frame.Row(row)[at] != colour)
+        return false;
+      if (Mask->Seen(frame, at, row) != 0) return true;
+    }
+    return false;
+  };
+  return (goesOn(-1, 0) && goesOn(1, 0)) || (goesOn(0, -1) && goesOn(0, 1)) ||
+         (goesOn(-1, -1) && goesOn(1, 1)) || (goesOn(-1, 1) && goesOn(1, -1));
 }
 
 // The text's part on the canvas, each glyph pixel a block of Scale x Scale

@@ -71,6 +71,7 @@ class TPictureComposer {
   TPixelRect Recompose(const TFrameBuffer& frame, const TPixelRect& rect);
   void Compose(const TFrameBuffer& frame, const TCanvas& canvas);
   void Pool(const TFrameBuffer& frame, const TCanvas& canvas);
+  bool OnLine(const TFrameBuffer& frame, int x, int y) const;
   void DrawText(const TFrameBuffer& frame, const TTextMark& text, const TPixelRect& place,
                 const TCanvas& canvas) const;
   void TakeTexts(std::span<const TTextMark> texts);
