@@ -89,6 +89,8 @@ TEST(PresenterOption, NamesTheFourChoicesOnly) {
 TEST(PresenterQueries, AskGraphicsCellSizeAndLargestImageButNotTheLinuxConsole) {
   const std::string queries = PresenterQueries(Xterm);
   EXPECT_EQ(queries, "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\\x1b[16t\x1b[14t\x1b[18t\x1b[?2;1;0S");
+  EXPECT_EQ(PresenterQueries(XtermKitty), "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\\x1b[16t\x1b[14t\x1b[18t")
+      << "kitty draws no sixel";
   EXPECT_EQ(PresenterQueries({"linux", false, false}), "");
 }
 

@@ -16,7 +16,8 @@ constexpr std::string_view KittyGraphicsOk = "i=31;OK";
 // pixels (CSI 14 t) and in cells (CSI 18 t).
 constexpr std::string_view CellSizeQueries = "\x1b[16t\x1b[14t\x1b[18t";
 // The largest sixel image the terminal draws (xterm draws none wider than
-// 1000 pixels unless told otherwise).
+// 1000 pixels unless told otherwise). Not asked of kitty, which draws no
+// sixel and logs the question as an error.
 constexpr std::string_view LargestGraphicQuery = "\x1b[?2;1;0S";
 
 bool LinuxConsole(const TPresenterEnvironment& environment) { return environment.Term == "linux"; }
@@ -57,7 +58,9 @@ TPresenterEnvironment ProcessPresenterEnvironment() {
 
 std::string PresenterQueries(const TPresenterEnvironment& environment) {
   if (LinuxConsole(environment)) return {};
-  return std::string(KittyGraphicsQuery) + std::string(CellSizeQueries) + std::string(LargestGraphicQuery);
+  std::string queries = std::string(KittyGraphicsQuery) + std::string(CellSizeQueries);
+  if (environment.Term != "xterm-kitty") queries += LargestGraphicQuery;
+  return queries;
 }
 
 TPresenterKind ChoosePresenter(const TTerminalReplies& replies,

@@ -29,8 +29,9 @@ TPresenterEnvironment ProcessPresenterEnvironment();
 
 // The queries to send with the terminal's start-up batch, before its
 // device-attributes request: kitty graphics support, then the cell size in
-// pixels, or else the text area in pixels and in cells. The Linux console
-// is asked nothing: it would print the graphics query as text.
+// pixels, or else the text area in pixels and in cells, and (but of kitty)
+// the largest sixel image. The Linux console is asked nothing: it would
+// print the graphics query as text.
 std::string PresenterQueries(const TPresenterEnvironment& environment);
 
 // The option when it names a presenter. Else: inside tmux or screen the
