@@ -125,13 +125,13 @@ void TPictureComposer::TakeTexts(std::span<const TTextMark> texts) {
   for (const TTextMark& text : Texts) Places.push_back(TextPlace(text, {Width(), Height()}));
 }
 
-// A text is touched by a change within a pixel of its box: that pixel
-// decides whether a glyph pixel on its edge lies on a line (see OnLine).
+// A text is touched by a change within two pixels of its box: they decide
+// whether a glyph pixel near its edge lies on a line (see OnLine).
 void TPictureComposer::AddTextsOver(const TPixelRect& screenBox, std::span<const TTextMark> texts,
                                     std::vector<TPixelRect>& dirty) const {
   for (const TTextMark& text : texts) {
     const TPixelRect box = TextBox(text);
-    if (!Overlap({box.Left - 1, box.Top - 1, box.Right + 1, box.Bottom + 1}, screenBox)) continue;
+    if (!Overlap({box.Left - 2, box.Top - 2, box.Right + 2, box.Bottom + 2}, screenBox)) continue;
     const TPixelRect place = Intersect(TextPlace(text, {Width(), Height()}), Whole());
     if (!place.Empty()) dirty.push_back(place);
     const TPixelRect onScreen = Intersect(box, ScreenRect);
@@ -220,22 +220,24 @@ void TPictureComposer::Pool(const TFrameBuffer& frame, const TCanvas& canvas) {
 
 // Whether the glyph pixel (x, y) lies on a line drawn through its text (a
 // frame's border through the last letter of a panel line, say): a run of
-// its colour along a row, a column or a diagonal that goes on past the
-// glyph pixels to a pixel of no glyph on both sides. Such a pixel stays in
-// the lines, or the line would show a gap where the glyph stood.
+// its colour along its row or column that goes on past the glyph pixels
+// for two pixels of no glyph on both sides. Such a pixel stays in the
+// lines, or the line would show a gap where the glyph stood.
 bool TPictureComposer::OnLine(const TFrameBuffer& frame, int x, int y) const {
+  constexpr int Beyond = 2;
   const uint8_t colour = frame.Row(y)[x];
   const auto goesOn = [&](int dx, int dy) {
-    for (int step = 1; step <= GlyphWidth; ++step) {
+    int beyond = 0;
+    for (int step = 1; step <= GlyphWidth + Beyond && beyond < Beyond; ++step) {
       const int at = x + dx * step, row = y + dy * step;
       if (at < 0 || row < 0 || at >= ScreenWidth || row >= ScreenHeight || frame.Row(row)[at] != colour)
         return false;
-      if (Mask->Seen(frame, at, row) != 0) return true;
+      if (Mask->Seen(frame, at, row) != 0) ++beyond;
+      else if (beyond > 0) return false;
     }
-    return false;
+    return beyond == Beyond;
   };
-  return (goesOn(-1, 0) && goesOn(1, 0)) || (goesOn(0, -1) && goesOn(0, 1)) ||
-         (goesOn(-1, -1) && goesOn(1, 1)) || (goesOn(-1, 1) && goesOn(1, -1));
+  return (goesOn(-1, 0) && goesOn(1, 0)) || (goesOn(0, -1) && goesOn(0, 1));
 }
 
 // The text's part on the canvas, each glyph pixel a block of Scale x Scale
