@@ -115,11 +115,7 @@ TEST(SixelScaling, SmallTerminalShrinksThePictureAndThinLinesStayWhole) {
                                  std::pair{TPixelPoint{321, 2}, TPixelPoint{318, 477}}}) {
     TFrameBuffer frame;
     DrawLine(frame, from.X, from.Y, to.X, to.Y, 11);
-    TSixelEncoder encoder;
-    TGraphicsTerminal terminal(Xterm80x24);
-    std::string out;
-    encoder.Encode(frame, frame.TakeChanges(), Xterm80x24, out);
-    terminal.Feed(out);
+    const TGraphicsTerminal terminal = ShownByFresh(TSixelEncoder(), frame, Xterm80x24);
     EXPECT_TRUE(terminal.Errors().empty()) << testing::PrintToString(terminal.Errors());
     const auto lit = LitPixels(terminal, Xterm80x24, 11);
     EXPECT_TRUE(EightConnected(lit)) << from.X << "," << from.Y;
@@ -156,11 +152,7 @@ TEST(SixelScaling, LargeTerminalEnlargesThePictureToFillItsRoom) {
   DrawLine(frame, 3, 401, 630, 398, 14);
   DrawLine(frame, 321, 2, 318, 477, 12);
   frame.Fill({100, 100, 104, 104}, 7);
-  TSixelEncoder encoder;
-  TGraphicsTerminal terminal(window);
-  std::string out;
-  encoder.Encode(frame, frame.TakeChanges(), window, out);
-  terminal.Feed(out);
+  const TGraphicsTerminal terminal = ShownByFresh(TSixelEncoder(), frame, window);
   EXPECT_TRUE(terminal.Errors().empty()) << testing::PrintToString(terminal.Errors());
   ASSERT_EQ(terminal.SixelImages().size(), 1u);
   EXPECT_EQ(terminal.SixelImages()[0].Width, 1258);
