@@ -118,6 +118,17 @@ void BM_EditorEdgeKeySixel(benchmark::State& s) { EditorKeys<TSixelEncoder>(s, P
 void BM_EditorEdgeKeyBlocks(benchmark::State& s) { EditorKeys<TBlocksEncoder>(s, BlocksTerminal, StartOnY, SpaceKey); }
 void BM_EditorCursorKeyKitty(benchmark::State& s) { EditorKeys<TKittyEncoder>(s, PixelTerminal, {}, RightLeft); }
 void BM_EditorCursorKeySixel(benchmark::State& s) { EditorKeys<TSixelEncoder>(s, PixelTerminal, {}, RightLeft); }
+// The same in windows where kitty and sixel shrink or enlarge the picture
+// (60 x 21 and 160 x 60 cells: 480 x 336 and 1280 x 960 pixels).
+constexpr TTermSize SmallWindow{60, 21};
+constexpr TTermSize LargeWindow{160, 60};
+void BM_EditorEdgeKeyKitty480x336(benchmark::State& s) { EditorKeys<TKittyEncoder>(s, SmallWindow, StartOnY, SpaceKey); }
+void BM_EditorEdgeKeySixel480x336(benchmark::State& s) { EditorKeys<TSixelEncoder>(s, SmallWindow, StartOnY, SpaceKey); }
+void BM_EditorEdgeKeySixel1280x960(benchmark::State& s) { EditorKeys<TSixelEncoder>(s, LargeWindow, StartOnY, SpaceKey); }
+void BM_EditorCursorKeyKitty480x336(benchmark::State& s) { EditorKeys<TKittyEncoder>(s, SmallWindow, {}, RightLeft); }
+void BM_EditorCursorKeySixel480x336(benchmark::State& s) { EditorKeys<TSixelEncoder>(s, SmallWindow, {}, RightLeft); }
+void BM_EditorCursorKeyKitty1280x960(benchmark::State& s) { EditorKeys<TKittyEncoder>(s, LargeWindow, {}, RightLeft); }
+void BM_EditorCursorKeySixel1280x960(benchmark::State& s) { EditorKeys<TSixelEncoder>(s, LargeWindow, {}, RightLeft); }
 void BM_EditorCursorKeyBlocks(benchmark::State& s) { EditorKeys<TBlocksEncoder>(s, BlocksTerminal, ToTopLeft, FarRightLeft); }
 
 BENCHMARK(BM_EditorEdgeKeyKitty)->Unit(benchmark::kMicrosecond);
@@ -126,5 +137,12 @@ BENCHMARK(BM_EditorEdgeKeyBlocks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EditorCursorKeyKitty)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EditorCursorKeySixel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EditorCursorKeyBlocks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorEdgeKeyKitty480x336)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorEdgeKeySixel480x336)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorEdgeKeySixel1280x960)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorCursorKeyKitty480x336)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorCursorKeySixel480x336)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorCursorKeyKitty1280x960)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorCursorKeySixel1280x960)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

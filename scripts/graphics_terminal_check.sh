@@ -3,8 +3,10 @@
 # (it needs an X server and takes a minute): under a private Xvfb, View of
 # an example graph in `xterm -ti vt340` (sixel) and in kitty, each screenshot
 # compared with what `vorna --render` draws of the same graph.
-#  - xterm shows the picture at its own size: every pixel must match (within
-#    sixel's percent colours).
+#  - xterm draws sixel pixels as they come, and the picture is sent at the
+#    size of its room (120 x 40 cells of 6 x 13 pixels: 676 x 507 above the
+#    last row): the screenshot is compared with the drawing enlarged to that
+#    size, by PSNR (the texts keep the font's size, so they differ a little).
 #  - kitty scales the picture onto its cells: the screenshot is compared with
 #    the picture scaled to the same size, by PSNR.
 # Then a key must bring the desktop back and Alt+X end the program with
@@ -66,13 +68,21 @@ black_run_start() {  # IMAGE GEOMETRY: index of the first black pixel of a 1-pix
     awk 'NR > 1 && /#000000/ && !found { split($1, p, "[,:]"); print p[1] + p[2]; found = 1 }'
 }
 
+# compare_scaled NAME SHOT WIDTH HEIGHT LEFT TOP: the picture cropped from the
+# screenshot against the drawing scaled to its size, by PSNR.
+compare_scaled() {
+  local name=$1 shot=$2 pw=$3 ph=$4 left=$5 top=$6
+  convert "$shot" -crop "${pw}x${ph}+$left+$top" +repage "$work/$name-picture.png"
+  convert "$work/reference.png" -filter point -resize "${pw}x${ph}!" "$work/$name-reference.png"
+  psnr=$(compare -metric PSNR "$work/$name-picture.png" "$work/$name-reference.png" null: 2>&1 || true)
+  if awk -v p="$psnr" 'BEGIN { exit !(p + 0 >= 18) }'; then say "  PASS  $name: the picture at ($left, $top) scaled to ${pw}x$ph, PSNR $psnr dB"
+  else fail "$name: PSNR $psnr dB against the drawing scaled to ${pw}x$ph"; fi
+}
+
 run_view xterm XTerm xterm -ti vt340 -geometry 120x40
 left=$(black_run_start "$work/xterm.png" 300x1+0+240)
 top=$(black_run_start "$work/xterm.png" 1x200+320+0)
-convert "$work/xterm.png" -crop "640x480+$left+$top" +repage "$work/xterm-picture.png"
-differing=$(compare -metric AE -fuzz 3% "$work/xterm-picture.png" "$work/reference.png" null: 2>&1 || true)
-if [ "$differing" = "0" ]; then say "  PASS  xterm -ti vt340: the picture at ($left, $top) matches every pixel"
-else fail "xterm -ti vt340: $differing pixels differ from the drawing"; fi
+compare_scaled xterm "$work/xterm.png" 676 507 "$left" "$top"
 [ "$(cat "$work/xterm.status" 2>/dev/null)" = 0 ] && say "  PASS  xterm: Alt+X ended it with status 0" \
   || fail "xterm: the program did not end with status 0"
 
@@ -81,11 +91,7 @@ size=$(identify -format '%wx%h' "$work/kitty.png")
 width=${size%x*} height=${size#*x}
 # The largest 4:3 picture in the window, centred on it.
 if [ $((width * 3)) -le $((height * 4)) ]; then pw=$width ph=$((width * 3 / 4)); else ph=$height pw=$((height * 4 / 3)); fi
-convert "$work/kitty.png" -crop "${pw}x${ph}+$(((width - pw) / 2))+0" +repage "$work/kitty-picture.png"
-convert "$work/reference.png" -filter point -resize "${pw}x${ph}!" "$work/kitty-reference.png"
-psnr=$(compare -metric PSNR "$work/kitty-picture.png" "$work/kitty-reference.png" null: 2>&1 || true)
-if awk -v p="$psnr" 'BEGIN { exit !(p + 0 >= 18) }'; then say "  PASS  kitty (${width}x$height): the picture scaled to ${pw}x$ph, PSNR $psnr dB"
-else fail "kitty (${width}x$height): PSNR $psnr dB against the scaled drawing"; fi
+compare_scaled kitty "$work/kitty.png" "$pw" "$ph" $(((width - pw) / 2)) 0
 [ "$(cat "$work/kitty.status" 2>/dev/null)" = 0 ] && say "  PASS  kitty: Alt+X ended it with status 0" \
   || fail "kitty: the program did not end with status 0"
 

@@ -23,7 +23,7 @@ TScreenPoint TextOrigin(const TGraphicsState& state, int x, int y, const std::st
   return at;
 }
 
-void DrawGlyph(TPixelBatch& batch, const TGlyph& glyph, long long left, long long top,
+void DrawGlyph(TPixelBatch& batch, const TFontGlyph& glyph, long long left, long long top,
                const TPixelRect& clip, uint8_t colour) {
   batch.PlotAll(colour, [&](auto plot) {
     for (int row = 0; row < GlyphHeight; ++row) {

@@ -67,7 +67,8 @@ std::unique_ptr<TPresenter> TGraphApp::OpenGraphicsScreen() {
   const TPresenterEnvironment environment = ProcessPresenterEnvironment();
   if (!Presenter) Presenter = ChoosePresenter(Terminal().Replies(), environment, PresenterChoice);
   return std::make_unique<TTerminalPresenter>(
-      Terminal(), MakeFrameEncoder(*Presenter, environment, Colours, Terminal().Glyphs()));
+      Terminal(), MakeFrameEncoder(*Presenter, environment, Colours, Terminal().Glyphs(),
+                                   Terminal().Replies()));
 }
 
 void TGraphApp::InsertNameView() {

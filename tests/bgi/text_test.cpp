@@ -170,7 +170,7 @@ TEST_F(Text, OnlyTheDefaultTextStyleIsTaken) {
 struct TGlyphCase {
   const char* Name;
   uint8_t Byte;
-  TGlyph Rows;
+  TFontGlyph Rows;
 };
 
 void PrintTo(const TGlyphCase& c, std::ostream* os) { *os << c.Name; }

@@ -376,6 +376,12 @@ const TStepCase StepCases[] = {
     {"Blocks", [] { return std::make_unique<TBlocksEncoder>(); }, {80, 25}, kbCtrlRight, 200},
     {"Kitty", [] { return std::make_unique<TKittyEncoder>(); }, {100, 31}, kbRight, 300},
     {"Sixel", [] { return std::make_unique<TSixelEncoder>(); }, {100, 31}, kbRight, 300},
+    // Windows of 480 x 336 and 1280 x 960 pixels: the picture shrunk by
+    // both, enlarged by sixel.
+    {"KittySmall", [] { return std::make_unique<TKittyEncoder>(); }, {60, 21}, kbRight, 300},
+    {"SixelSmall", [] { return std::make_unique<TSixelEncoder>(); }, {60, 21}, kbRight, 300},
+    {"KittyLarge", [] { return std::make_unique<TKittyEncoder>(); }, {160, 60}, kbRight, 300},
+    {"SixelLarge", [] { return std::make_unique<TSixelEncoder>(); }, {160, 60}, kbRight, 300},
 };
 
 INSTANTIATE_TEST_SUITE_P(Presenters, CursorStep, testing::ValuesIn(StepCases), TPrintedName());

@@ -172,11 +172,7 @@ TEST(KittyScaling, SmallTerminalGetsAShrunkImageWhoseThinLinesStayWhole) {
                                  std::pair{TPixelPoint{321, 2}, TPixelPoint{318, 477}}}) {
     TFrameBuffer frame;
     DrawLine(frame, from.X, from.Y, to.X, to.Y, 11);
-    TKittyEncoder encoder;
-    TGraphicsTerminal terminal(Small80x25);
-    std::string out;
-    encoder.Encode(frame, frame.TakeChanges(), Small80x25, out);
-    terminal.Feed(out);
+    const TGraphicsTerminal terminal = ShownByFresh(TKittyEncoder(), frame, Small80x25);
     EXPECT_TRUE(terminal.Errors().empty()) << testing::PrintToString(terminal.Errors());
     ASSERT_TRUE(terminal.KittyImage());
     EXPECT_EQ(terminal.KittyImage()->Width, 533);

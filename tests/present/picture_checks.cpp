@@ -50,3 +50,12 @@ bool EightConnected(const std::set<std::pair<int, int>>& points) {
 }
 
 std::vector<TPixelRect> Changes(TFrameBuffer& frame) { return frame.TakeChanges(); }
+
+TGraphicsTerminal ShownByFresh(TFrameEncoder&& encoder, TFrameBuffer& frame,
+                               const TTerminalGeometry& geometry) {
+  TGraphicsTerminal terminal(geometry);
+  std::string out;
+  encoder.Encode(frame, frame.TakeChanges(), geometry, out);
+  terminal.Feed(out);
+  return terminal;
+}

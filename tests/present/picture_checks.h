@@ -9,6 +9,7 @@
 #include "bgi/framebuffer.h"
 #include "graphics_terminal.h"
 #include "png_reader.h"
+#include "present/frame_encoder.h"
 
 // The kitty image holds exactly the framebuffer's pixels.
 testing::AssertionResult ImageShows(const std::optional<TRgbImage>& image, const TFrameBuffer& frame);
@@ -28,3 +29,8 @@ bool EightConnected(const std::set<std::pair<int, int>>& points);
 
 // The frame's changes, taken.
 std::vector<TPixelRect> Changes(TFrameBuffer& frame);
+
+// A fresh encoder's first frame of the frame (its changes taken), shown on
+// a fresh terminal of the geometry.
+TGraphicsTerminal ShownByFresh(TFrameEncoder&& encoder, TFrameBuffer& frame,
+                               const TTerminalGeometry& geometry);

@@ -14,8 +14,8 @@
 
 namespace {
 
-// xterm's default 80 x 24 window (6 x 13 cells), a large sixel window with
-// room for the whole screen, and tmux's 80 x 25.
+// xterm's default 80 x 24 window (6 x 13 cells), a larger sixel window
+// with room to enlarge the screen, and tmux's 80 x 25.
 constexpr TTerminalGeometry SmallXterm{80, 24, 6, 13};
 constexpr TTerminalGeometry LargeXterm{120, 40, 6, 13};
 constexpr TTerminalGeometry Tmux{80, 25, 8, 16};
@@ -29,12 +29,14 @@ TEST(PicturePlace, KittyStretchesTheScreenOverItsCentredCells) {
   EXPECT_EQ(place.Pixels, (TPixelExtent{414, 312}));
 }
 
-TEST(PicturePlace, SixelShowsTheScreenAtItsOwnSizeFromItsFirstCell) {
-  // 640 x 480 pixels take 107 x 37 cells, centred above the last row.
+TEST(PicturePlace, SixelShowsTheScreenOverItsRoomFromItsFirstCell) {
+  // Above the last row 720 x 507 pixels, of which 676 x 507 keep the
+  // screen's shape: 113 x 39 cells (the last column part empty), from
+  // column 3.
   const TPicturePlace place = TSixelEncoder().PicturePlace(LargeXterm);
-  EXPECT_EQ(place.Cells, (TCellRect{6, 1, 107, 37}));
-  EXPECT_EQ(place.Origin, (TTermPixel{36, 13}));
-  EXPECT_EQ(place.Pixels, (TPixelExtent{640, 480}));
+  EXPECT_EQ(place.Cells, (TCellRect{3, 0, 113, 39}));
+  EXPECT_EQ(place.Origin, (TTermPixel{18, 0}));
+  EXPECT_EQ(place.Pixels, (TPixelExtent{676, 507}));
 }
 
 TEST(PicturePlace, BlocksCoverTheWholeScreenOfEightByFive) {
@@ -70,10 +72,12 @@ TEST(PicturePlace, ACellStandsForThePixelUnderItsMiddle) {
   EXPECT_EQ(ScreenPixelAt(blocks, TCellPoint{40, 12}, Tmux), (TPixelPoint{324, 240}));
   EXPECT_EQ(ScreenPixelAt(blocks, TCellPoint{0, 0}, Tmux), (TPixelPoint{4, 9}));
   EXPECT_EQ(ScreenPixelAt(blocks, TCellPoint{80, 0}, Tmux), std::nullopt);
-  // A sixel picture leaves the cells around it empty.
+  // A sixel picture leaves the cells around it empty. Cell (3, 0)'s
+  // middle, terminal pixel (21, 6), is the enlarged picture's (3, 6):
+  // screen pixel (3 * 640 / 676, 6 * 480 / 507).
   const TPicturePlace sixel = TSixelEncoder().PicturePlace(LargeXterm);
-  EXPECT_EQ(ScreenPixelAt(sixel, TCellPoint{5, 10}, LargeXterm), std::nullopt);
-  EXPECT_EQ(ScreenPixelAt(sixel, TCellPoint{6, 1}, LargeXterm), (TPixelPoint{3, 6}));
+  EXPECT_EQ(ScreenPixelAt(sixel, TCellPoint{2, 10}, LargeXterm), std::nullopt);
+  EXPECT_EQ(ScreenPixelAt(sixel, TCellPoint{3, 0}, LargeXterm), (TPixelPoint{2, 5}));
 }
 
 TEST(PicturePlace, AScreenPixelIsShownWhereAReportOfItLandsBack) {

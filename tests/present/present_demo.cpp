@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
       << (terminal->WindowPixels() ? "yes" : "no") << ", pixel mouse "
       << (replies.PrivateModes.contains(1016) ? std::to_string(replies.PrivateModes.at(1016)) : "-")
       << std::endl;
-  TTerminalPresenter presenter(*terminal,
-                               MakeFrameEncoder(kind, environment, terminal->ColourMode(), terminal->Glyphs()));
+  TTerminalPresenter presenter(*terminal, MakeFrameEncoder(kind, environment, terminal->ColourMode(),
+                                                           terminal->Glyphs(), terminal->Replies()));
   TFrameBuffer frame;
   DrawGraphPicture(frame);
   DrawText(frame, 8, 8, "present_demo", 15);

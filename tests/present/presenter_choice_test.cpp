@@ -86,9 +86,11 @@ TEST(PresenterOption, NamesTheFourChoicesOnly) {
     EXPECT_FALSE(ParsePresenterOption(wrong)) << wrong;
 }
 
-TEST(PresenterQueries, AskGraphicsAndCellSizeButNotTheLinuxConsole) {
+TEST(PresenterQueries, AskGraphicsCellSizeAndLargestImageButNotTheLinuxConsole) {
   const std::string queries = PresenterQueries(Xterm);
-  EXPECT_EQ(queries, "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\\x1b[16t\x1b[14t\x1b[18t");
+  EXPECT_EQ(queries, "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\\x1b[16t\x1b[14t\x1b[18t\x1b[?2;1;0S");
+  EXPECT_EQ(PresenterQueries(XtermKitty), "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\\x1b[16t\x1b[14t\x1b[18t")
+      << "kitty draws no sixel";
   EXPECT_EQ(PresenterQueries({"linux", false, false}), "");
 }
 
@@ -106,11 +108,24 @@ TEST(PresenterQueries, MultiplexersAreAskedNoApplicationProgramCommand) {
 
 TEST(PresenterEncoders, EachKindGetsItsEncoder) {
   EXPECT_TRUE(dynamic_cast<TKittyEncoder*>(
-      MakeFrameEncoder(Kitty, XtermKitty, TColourMode::Colour16, TGlyphSet::Utf8()).get()));
+      MakeFrameEncoder(Kitty, XtermKitty, TColourMode::Colour16, TGlyphSet::Utf8(), {}).get()));
   EXPECT_TRUE(dynamic_cast<TSixelEncoder*>(
-      MakeFrameEncoder(Sixel, Xterm, TColourMode::Colour16, TGlyphSet::Utf8()).get()));
+      MakeFrameEncoder(Sixel, Xterm, TColourMode::Colour16, TGlyphSet::Utf8(), {}).get()));
   EXPECT_TRUE(dynamic_cast<TBlocksEncoder*>(
-      MakeFrameEncoder(Blocks, Xterm, TColourMode::Colour16, TGlyphSet::Utf8()).get()));
+      MakeFrameEncoder(Blocks, Xterm, TColourMode::Colour16, TGlyphSet::Utf8(), {}).get()));
+}
+
+// xterm at 200 x 70 cells of 6 x 13 has 1200 x 897 pixels above the last
+// row, but draws no sixel image wider than its answer, 1000 pixels: the
+// picture is 1000 x 750.
+TEST(PresenterEncoders, SixelKeepsWithinTheLargestImageTheTerminalDraws) {
+  TTerminalReplies replies;
+  replies.LargestGraphic = TPixelExtent{1000, 910};
+  const auto encoder = MakeFrameEncoder(Sixel, Xterm, TColourMode::Colour16, TGlyphSet::Utf8(), replies);
+  EXPECT_EQ(encoder->PicturePlace({200, 70, 6, 13}).Pixels, (TPixelExtent{1000, 750}));
+  const auto unbounded = MakeFrameEncoder(Sixel, Xterm, TColourMode::Colour16, TGlyphSet::Utf8(), {});
+  EXPECT_EQ(unbounded->PicturePlace({200, 70, 6, 13}).Pixels,
+            (TPixelExtent{1196, 897}));
 }
 
 // The Linux console's font has half blocks but no quadrants.
@@ -120,7 +135,7 @@ TEST(PresenterEncoders, BlocksOnTheLinuxConsoleUseHalfBlocks) {
   for (const auto& [environment, glyph] :
        {std::pair{TPresenterEnvironment{"linux", false, false}, U'\u2580'},
         std::pair{Xterm, U'\u2598'}}) {
-    auto encoder = MakeFrameEncoder(Blocks, environment, TColourMode::Colour8Bold, TGlyphSet::Utf8());
+    auto encoder = MakeFrameEncoder(Blocks, environment, TColourMode::Colour8Bold, TGlyphSet::Utf8(), {});
     std::string out;
     const TPixelRect whole{0, 0, 639, 479};
     encoder->Encode(frame, std::span(&whole, 1), {80, 25, 8, 16}, out);
@@ -134,7 +149,7 @@ TEST(PresenterEncoders, BlocksFollowTheTerminalsGlyphSet) {
   TFrameBuffer frame;
   frame.Fill({0, 0, 7, 18}, 12);  // the first cell, whole
   for (const auto& [charset, glyph] : {std::pair{"UTF-8", U'\u2588'}, std::pair{"ANSI_X3.4-1968", U' '}}) {
-    auto encoder = MakeFrameEncoder(Blocks, Xterm, TColourMode::Colour16, TGlyphSet::ForCharset(charset));
+    auto encoder = MakeFrameEncoder(Blocks, Xterm, TColourMode::Colour16, TGlyphSet::ForCharset(charset), {});
     std::string out;
     const TPixelRect whole{0, 0, 639, 479};
     encoder->Encode(frame, std::span(&whole, 1), {80, 25, 8, 16}, out);

@@ -27,7 +27,7 @@ void DrawLine(TFrameBuffer& frame, int x0, int y0, int x1, int y1, uint8_t colou
 
 void DrawText(TFrameBuffer& frame, int x, int y, const std::string& text, uint8_t colour) {
   for (size_t i = 0; i < text.size(); ++i) {
-    const TGlyph& glyph = Font8x8[static_cast<uint8_t>(text[i])];
+    const TFontGlyph& glyph = Font8x8[static_cast<uint8_t>(text[i])];
     for (int row = 0; row < GlyphHeight; ++row)
       for (int column = 0; column < GlyphWidth; ++column)
         if (glyph[static_cast<size_t>(row)] & (0x80 >> column))

@@ -1,5 +1,5 @@
 // The answers a graphics presenter asks for (kitty graphics, cell and text
-// area sizes) are recorded as replies and never become keys, whatever
+// area sizes, the largest sixel image) are recorded as replies and never become keys, whatever
 // bytes they hold.
 #include <gtest/gtest.h>
 
@@ -26,6 +26,7 @@ TEST(GraphicsReplies, KittyGraphicsAnswerAndWindowReportsAreRecorded) {
                              "\x1b[6;19;8t"         // cell: 19 high, 8 wide
                              "\x1b[4;520;720t"      // text area in pixels
                              "\x1b[8;40;120t"       // text area in cells
+                             "\x1b[?2;0;1000;910S"  // the largest sixel image
                              "\x1b[?62;4c");
   EXPECT_TRUE(events.empty());
   EXPECT_FALSE(decoder.HasPending());
@@ -34,7 +35,15 @@ TEST(GraphicsReplies, KittyGraphicsAnswerAndWindowReportsAreRecorded) {
   EXPECT_EQ(replies.CellPixels, (TPixelExtent{8, 19}));
   EXPECT_EQ(replies.TextAreaPixels, (TPixelExtent{720, 520}));
   EXPECT_EQ(replies.TextAreaCells, (TTermSize{120, 40}));
+  EXPECT_EQ(replies.LargestGraphic, (TPixelExtent{1000, 910}));
   EXPECT_TRUE(replies.DeviceAttributes);
+}
+
+// Item 1 is the number of colour registers; status 3 is a failure.
+TEST(GraphicsReplies, OnlyASuccessfulGraphicsGeometryIsTheLargestImage) {
+  TInputDecoder decoder;
+  EXPECT_TRUE(Decode(decoder, "\x1b[?1;0;1024S\x1b[?2;3;0S\x1b[?2;0;0;910S").empty());
+  EXPECT_FALSE(decoder.Replies().LargestGraphic);
 }
 
 TEST(GraphicsReplies, ReportsWithoutASizeAreIgnored) {

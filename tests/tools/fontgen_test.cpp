@@ -61,7 +61,7 @@ TEST_F(FontGenerator, WritesTheTableOfAll256Bytes) {
   const TProcessResult result = Run(ReversedFont());
   ASSERT_EQ(result.ExitStatus, 0) << result.Err;
   const std::string table = ReadWholeFile(Dir.File("table.cpp"));
-  EXPECT_NE(table.find("const std::array<TGlyph, 256> Font8x8 = {{\n"), std::string::npos);
+  EXPECT_NE(table.find("const std::array<TFontGlyph, 256> Font8x8 = {{\n"), std::string::npos);
   EXPECT_NE(table.find("{{0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x18}},  // 0\n"), std::string::npos);
   EXPECT_NE(table.find("{{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x18}},  // 255\n}};\n"),
             std::string::npos);

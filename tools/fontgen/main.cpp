@@ -35,7 +35,7 @@ bool WriteTable(const char* path, const char* fontPath, const TFontTable& table)
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << "// Made by tools/fontgen from " << fontPath << "; not to be edited.\n"
       << "#include \"bgi/font8x8.h\"\n\n"
-      << "const std::array<TGlyph, 256> Font8x8 = {{\n";
+      << "const std::array<TFontGlyph, 256> Font8x8 = {{\n";
   char line[96];
   for (int byte = 0; byte < 256; ++byte) {
     const TGlyphRows& g = table[static_cast<size_t>(byte)];

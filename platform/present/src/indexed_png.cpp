@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "bgi/framebuffer.h"
 #include "deflate.h"
 
 namespace {
@@ -47,7 +48,7 @@ std::string PackedRows(const TColourImage& image) {
   rows.reserve((1 + (width + 1) / 2) * static_cast<size_t>(image.Height));
   for (int y = 0; y < image.Height; ++y) {
     rows.push_back('\0');
-    const uint8_t* row = &image.Pixels[static_cast<size_t>(y) * width];
+    const uint8_t* row = image.Row(y);
     for (size_t x = 0; x < width; x += 2) {
       const uint8_t right = x + 1 < width ? row[x + 1] : 0;
       rows.push_back(static_cast<char>(row[x] << 4 | right));

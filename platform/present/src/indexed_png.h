@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "scaled_picture.h"
+#include "colour_image.h"
 
 // The image as a PNG file's bytes.
 std::string IndexedPng(const TColourImage& image);

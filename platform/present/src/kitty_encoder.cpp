@@ -5,8 +5,8 @@
 #include "base64.h"
 #include "deflate.h"
 #include "indexed_png.h"
+#include "picture_composer.h"
 #include "pixel_rects.h"
-#include "scaled_picture.h"
 #include "screen_control.h"
 
 namespace {
@@ -62,24 +62,26 @@ std::string Keys(std::initializer_list<std::string> keys) {
 
 std::string Rgb(const TColourImage& image) {
   std::string rgb;
-  rgb.reserve(image.Pixels.size() * 3);
+  rgb.reserve(static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height) * 3);
   const auto& palette = StandardPalette();
-  for (uint8_t pixel : image.Pixels) {
-    const TRgb colour = palette[pixel];
-    rgb.push_back(static_cast<char>(colour.R));
-    rgb.push_back(static_cast<char>(colour.G));
-    rgb.push_back(static_cast<char>(colour.B));
-  }
+  for (int y = 0; y < image.Height; ++y)
+    for (int x = 0; x < image.Width; ++x) {
+      const TRgb colour = palette[image.Row(y)[x]];
+      rgb.push_back(static_cast<char>(colour.R));
+      rgb.push_back(static_cast<char>(colour.G));
+      rgb.push_back(static_cast<char>(colour.B));
+    }
   return rgb;
 }
 
 // Overwrites the rectangle (picture coordinates) of the image's only frame
 // with its new pixels.
-void AppendEdit(std::string& out, const TScaledPicture& picture, const TPixelRect& rect) {
+void AppendEdit(std::string& out, const TFrameBuffer& frame, const TPictureComposer& picture,
+                const TPixelRect& rect) {
   const std::string keys =
       Keys({"a=f,r=1", std::string(ImageId), Key("x", rect.Left), Key("y", rect.Top),
             Key("s", rect.Width()), Key("v", rect.Height()), "f=24,o=z,X=1", std::string(Quiet)});
-  AppendCommand(out, keys, ZlibCompress(Rgb(picture.Region(rect))));
+  AppendCommand(out, keys, ZlibCompress(Rgb(picture.Region(frame, rect))));
 }
 
 std::string PlacementKeys(const TCellRect& cells) {
@@ -87,8 +89,8 @@ std::string PlacementKeys(const TCellRect& cells) {
                std::string(Quiet)});
 }
 
-bool LargeChange(std::span<const TPixelRect> changes) {
-  return TotalArea(changes) * WholePictureShare > static_cast<long>(ScreenWidth) * ScreenHeight;
+bool LargeChange(std::span<const TPixelRect> changes, const TPictureComposer& picture) {
+  return TotalArea(changes) * WholePictureShare > Area(picture.Whole());
 }
 
 }  // namespace
@@ -112,28 +114,26 @@ TPixelExtent TKittyEncoder::ImageSize(const TTerminalGeometry& geometry) {
 void TKittyEncoder::Encode(const TFrameBuffer& frame, std::span<const TPixelRect> changes,
                            const TTerminalGeometry& geometry, std::string& out) {
   const TPixelExtent size = ImageSize(geometry);
-  const TScaledPicture picture(frame, size.Width, size.Height);
-  if (!Shown || LargeChange(changes) || size != Sent) {
+  const std::vector<TPixelRect> differ = Picture->Compose(frame, changes, size);
+  if (!Shown || size != Sent || LargeChange(differ, *Picture)) {
     if (!Shown) out += BlankScreen;
-    Transmit(picture, geometry, out);
+    Transmit(frame, geometry, out);
     return;
   }
   if (geometry != Placed) Place(geometry, out);
-  for (const TPixelRect& rect : changes)
-    if (!rect.Empty()) AppendEdit(out, picture, picture.Reach(rect));
+  for (const TPixelRect& rect : differ) AppendEdit(out, frame, *Picture, rect);
 }
 
 // The picture as a PNG, shown at once over its cells; the cursor stays
 // where it is, so a picture that reaches the last row scrolls nothing.
-void TKittyEncoder::Transmit(const TScaledPicture& picture, const TTerminalGeometry& geometry,
+void TKittyEncoder::Transmit(const TFrameBuffer& frame, const TTerminalGeometry& geometry,
                              std::string& out) {
   const TCellRect cells = Placement(geometry);
   AppendCursorTo(out, cells.Column, cells.Row);
-  AppendCommand(out, "a=T,f=100," + PlacementKeys(cells),
-                IndexedPng(picture.Region(picture.Whole())));
+  AppendCommand(out, "a=T,f=100," + PlacementKeys(cells), IndexedPng(Picture->Region(frame, Picture->Whole())));
   Shown = true;
   Placed = geometry;
-  Sent = {picture.Width(), picture.Height()};
+  Sent = {Picture->Width(), Picture->Height()};
 }
 
 // Placing the image again under its placement id moves it. No erase
@@ -145,10 +145,18 @@ void TKittyEncoder::Place(const TTerminalGeometry& geometry, std::string& out) {
   Placed = geometry;
 }
 
+TKittyEncoder::TKittyEncoder() : Picture(std::make_unique<TPictureComposer>()) {}
+TKittyEncoder::~TKittyEncoder() = default;
+
+void TKittyEncoder::Reset() {
+  Shown = false;
+  Picture->Reset();
+}
+
 void TKittyEncoder::Leave(std::string& out) {
   out += DeleteAll;
   out += BlankScreen;
-  Shown = false;
+  Reset();
 }
 
 std::string TKittyEncoder::RestoreBytes() const { return std::string(DeleteAll); }

@@ -11,8 +11,15 @@ std::optional<int> PartAt(long offset, long span, int count) {
   return static_cast<int>(offset * count / span);
 }
 
-// The offset of the middle of part i.
-long Middle(int i, long span, int count) { return (2L * i + 1) * span / (2L * count); }
+long CeilDiv(long a, long b) { return (a + b - 1) / b; }
+
+// The offset of the middle of part i: of the offsets PartAt takes to it,
+// or of its share of the span where it is too narrow to have one.
+long Middle(int i, long span, int count) {
+  const long first = CeilDiv(i * span, count), end = CeilDiv((i + 1L) * span, count);
+  if (end > first) return (first + end - 1) / 2;
+  return (2L * i + 1) * span / (2L * count);
+}
 
 }  // namespace
 

@@ -9,6 +9,11 @@ TPixelRect Union(const TPixelRect& a, const TPixelRect& b) {
           std::max(a.Bottom, b.Bottom)};
 }
 
+TPixelRect Intersect(const TPixelRect& a, const TPixelRect& b) {
+  return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+          std::min(a.Bottom, b.Bottom)};
+}
+
 long Area(const TPixelRect& rect) { return static_cast<long>(rect.Width()) * rect.Height(); }
 
 long TotalArea(std::span<const TPixelRect> rects) {

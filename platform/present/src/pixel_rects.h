@@ -9,6 +9,8 @@
 
 // The smallest rectangle holding both (an empty one holds nothing).
 TPixelRect Union(const TPixelRect& a, const TPixelRect& b);
+// The pixels in both (empty when they do not overlap).
+TPixelRect Intersect(const TPixelRect& a, const TPixelRect& b);
 long Area(const TPixelRect& rect);
 long TotalArea(std::span<const TPixelRect> rects);
 bool Overlap(const TPixelRect& a, const TPixelRect& b);

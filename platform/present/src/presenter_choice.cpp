@@ -15,6 +15,10 @@ constexpr std::string_view KittyGraphicsOk = "i=31;OK";
 // The cell size (CSI 16 t); where that is not answered, the text area in
 // pixels (CSI 14 t) and in cells (CSI 18 t).
 constexpr std::string_view CellSizeQueries = "\x1b[16t\x1b[14t\x1b[18t";
+// The largest sixel image the terminal draws (xterm draws none wider than
+// 1000 pixels unless told otherwise). Not asked of kitty, which draws no
+// sixel and logs the question as an error.
+constexpr std::string_view LargestGraphicQuery = "\x1b[?2;1;0S";
 
 bool LinuxConsole(const TPresenterEnvironment& environment) { return environment.Term == "linux"; }
 
@@ -54,11 +58,14 @@ TPresenterEnvironment ProcessPresenterEnvironment() {
 
 // tmux and screen take an application program command (the kitty query's
 // ESC _) for a title of their own and keep showing it after the program
-// ends; they would swallow a kitty picture anyway.
+// ends; they would swallow a kitty picture anyway. Kitty, which draws no
+// sixel, logs the largest-image query as a mistake.
 std::string PresenterQueries(const TPresenterEnvironment& environment) {
   if (LinuxConsole(environment)) return {};
   if (InMultiplexer(environment)) return std::string(CellSizeQueries);
-  return std::string(KittyGraphicsQuery) + std::string(CellSizeQueries);
+  std::string queries = std::string(KittyGraphicsQuery) + std::string(CellSizeQueries);
+  if (environment.Term != "xterm-kitty") queries += LargestGraphicQuery;
+  return queries;
 }
 
 TPresenterKind ChoosePresenter(const TTerminalReplies& replies,
@@ -78,10 +85,11 @@ TPresenterKind ChoosePresenter(const TTerminalReplies& replies,
 
 std::unique_ptr<TFrameEncoder> MakeFrameEncoder(TPresenterKind kind,
                                                 const TPresenterEnvironment& environment,
-                                                TColourMode colours, const TGlyphSet& glyphs) {
+                                                TColourMode colours, const TGlyphSet& glyphs,
+                                                const TTerminalReplies& replies) {
   switch (kind) {
     case TPresenterKind::Kitty: return std::make_unique<TKittyEncoder>();
-    case TPresenterKind::Sixel: return std::make_unique<TSixelEncoder>();
+    case TPresenterKind::Sixel: return std::make_unique<TSixelEncoder>(replies.LargestGraphic);
     case TPresenterKind::Blocks: break;
   }
   const TBlockGlyphs blocks = LinuxConsole(environment) ? TBlockGlyphs::HalfBlocks

@@ -18,7 +18,10 @@ int Percent(uint8_t value) { return (value * 100 + 127) / 255; }
 
 void AppendPalette(const TColourImage& image, std::string& out) {
   std::array<bool, 16> used{};
-  for (uint8_t pixel : image.Pixels) used[pixel & 15] = true;
+  for (int y = 0; y < image.Height; ++y) {
+    const uint8_t* row = image.Row(y);
+    for (int x = 0; x < image.Width; ++x) used[row[x] & 15] = true;
+  }
   for (size_t colour = 0; colour < used.size(); ++colour) {
     if (!used[colour]) continue;
     const TRgb& rgb = StandardPalette()[colour];
@@ -65,14 +68,22 @@ class TBandWriter {
   void Write(int top, std::string& out) {
     const int rows = std::min(BandRows, Image.Height - top);
     std::array<int, 16> counts{};
-    for (auto& row : Masks) std::fill(row.begin(), row.end(), 0);
+    for (size_t colour = 0; colour < Masks.size(); ++colour)
+      if (Used[colour]) std::fill(Masks[colour].begin(), Masks[colour].end(), 0);
+    // Row by row in runs of one colour: a picture is mostly long runs.
     for (int dy = 0; dy < rows; ++dy) {
-      const uint8_t* pixels = &Image.Pixels[static_cast<size_t>(top + dy) * Image.Width];
-      for (int x = 0; x < Image.Width; ++x) {
-        Masks[pixels[x]][static_cast<size_t>(x)] |= static_cast<uint8_t>(1 << dy);
-        ++counts[pixels[x]];
+      const uint8_t* pixels = Image.Row(top + dy);
+      const auto bit = static_cast<uint8_t>(1 << dy);
+      for (int x = 0; x < Image.Width;) {
+        const uint8_t colour = pixels[x];
+        const int start = x;
+        while (x < Image.Width && pixels[x] == colour) ++x;
+        uint8_t* masks = Masks[colour].data();
+        for (int i = start; i < x; ++i) masks[i] |= bit;
+        counts[colour] += x - start;
       }
     }
+    for (size_t colour = 0; colour < counts.size(); ++colour) Used[colour] = counts[colour] > 0;
     size_t fill = 0;
     for (size_t colour = 1; colour < counts.size(); ++colour)
       if (counts[colour] > counts[fill]) fill = colour;
@@ -94,6 +105,7 @@ class TBandWriter {
 
   const TColourImage& Image;
   std::array<std::vector<uint8_t>, 16> Masks;  // per colour, per column: its rows in the band
+  std::array<bool, 16> Used{};                 // the colours of the last band
 };
 
 }  // namespace

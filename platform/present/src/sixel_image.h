@@ -6,6 +6,6 @@
 
 #include <string>
 
-#include "scaled_picture.h"
+#include "colour_image.h"
 
 void AppendSixel(const TColourImage& image, std::string& out);

@@ -132,6 +132,9 @@ void TInputDecoder::FinishCsi(uint8_t final) {
       Answers.DeviceAttributes = true;
       Answers.DeviceAttributeParams = Sequence;
     }
+    // The graphics geometry: item 2, status 0 (success), width ; height.
+    if (final == 'S' && params.Get(0) == 2 && params.Get(1) == 0 && params.Get(2) > 0 && params.Get(3) > 0)
+      Answers.LargestGraphic = TPixelExtent{params.Get(2), params.Get(3)};
     return;
   }
   if (params.Marker != 0 || params.Intermediate) return;

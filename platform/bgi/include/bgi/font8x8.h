@@ -9,6 +9,6 @@
 inline constexpr int GlyphWidth = 8;
 inline constexpr int GlyphHeight = 8;
 
-using TGlyph = std::array<uint8_t, GlyphHeight>;
+using TFontGlyph = std::array<uint8_t, GlyphHeight>;
 
-extern const std::array<TGlyph, 256> Font8x8;
+extern const std::array<TFontGlyph, 256> Font8x8;

@@ -1,21 +1,26 @@
 // The kitty graphics protocol: the picture goes to the terminal once, as a
-// 16-colour PNG, and kitty scales it onto the cells it is placed over (a
+// 16-colour PNG, and kitty scales it onto the cells it is placed over. A
 // picture smaller than the screen is shrunk before it is sent, so that its
-// one-pixel lines stay whole).
+// one-pixel lines stay whole and its texts keep the font's own size.
 // Later changes edit the image in place (a frame edit of the changed
 // rectangle, zlib-compressed RGB), so a moved cursor costs a few hundred
 // bytes; a change over most of the screen sends the picture anew.
 #pragma once
 
+#include <memory>
+
 #include "present/frame_encoder.h"
 
-struct TScaledPicture;
+class TPictureComposer;
 
 class TKittyEncoder : public TFrameEncoder {
  public:
+  TKittyEncoder();
+  ~TKittyEncoder() override;
+
   void Encode(const TFrameBuffer& frame, std::span<const TPixelRect> changes,
               const TTerminalGeometry& geometry, std::string& out) override;
-  void Reset() override { Shown = false; }
+  void Reset() override;
   void Leave(std::string& out) override;
   TPicturePlace PicturePlace(const TTerminalGeometry& geometry) const override;
   std::string RestoreBytes() const override;
@@ -28,10 +33,10 @@ class TKittyEncoder : public TFrameEncoder {
   static TPixelExtent ImageSize(const TTerminalGeometry& geometry);
 
  private:
-  void Transmit(const TScaledPicture& picture, const TTerminalGeometry& geometry,
-                std::string& out);
+  void Transmit(const TFrameBuffer& frame, const TTerminalGeometry& geometry, std::string& out);
   void Place(const TTerminalGeometry& geometry, std::string& out);
 
+  std::unique_ptr<TPictureComposer> Picture;
   bool Shown = false;
   TTerminalGeometry Placed;
   TPixelExtent Sent;  // the size of the image the terminal holds

@@ -30,10 +30,11 @@ TPresenterEnvironment ProcessPresenterEnvironment();
 
 // The queries to send with the terminal's start-up batch, before its
 // device-attributes request: kitty graphics support, then the cell size in
-// pixels, or else the text area in pixels and in cells. The Linux console
-// is asked nothing: it would print the graphics query as text; tmux and
-// screen are not asked for kitty graphics, whose query they would show as
-// the window's title.
+// pixels, or else the text area in pixels and in cells, and (but of kitty)
+// the largest sixel image. The Linux console is asked nothing: it would
+// print the graphics query as text; tmux and screen are asked for the cell
+// size alone: they would show the kitty graphics query as the window's
+// title, and they show no sixel.
 std::string PresenterQueries(const TPresenterEnvironment& environment);
 
 // The option when it names a presenter. Else: inside tmux or screen the
@@ -45,7 +46,9 @@ TPresenterKind ChoosePresenter(const TTerminalReplies& replies,
 
 // The encoder of a presenter: the blocks in the text screen's colour mode
 // and glyph set (characters in a locale without UTF-8), with half blocks on
-// the Linux console, whose font has no quadrants.
+// the Linux console, whose font has no quadrants; sixel within the largest
+// image the terminal's replies allow.
 std::unique_ptr<TFrameEncoder> MakeFrameEncoder(TPresenterKind kind,
                                                 const TPresenterEnvironment& environment,
-                                                TColourMode colours, const TGlyphSet& glyphs);
+                                                TColourMode colours, const TGlyphSet& glyphs,
+                                                const TTerminalReplies& replies);

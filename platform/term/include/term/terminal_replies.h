@@ -27,4 +27,6 @@ struct TTerminalReplies {
   std::optional<TPixelExtent> CellPixels;      // reply to CSI 16 t: one cell
   std::optional<TPixelExtent> TextAreaPixels;  // reply to CSI 14 t: the text area
   std::optional<TTermSize> TextAreaCells;      // reply to CSI 18 t
+  // Reply to CSI ? 2 ; 1 ; 0 S: the largest sixel image the terminal draws.
+  std::optional<TPixelExtent> LargestGraphic;
 };
