@@ -102,6 +102,12 @@ void TBlocksEncoder::ShapeCellAt(const TFrameBuffer& frame, int column, int row)
   const TPoolAxis across{ScreenWidth, Picture.Columns};
   const TPoolAxis down{ScreenHeight, Picture.Rows};
   const int left = across.First(column), top = down.First(row);
+  TBlockCell& cell = PictureGrid[static_cast<size_t>(row) * Picture.Columns + column];
+  // Most cells are dark: those need no look at the pixels around them.
+  if (DarkBlock(frame, left, top, across.End(column), down.End(row))) {
+    cell = {};
+    return;
+  }
   TCellPixels pixels(across.End(column) - left, down.End(row) - top);
   const int fromY = std::max(top - CellShapeMargin, 0);
   const int toY = std::min(top + pixels.Height() + CellShapeMargin, ScreenHeight);
@@ -109,7 +115,14 @@ void TBlocksEncoder::ShapeCellAt(const TFrameBuffer& frame, int column, int row)
   const int toX = std::min(left + pixels.Width() + CellShapeMargin, ScreenWidth);
   for (int y = fromY; y < toY; ++y)
     for (int x = fromX; x < toX; ++x) pixels.Set(x - left, y - top, Mask.Seen(frame, x, y));
-  PictureGrid[static_cast<size_t>(row) * Picture.Columns + column] = ShapeCell(pixels, Options.Colours);
+  cell = ShapeCell(pixels, Options.Colours);
+}
+
+bool TBlocksEncoder::DarkBlock(const TFrameBuffer& frame, int left, int top, int right, int bottom) const {
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x)
+      if (Mask.Seen(frame, x, y) != 0) return false;
+  return true;
 }
 
 void TBlocksEncoder::PoolCell(const TFrameBuffer& frame, int column, int row) {

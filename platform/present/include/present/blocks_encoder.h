@@ -86,6 +86,8 @@ class TBlocksEncoder : public TFrameEncoder {
   void PlaceMarks(std::span<const TTextMark> texts, std::span<const TArrowMark> arrows);
   void Pool(const TFrameBuffer& frame, std::span<const TPixelRect> changes);
   void PoolCell(const TFrameBuffer& frame, int column, int row);
+  // No pixel of [left, right) x [top, bottom) is lit, glyph pixels counted as black.
+  bool DarkBlock(const TFrameBuffer& frame, int left, int top, int right, int bottom) const;
   void ShapeCellAt(const TFrameBuffer& frame, int column, int row);
   bool InCharacters() const { return !Options.Characters.IsUtf8(); }
   // The diagonal arrows are not in the Linux console's font (the one with
