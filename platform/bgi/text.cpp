@@ -38,10 +38,18 @@ void DrawGlyph(TPixelBatch& batch, const TFontGlyph& glyph, long long left, long
   });
 }
 
+// The point of the box that a justification places: its start unless it
+// is centred or at the far end.
+TTextAnchor AnchorOf(int justification, int end) {
+  if (justification == CenterText) return TTextAnchor::Middle;
+  return justification == end ? TTextAnchor::End : TTextAnchor::Start;
+}
+
 // The characters whose cells lie wholly inside the clip, recorded as a
-// text mark so that a presenter of character cells shows them. A character
-// cut by the edge is left to its pixels: a mark reaching past the viewport
-// would outlive every ClearViewPort, one more with each redraw.
+// text mark so that a presenter of character cells shows them, with the
+// justification it was placed by (a part cut by the edge keeps its left).
+// A character cut by the edge is left to its pixels: a mark reaching past
+// the viewport would outlive every ClearViewPort, one more with each redraw.
 void RecordShownPart(TGraphicsState& state, const std::string& text, TScreenPoint at,
                      const TPixelRect& clip) {
   if (at.Y < clip.Top || at.Y + GlyphHeight - 1 > clip.Bottom) return;
@@ -49,9 +57,12 @@ void RecordShownPart(TGraphicsState& state, const std::string& text, TScreenPoin
   const long long first = std::max(0LL, (clip.Left - at.X + GlyphWidth - 1) / GlyphWidth);
   const long long last = std::min(count, (clip.Right - at.X + 1) / GlyphWidth);
   if (first >= last) return;
+  const bool whole = first == 0 && last == count;
   state.Frame.AddText({{static_cast<int>(at.X + first * GlyphWidth), static_cast<int>(at.Y)},
                        text.substr(static_cast<size_t>(first), static_cast<size_t>(last - first)),
-                       static_cast<uint8_t>(state.Colour)});
+                       static_cast<uint8_t>(state.Colour),
+                       whole ? AnchorOf(state.Text.Horiz, RightText) : TTextAnchor::Start,
+                       AnchorOf(state.Text.Vert, BottomText)});
 }
 
 }  // namespace

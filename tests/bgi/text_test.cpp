@@ -49,7 +49,10 @@ struct TJustifyCase {
   int Vert;
   const char* Text;
   TPixelPoint TopLeft;  // of the text drawn at (100, 50)
+  TTextAnchor AnchorX, AnchorY;  // the point of its box it is placed by
 };
+
+using enum TTextAnchor;
 
 void PrintTo(const TJustifyCase& c, std::ostream* os) { *os << c.Name; }
 
@@ -63,20 +66,20 @@ TEST_P(TextJustify, PlacesTheTextsTopLeftPixelHere) {
   OutTextXY(100, 50, c.Text);
   EXPECT_EQ(Picture(Cell(c.TopLeft.X, c.TopLeft.Y)), GlyphM) << "the first letter is an M";
   ASSERT_EQ(GraphicsFrame().Texts().size(), 1u);
-  EXPECT_EQ(GraphicsFrame().Texts()[0], (TTextMark{c.TopLeft, c.Text, White}));
+  EXPECT_EQ(GraphicsFrame().Texts()[0], (TTextMark{c.TopLeft, c.Text, White, c.AnchorX, c.AnchorY}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Justification, TextJustify,
-    testing::Values(TJustifyCase{"LeftTop", LeftText, TopText, "M", {100, 50}},
-                    TJustifyCase{"CenterTop", CenterText, TopText, "M", {96, 50}},
-                    TJustifyCase{"CenterTopTwoLetters", CenterText, TopText, "MA", {92, 50}},
-                    TJustifyCase{"CenterTopThreeLetters", CenterText, TopText, "M-1", {88, 50}},
-                    TJustifyCase{"RightTop", RightText, TopText, "M", {93, 50}},
-                    TJustifyCase{"RightTopTwoLetters", RightText, TopText, "MA", {85, 50}},
-                    TJustifyCase{"LeftCenter", LeftText, CenterText, "M", {100, 46}},
-                    TJustifyCase{"LeftBottom", LeftText, BottomText, "M", {100, 43}},
-                    TJustifyCase{"CenterCenter", CenterText, CenterText, "M", {96, 46}}),
+    testing::Values(TJustifyCase{"LeftTop", LeftText, TopText, "M", {100, 50}, Start, Start},
+                    TJustifyCase{"CenterTop", CenterText, TopText, "M", {96, 50}, Middle, Start},
+                    TJustifyCase{"CenterTopTwoLetters", CenterText, TopText, "MA", {92, 50}, Middle, Start},
+                    TJustifyCase{"CenterTopThreeLetters", CenterText, TopText, "M-1", {88, 50}, Middle, Start},
+                    TJustifyCase{"RightTop", RightText, TopText, "M", {93, 50}, End, Start},
+                    TJustifyCase{"RightTopTwoLetters", RightText, TopText, "MA", {85, 50}, End, Start},
+                    TJustifyCase{"LeftCenter", LeftText, CenterText, "M", {100, 46}, Start, Middle},
+                    TJustifyCase{"LeftBottom", LeftText, BottomText, "M", {100, 43}, Start, End},
+                    TJustifyCase{"CenterCenter", CenterText, CenterText, "M", {96, 46}, Middle, Middle}),
     TCaseName());
 
 TEST_F(Text, TextIsPlacedRelativeToTheViewportAndKeptInScreenCoordinates) {

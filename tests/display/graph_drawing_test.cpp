@@ -64,10 +64,13 @@ TEST_P(DrawGraphCase, LightsThesePixelsAndWritesTheseTexts) {
     EXPECT_EQ(frame.At(p.X, p.Y), p.Colour) << "lit pixel " << p.X << "," << p.Y;
   for (const TPixel& p : c.Unlit)
     EXPECT_EQ(frame.At(p.X, p.Y), p.Colour) << "unlit pixel " << p.X << "," << p.Y;
-  std::vector<TTextMark> expected;
+  std::vector<TTextMark> expected, drawn;
   for (const TText& t : c.Texts)
     expected.push_back({{t.X, t.Y}, t.Text, static_cast<uint8_t>(t.Colour)});
-  EXPECT_EQ(frame.Texts(), expected);
+  // Where each text shows and in which colour; what it was placed by is
+  // the next test's.
+  for (const TTextMark& text : frame.Texts()) drawn.push_back({text.At, text.Text, text.Colour});
+  EXPECT_EQ(drawn, expected);
 }
 
 // A, B side by side 200 pixels apart; their middle is (200, 100) in the area.
@@ -151,6 +154,24 @@ const TDrawCase Cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Graphs, DrawGraphCase, testing::ValuesIn(Cases),
                          [](const auto& testCase) { return std::string(testCase.param.Name); });
+
+// A presenter that draws the texts at another scale keeps each one's
+// justification point: an edge's weight is centred over its middle, a
+// node's letter and weight are placed by their top left.
+TEST(DrawGraph, EdgeWeightsAreCentredAndNodeTextsPlacedByTheirTopLeft) {
+  int driver = VGA, mode = VGAHi;
+  InitGraph(driver, mode, "");
+  auto graph = MakeLetterGraph({.Nodes = 2, .Edges = "AB7", .EdgeWeights = true, .NodeWeights = {3, 4},
+                                .Positions = {A, B}});
+  DrawGraph(*graph, 0, 0, nullptr);
+  for (const TTextMark& text : GraphicsFrame().Texts()) {
+    const bool weightOfTheEdge = text.Text == "7";
+    EXPECT_EQ(text.AnchorX, weightOfTheEdge ? TTextAnchor::Middle : TTextAnchor::Start) << text.Text;
+    EXPECT_EQ(text.AnchorY, TTextAnchor::Start) << text.Text;
+  }
+  EXPECT_EQ(GraphicsFrame().Texts().size(), 5u) << "the weight, two letters, two node weights";
+  CloseGraph();
+}
 
 TEST(DrawGraph, LeavesTheJustificationAndFillStyleAsTheyWere) {
   int driver = VGA, mode = VGAHi;

@@ -243,9 +243,15 @@ TEST_P(EditorKeys, LeaveTheRecordAndPictureExpected) {
       c.PictureBeforeKey < 0 ? screen.Pictures.back() : screen.Pictures[static_cast<size_t>(c.PictureBeforeKey)];
   for (const TPixel& pixel : c.Pixels)
     EXPECT_EQ(picture.At(pixel.X, pixel.Y), pixel.Colour) << "at " << pixel.X << ", " << pixel.Y;
+  // A text is where it shows and in its colour, whatever it was placed by.
+  const auto sameText = [](const TTextMark& text) {
+    return [&text](const TTextMark& other) {
+      return other.At == text.At && other.Text == text.Text && other.Colour == text.Colour;
+    };
+  };
   for (const TTextMark& text : c.Texts) {
     const auto& shown = picture.Texts();
-    EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end())
+    EXPECT_NE(std::find_if(shown.begin(), shown.end(), sameText(text)), shown.end())
         << "\"" << text.Text << "\" at " << text.At.X << ", " << text.At.Y << " in " << int{text.Colour};
   }
 }

@@ -105,7 +105,27 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {U'■', 7, 0}},
         TShapeCase{"WhollyFilled", [](TFrameBuffer& f) { f.Fill({70, 180, 100, 220}, 12); }, {U' ', 12, 12}},
-        TShapeCase{"EditorsCursor", [](TFrameBuffer& f) { DrawCursor(f, 84, 201); }, {U'X', 15, 0}}),
+        TShapeCase{"EditorsCursor", [](TFrameBuffer& f) { DrawCursor(f, 84, 201); }, {U'X', 15, 0}},
+        // Two diagonals of the grid crossing in the cell's middle, and two
+        // spreading from its left edge, as a node's edges leave it.
+        TShapeCase{"DiagonalsCrossing",
+                   [](TFrameBuffer& f) {
+                     DrawLine(f, 44, 105, 124, 297, 3);
+                     DrawLine(f, 44, 297, 124, 105, 3);
+                   },
+                   {U'X', 3, 0}},
+        TShapeCase{"DiagonalsSpreadingFromAPoint",
+                   [](TFrameBuffer& f) {
+                     DrawLine(f, 80, 201, 160, 393, 3);
+                     DrawLine(f, 80, 201, 160, 9, 3);
+                   },
+                   {U' ', 0, 0}},
+        TShapeCase{"DiagonalsMeetingBelow",
+                   [](TFrameBuffer& f) {
+                     DrawLine(f, 44, 20, 84, 210, 3);
+                     DrawLine(f, 124, 20, 84, 210, 3);
+                   },
+                   {U' ', 0, 0}}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 // A node's square across two cells is marked in one of them, the one

@@ -1,8 +1,8 @@
 // Texts on a picture shown at another size than the screen's, read back
 // from the kitty and sixel bytes: every glyph keeps the 8 x 8 font's bits
-// at the font's own size (or a whole multiple of it), its middle at the
-// scaled middle of its place, and a change under a text sends the whole
-// text anew, leaving what a fresh frame shows.
+// at the font's own size (or a whole multiple of it), the point it was
+// placed by at that point's scaled place, and a change under a text sends
+// the whole text anew, leaving what a fresh frame shows.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,15 +19,19 @@ namespace {
 
 // A panel line, a node letter and a weight, with lines around them that
 // must stay lines: the panel's frame, a node square and an edge passing
-// just right of the weight.
+// just right of the weight. The weight is centred on its place, as an
+// edge's weight is; the others are placed by their left. The panel line is
+// short enough to keep left of the panel's frame at every size (a longer
+// one would cross it where the picture is shrunk).
 struct TPlacedText {
   TPixelPoint At;
   std::string Text;
   uint8_t Colour;
+  TTextAnchor AnchorX = TTextAnchor::Start;
 };
-const TPlacedText PanelLine{{5, 100}, "Cursor moving:", 15};
+const TPlacedText PanelLine{{5, 100}, "Cursor:", 15};
 const TPlacedText Letter{{300, 200}, "A", 7};
-const TPlacedText Weight{{400, 300}, "15", 3};
+const TPlacedText Weight{{400, 300}, "15", 3, TTextAnchor::Middle};
 
 void DrawFixture(TFrameBuffer& frame) {
   DrawLine(frame, 169, 0, 169, 479, 15);
@@ -35,21 +39,21 @@ void DrawFixture(TFrameBuffer& frame) {
   DrawLine(frame, 420, 250, 420, 350, 11);
   frame.Fill({316, 212, 320, 216}, 7);
   for (const TPlacedText* text : {&PanelLine, &Letter, &Weight})
-    DrawText(frame, text->At.X, text->At.Y, text->Text, text->Colour);
+    DrawText(frame, text->At.X, text->At.Y, text->Text, text->Colour, text->AnchorX);
 }
 
 // The weight rewritten, as the editor does: its box cleared, the new one drawn.
 void ChangeWeight(TFrameBuffer& frame, const std::string& weight) {
   frame.Fill({Weight.At.X, Weight.At.Y, Weight.At.X + 15, Weight.At.Y + 7}, 0);
-  DrawText(frame, Weight.At.X, Weight.At.Y, weight, Weight.Colour);
+  DrawText(frame, Weight.At.X, Weight.At.Y, weight, Weight.Colour, Weight.AnchorX);
 }
 
 enum class TKind { Kitty, Sixel };
 
-// Where the texts are expected in the picture, worked out by hand: a
-// text's middle (its screen box's middle times the picture's scale) less
-// half its shown size, rounded, and moved right to the picture's edge
-// where it would start left of it.
+// Where the texts are expected in the picture, worked out by hand: the
+// point a text was placed by (the left of the panel line and the letter,
+// the middle of the weight's 16 pixels), times the picture's scale, less
+// as much of its shown size, rounded, and kept inside the picture.
 struct TTextsCase {
   const char* Name;
   TKind Kind;
@@ -64,25 +68,24 @@ void PrintTo(const TTextsCase& c, std::ostream* os) { *os << c.Name; }
 
 const TTextsCase TextsCases[] = {
     // 480 x 336 pixels: kitty's image is 448 x 336, seven tenths of the
-    // screen. The panel line's middle 61 * 0.7 = 42.7 less 56 starts left
-    // of the picture, so it starts at 0; its top 104 * 0.7 - 4 = 68.8.
-    // The letter: 304 * 0.7 - 4 = 208.8, 204 * 0.7 - 4 = 138.8. The
-    // weight: 408 * 0.7 - 8 = 277.6, 304 * 0.7 - 4 = 208.8.
-    {"KittySmall", TKind::Kitty, {60, 21, 8, 16}, {0, 0}, {448, 336}, 1, {0, 69}, {209, 139}, {278, 209}},
+    // screen. The panel line: 5 * 0.7 = 3.5, 100 * 0.7 = 70. The letter:
+    // 300 * 0.7 = 210, 200 * 0.7 = 140. The weight: 408 * 0.7 - 8 = 277.6,
+    // 300 * 0.7 = 210.
+    {"KittySmall", TKind::Kitty, {60, 21, 8, 16}, {0, 0}, {448, 336}, 1, {4, 70}, {210, 140}, {278, 210}},
     // 1280 x 960: kitty gets the screen itself and enlarges it.
     {"KittyLarge", TKind::Kitty, {160, 60, 8, 16}, {0, 0}, {640, 480}, 1, {5, 100}, {300, 200}, {400, 300}},
     // 480 x 336 above the last row (320 pixels): 426 x 320 from the 4th
     // column (54 columns, centred in 60), the scale 426 / 640 across and
-    // 2 / 3 down. Panel: 61 * 426 / 640 - 56 < 0, 104 * 2 / 3 - 4 = 65.3.
-    // Letter: 304 * 426 / 640 - 4 = 198.4, 204 * 2 / 3 - 4 = 132.
-    // Weight: 408 * 426 / 640 - 8 = 263.6, 304 * 2 / 3 - 4 = 198.7.
-    {"SixelSmall", TKind::Sixel, {60, 21, 8, 16}, {24, 0}, {426, 320}, 1, {0, 65}, {198, 132}, {264, 199}},
+    // 2 / 3 down. Panel: 5 * 426 / 640 = 3.3, 100 * 2 / 3 = 66.7.
+    // Letter: 300 * 426 / 640 = 199.7, 200 * 2 / 3 = 133.3.
+    // Weight: 408 * 426 / 640 - 8 = 263.6, 300 * 2 / 3 = 200.
+    {"SixelSmall", TKind::Sixel, {60, 21, 8, 16}, {24, 0}, {426, 320}, 1, {3, 67}, {200, 133}, {264, 200}},
     // 1280 x 960, 944 above the last row: 1258 x 944 from the 2nd column
     // (158 of 160), not twice the screen, so the glyphs keep the font's
-    // size. Panel: 61 * 1258 / 640 - 56 = 63.9, 104 * 944 / 480 - 4 =
-    // 200.5. Letter: 304 * 1258 / 640 - 4 = 597.6 - 4, 204 * 944 / 480 - 4
-    // = 397.2. Weight: 408 * 1258 / 640 - 8 = 794, 304 * 944 / 480 - 4 = 593.9.
-    {"SixelLarge", TKind::Sixel, {160, 60, 8, 16}, {8, 0}, {1258, 944}, 1, {64, 201}, {594, 397}, {794, 594}},
+    // size. Panel: 5 * 1258 / 640 = 9.8, 100 * 944 / 480 = 196.7.
+    // Letter: 300 * 1258 / 640 = 589.7, 200 * 944 / 480 = 393.3.
+    // Weight: 408 * 1258 / 640 - 8 = 794, 300 * 944 / 480 = 590.
+    {"SixelLarge", TKind::Sixel, {160, 60, 8, 16}, {8, 0}, {1258, 944}, 1, {10, 197}, {590, 393}, {794, 590}},
     // 1280 x 960 above the last row: twice the screen, the glyphs twice
     // the font's size at twice their place.
     {"SixelTwice", TKind::Sixel, {160, 61, 8, 16}, {0, 0}, {1280, 960}, 2, {10, 200}, {600, 400}, {800, 600}},
@@ -172,7 +175,7 @@ class ScaledTexts : public testing::TestWithParam<TTextsCase> {
   bool Started = false;
 };
 
-TEST_P(ScaledTexts, EachTextsGlyphsStandWholeAtTheFontsSizeAroundTheirScaledMiddle) {
+TEST_P(ScaledTexts, EachTextsGlyphsStandWholeAtTheFontsSizeWhereItsJustificationPutsThem) {
   const auto encoder = MakeEncoder();
   Encode(*encoder, Terminal);
   EXPECT_TRUE(Terminal.Errors().empty()) << testing::PrintToString(Terminal.Errors());
@@ -230,7 +233,7 @@ TEST_P(ScaledTexts, ACursorOverATextStaysInSightAndGoesAgainWithoutATrace) {
   const auto encoder = MakeEncoder();
   Encode(*encoder, Terminal);
   for (const TPixelPoint at : {TPixelPoint{Letter.At.X + 4, Letter.At.Y + 4},
-                               TPixelPoint{PanelLine.At.X + 108, PanelLine.At.Y + 4}}) {
+                               TPixelPoint{PanelLine.At.X + 52, PanelLine.At.Y + 4}}) {
     DrawCursor(Frame, at.X, at.Y);
     Encode(*encoder, Terminal);
     EXPECT_TRUE(SamePicture(Terminal, *FreshFrame()));
@@ -247,7 +250,7 @@ TEST_P(ScaledTexts, ATextMovedLeavesNothingWhereItStood) {
   Encode(*encoder, Terminal);
   Frame.Fill({Letter.At.X, Letter.At.Y, Letter.At.X + 7, Letter.At.Y + 7}, 0);
   DrawText(Frame, 250, 150, Letter.Text, Letter.Colour);
-  Frame.Fill({PanelLine.At.X, PanelLine.At.Y, PanelLine.At.X + 111, PanelLine.At.Y + 7}, 0);
+  Frame.Fill({PanelLine.At.X, PanelLine.At.Y, PanelLine.At.X + 55, PanelLine.At.Y + 7}, 0);
   DrawText(Frame, PanelLine.At.X, PanelLine.At.Y + 33, PanelLine.Text, PanelLine.Colour);
   Encode(*encoder, Terminal);
   EXPECT_TRUE(Terminal.Errors().empty()) << testing::PrintToString(Terminal.Errors());
@@ -272,5 +275,46 @@ TEST_P(ScaledTexts, ALineThroughAGlyphStaysWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScaledTexts, testing::ValuesIn(TextsCases),
                          [](const auto& row) { return std::string(row.param.Name); });
+
+// Two texts 9 pixels apart, in kitty's 448 x 336 image of a 480 x 336
+// window: at seven tenths their glyphs stand from picture rows 70 and 76,
+// two rows into one another. The later one ("..", blank on its top rows)
+// is whole; the earlier one ("EE", lit on its sixth row) keeps its rows
+// above it, and none of its pixels show inside the later one's box. The
+// same text drawn twice at one place, over a line, leaves the line where
+// the glyphs are not.
+TEST(OverlappingTexts, TheLaterTextIsWholeAndTheEarlierKeepsWhatItDoesNotCover) {
+  const TTerminalGeometry window{60, 21, 8, 16};
+  constexpr TPixelRect WholeScreen{0, 0, ScreenWidth - 1, ScreenHeight - 1};
+  TFrameBuffer frame;
+  DrawLine(frame, 300, 200, 330, 200, 3);
+  DrawText(frame, 5, 100, "EE", 15);
+  DrawText(frame, 5, 109, "..", 15);
+  for (int i = 0; i < 2; ++i) DrawText(frame, 300, 196, "B", 7);
+  TKittyEncoder encoder;
+  std::string out;
+  encoder.Encode(frame, std::span(&WholeScreen, 1), window, out);
+  TGraphicsTerminal terminal(window);
+  terminal.Feed(out);
+  ASSERT_TRUE(terminal.KittyImage());
+  const TRgbImage& image = *terminal.KittyImage();
+  ASSERT_EQ(image.Width, 448);
+  const TRgb white = StandardPalette()[15];
+  // The texts from picture pixel (4, 70) and (4, 76): 5 * 0.7 = 3.5, rounded.
+  for (int row = 0; row < 14; ++row)
+    for (int column = 0; column < 16; ++column) {
+      const int y = 70 + row;
+      const bool later = row >= 6;
+      const TFontGlyph& glyph = Font8x8[later ? '.' : 'E'];
+      const bool lit = (glyph[static_cast<size_t>(later ? row - 6 : row)] & (0x80 >> (column % 8))) != 0;
+      EXPECT_EQ(image.At(4 + column, y) == white, lit) << "picture pixel " << 4 + column << ", " << y;
+    }
+  // The line at picture row 140 runs under B's box (210..217 across,
+  // 137..144 down) where B's glyph is not.
+  const TRgb cyan = StandardPalette()[3];
+  int lineUnderTheLetter = 0;
+  for (int x = 210; x <= 217; ++x) lineUnderTheLetter += image.At(x, 140) == cyan;
+  EXPECT_GT(lineUnderTheLetter, 0);
+}
 
 }  // namespace

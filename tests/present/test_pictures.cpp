@@ -25,7 +25,8 @@ void DrawLine(TFrameBuffer& frame, int x0, int y0, int x1, int y1, uint8_t colou
   }
 }
 
-void DrawText(TFrameBuffer& frame, int x, int y, const std::string& text, uint8_t colour) {
+void DrawText(TFrameBuffer& frame, int x, int y, const std::string& text, uint8_t colour,
+              TTextAnchor anchorX) {
   for (size_t i = 0; i < text.size(); ++i) {
     const TFontGlyph& glyph = Font8x8[static_cast<uint8_t>(text[i])];
     for (int row = 0; row < GlyphHeight; ++row)
@@ -33,7 +34,7 @@ void DrawText(TFrameBuffer& frame, int x, int y, const std::string& text, uint8_
         if (glyph[static_cast<size_t>(row)] & (0x80 >> column))
           frame.Set(x + static_cast<int>(i) * GlyphWidth + column, y + row, colour);
   }
-  frame.AddText({{x, y}, text, colour});
+  frame.AddText({{x, y}, text, colour, anchorX});
 }
 
 void DrawArrowhead(TFrameBuffer& frame, int x, int y, double direction, uint8_t colour) {

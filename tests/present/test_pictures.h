@@ -10,7 +10,8 @@
 void DrawLine(TFrameBuffer& frame, int x0, int y0, int x1, int y1, uint8_t colour);
 // The characters' glyphs in the built-in font and the text's mark, as the
 // graphics text call leaves them.
-void DrawText(TFrameBuffer& frame, int x, int y, const std::string& text, uint8_t colour);
+void DrawText(TFrameBuffer& frame, int x, int y, const std::string& text, uint8_t colour,
+              TTextAnchor anchorX = TTextAnchor::Start);
 // An arrowhead as the graphics library's Arrowhead draws it (wings 10
 // pixels long, 0.8 pi from the direction), with its mark.
 void DrawArrowhead(TFrameBuffer& frame, int x, int y, double direction, uint8_t colour);

@@ -189,6 +189,42 @@ TSteps CountSteps(const TRoles& roles, const TCellPixels& pixels, int reach) {
   return steps;
 }
 
+// Two diagonals that cross, as the editor's cursor or two edges do: each
+// half of what the cell and the pixels around it show (above and below,
+// left and right of their middle) holds pixels of both. Two that only meet
+// and spread from there (a node's edges going off side by side, a '<')
+// leave one of them alone in a half.
+bool CrossesInTheMiddle(const TRoles& roles, const TCellPixels& pixels, int reach) {
+  struct TPixel {
+    int X, Y;
+    bool Falling;
+  };
+  std::vector<TPixel> slanted;
+  long sumX = 0, sumY = 0;
+  for (int y = -reach; y < pixels.Height() + reach; ++y)
+    for (int x = -reach; x < pixels.Width() + reach; ++x) {
+      if (!roles.IsSlanted(x, y)) continue;
+      const bool falling = roles.IsSlanted(x + 1, y + 1) || roles.IsSlanted(x - 1, y - 1);
+      const bool rising = roles.IsSlanted(x + 1, y - 1) || roles.IsSlanted(x - 1, y + 1);
+      if (falling == rising) continue;  // on no diagonal, or where the two meet
+      slanted.push_back({x, y, falling});
+      sumX += x;
+      sumY += y;
+    }
+  if (slanted.empty()) return false;
+  const auto count = static_cast<long>(slanted.size());
+  // Per half (above, below, left, right of the middle), which diagonals it holds.
+  std::array<uint8_t, 4> kinds{};
+  for (const TPixel& p : slanted) {
+    const uint8_t kind = p.Falling ? 1 : 2;
+    if (p.Y * count < sumY) kinds[0] |= kind;
+    if (p.Y * count > sumY) kinds[1] |= kind;
+    if (p.X * count < sumX) kinds[2] |= kind;
+    if (p.X * count > sumX) kinds[3] |= kind;
+  }
+  return std::all_of(kinds.begin(), kinds.end(), [](uint8_t k) { return k == 3; });
+}
+
 // The slanted line pixels in the block [left, right) x [top, bottom).
 int SlantedIn(const TRoles& roles, int left, int top, int right, int bottom) {
   int count = 0;
@@ -261,11 +297,15 @@ TBlockCell ShapeCell(const TCellPixels& pixels, TColourMode mode) {
   if (2 * straight.Pixels >= line.Pixels)
     return InMode({BoxPiece(roles, pixels), straight.Colour(), 0}, mode);
   // Both diagonals in the cell, as the editor's cursor draws them, or two
-  // edges meeting: an X. Fewer steps of one are a stray corner of it.
+  // edges crossing: an X. Fewer steps of one are a stray corner of it. Two
+  // that spread from where they meet show neither: the cell beside a node
+  // whose edges leave it side by side stays blank rather than look like a
+  // crossing.
   const TSteps steps = CountSteps(roles, pixels, 0);
   constexpr int Few = 2;
   const bool both = steps.SouthEast >= Few && steps.SouthWest >= Few &&
                     3 * std::min(steps.SouthEast, steps.SouthWest) >= std::max(steps.SouthEast, steps.SouthWest);
+  if (both && !CrossesInTheMiddle(roles, pixels, Margin / 2)) return {};
   const char32_t glyph = both ? U'X' : SlantedLine(CountSteps(roles, pixels, Margin / 2), roles, pixels);
   if (glyph == Blank) return {};
   return InMode({glyph, line.Colour(), 0}, mode);

@@ -12,12 +12,25 @@ constexpr TPixelRect ScreenRect{0, 0, ScreenWidth - 1, ScreenHeight - 1};
 
 long FloorDiv(long a, long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-// The first pixel of a span of `extent` picture pixels whose middle is the
-// scaled middle of [first, first + span) on the screen's `source` pixels,
-// kept inside the picture's `dest` pixels where it fits.
-int PlaceSpan(int first, int span, int extent, int source, int dest) {
-  // (first + span / 2) * dest / source - extent / 2, rounded.
-  const long twice = (2L * first + span) * dest - static_cast<long>(extent) * source;
+// Halves of a span from its start to its anchor.
+long AnchorHalves(TTextAnchor anchor) {
+  switch (anchor) {
+    case TTextAnchor::Start: return 0;
+    case TTextAnchor::Middle: return 1;
+    case TTextAnchor::End: return 2;
+  }
+  return 0;
+}
+
+// The first pixel of a span of `extent` picture pixels whose anchor (its
+// start, middle or end) is the scaled anchor of [first, first + span) on
+// the screen's `source` pixels, kept inside the picture's `dest` pixels
+// where it fits.
+int PlaceSpan(int first, int span, TTextAnchor anchor, int extent, int source, int dest) {
+  // (first + k span / 2) * dest / source - k extent / 2, rounded, for k
+  // halves to the anchor.
+  const long k = AnchorHalves(anchor);
+  const long twice = (2L * first + k * span) * dest - k * extent * source;
   const int start = static_cast<int>(FloorDiv(twice + source, 2L * source));
   return std::clamp(start, 0, std::max(dest - extent, 0));
 }
@@ -38,8 +51,8 @@ TPixelRect TPictureComposer::TextPlace(const TTextMark& text, TPixelExtent size)
   const int scale = TextScale(size);
   const int characters = static_cast<int>(text.Text.size()) * GlyphWidth;
   const int width = characters * scale, height = GlyphHeight * scale;
-  const int left = PlaceSpan(text.At.X, characters, width, ScreenWidth, size.Width);
-  const int top = PlaceSpan(text.At.Y, GlyphHeight, height, ScreenHeight, size.Height);
+  const int left = PlaceSpan(text.At.X, characters, text.AnchorX, width, ScreenWidth, size.Width);
+  const int top = PlaceSpan(text.At.Y, GlyphHeight, text.AnchorY, height, ScreenHeight, size.Height);
   return {left, top, left + width - 1, top + height - 1};
 }
 
@@ -167,10 +180,23 @@ TPixelRect TPictureComposer::Recompose(const TFrameBuffer& frame, const TPixelRe
   return differ;
 }
 
+// Texts drawn at the font's size on a shrunk picture may reach into one
+// another (the editor's panel lines in a small window): a text clears what
+// of an earlier one it covers, so that each stays readable but for its edge
+// instead of both merging into one smudge. Only texts on the canvas can
+// cover one another there. The same text drawn again at its place (a node
+// in the current node's colour) clears nothing, so the lines under it stay.
 void TPictureComposer::Compose(const TFrameBuffer& frame, const TCanvas& canvas) {
   Pool(frame, canvas);
-  for (size_t i = 0; i < Texts.size(); ++i)
-    if (Overlap(Places[i], canvas.Rect)) DrawText(frame, Texts[i], Places[i], canvas);
+  OnCanvas.clear();
+  for (size_t i = 0; i < Texts.size(); ++i) {
+    if (!Overlap(Places[i], canvas.Rect)) continue;
+    for (const size_t earlier : OnCanvas)
+      if (Overlap(Places[earlier], Places[i]) && !SameText(earlier, i))
+        canvas.Fill(Intersect(Places[earlier], Places[i]), 0);
+    OnCanvas.push_back(i);
+    DrawText(frame, Texts[i], Places[i], canvas);
+  }
 }
 
 // The lines and fills, scaled: the screen pixels under the canvas are read

@@ -2,7 +2,8 @@
 // sixel): the lines and fills shrunk keeping every lit pixel, or enlarged
 // with each screen pixel a block (see max_pool.h), and every text drawn
 // over them in the 8 x 8 font at a whole multiple of its size, never
-// shrunk, its middle at the scaled middle of its place on the screen.
+// shrunk, the point it was placed by (its justification: a left-justified
+// text's left, a centred one's middle) at that point's scaled place.
 // Shrunk glyphs would be blobs: "15" would read "16". The texts' glyph
 // pixels are left out of the scaled lines, as the blocks presenter does.
 //
@@ -45,9 +46,9 @@ class TPictureComposer {
   // How many times the font's size the texts are drawn at: the largest
   // whole multiple not above the picture's scale, and at least 1.
   static int TextScale(TPixelExtent size);
-  // Where a text's glyphs stand in a picture of this size: its middle at
-  // the scaled middle of its place, moved inside the picture where it
-  // would stand out of it.
+  // Where a text's glyphs stand in a picture of this size: the point it
+  // was placed by at that point's scaled place, moved inside the picture
+  // where it would stand out of it.
   static TPixelRect TextPlace(const TTextMark& text, TPixelExtent size);
 
  private:
@@ -75,6 +76,7 @@ class TPictureComposer {
   void DrawText(const TFrameBuffer& frame, const TTextMark& text, const TPixelRect& place,
                 const TCanvas& canvas) const;
   void TakeTexts(std::span<const TTextMark> texts);
+  bool SameText(size_t a, size_t b) const { return Places[a] == Places[b] && Texts[a].Text == Texts[b].Text; }
 
   bool Fresh = true;
   TPoolAxis Across{ScreenWidth, ScreenWidth};
@@ -87,5 +89,6 @@ class TPictureComposer {
   std::vector<TTextMark> Texts;   // the texts drawn last
   std::vector<TPixelRect> Places;  // and where each stands
   std::vector<uint8_t> Scratch;   // one rectangle being composed
+  std::vector<size_t> OnCanvas;   // the texts drawn on it so far
   std::vector<uint8_t> Seen;      // the screen pixels under it, glyphs black
 };

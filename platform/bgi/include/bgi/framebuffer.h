@@ -45,10 +45,19 @@ const std::array<TRgb, 16>& StandardPalette();
 // A text the drawing calls wrote, kept beside its pixels so that a presenter
 // too coarse to show 8 x 8 glyphs (character cells) can show it as
 // characters at its place. Text is code page 437.
+// The point of a text's box that the drawing placed it by, along one axis
+// (its justification: left, centred or right; top, centred or bottom). A
+// presenter that draws texts at another scale than the lines keeps that
+// point where the lines put it, so that left-justified lines stay aligned
+// and centred weights centred.
+enum class TTextAnchor : uint8_t { Start, Middle, End };
+
 struct TTextMark {
   TPixelPoint At;  // top-left pixel of the first glyph
   std::string Text;
   uint8_t Colour = 15;
+  TTextAnchor AnchorX = TTextAnchor::Start;
+  TTextAnchor AnchorY = TTextAnchor::Start;
   bool operator==(const TTextMark&) const = default;
 };
 
