@@ -1,6 +1,8 @@
 // The editor's state for one run, and the keys that act on it.
 #pragma once
 
+#include <functional>
+
 #include "display/drawing_area.h"
 #include "graph/graph.h"
 #include "present/presenter.h"
@@ -23,6 +25,14 @@ struct TEditor {
 
 // Draws the graph when a key asked for it and the drawing is not yet done.
 void DrawPending(TEditor& editor);
+
+// What a command does to the editor and its graph.
+using TEditorCommand = std::function<void(TEditor&)>;
+
+// Carries out one command; afterwards, with follow on, the current node
+// stands where the cursor went. Every change of the graph in the editor
+// runs through here.
+void RunCommand(TEditor& editor, const TEditorCommand& command);
 
 // Carries out one key's command; keys without one, and commands whose
 // condition does not hold, do nothing.

@@ -226,7 +226,7 @@ void HandleEditorKey(TEditor& editor, const TScreenKey& key) {
   const uint8_t code = key.Extended ? key.Code : UpCase(key.Code);
   for (const TKeyCommand& command : table) {
     if (command.Code != code) continue;
-    command.Handle(editor);
+    RunCommand(editor, command.Handle);
     return;
   }
 }

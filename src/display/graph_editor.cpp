@@ -28,14 +28,6 @@ void DrawScreen() {
   ViewDrawArea();
 }
 
-// With follow on, the current node goes where the cursor went.
-void Follow(TEditor& e) {
-  if (!e.Follow || e.Count() < 1) return;
-  if (NodePosition(e.Graph, e.Current) == e.Cursor) return;
-  SetNodePosition(e.Graph, e.Current, e.Cursor);
-  e.Redraw = true;
-}
-
 }  // namespace
 
 void DrawPending(TEditor& editor) {
@@ -59,7 +51,6 @@ void EditGraph(TGraph& graph) {
     DrawCursor(editor.Cursor);
     if (!key.Extended && key.Code == Esc) break;
     HandleEditorKey(editor, key);
-    Follow(editor);
   }
   FinishEditing(graph);
 }
