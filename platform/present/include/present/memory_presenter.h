@@ -21,6 +21,7 @@ class TMemoryPresenter : public TPresenter {
 
   void Present(TFrameBuffer& frame) override;
   void Leave() override;
+  void SetStopKeyAsKey(bool on) override { Inner.SetStopKeyAsKey(on); }
 
   // Scripted input, read in the order given. Bytes are decoded as they are
   // fed, with the terminal's modes as they stand then.

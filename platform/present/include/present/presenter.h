@@ -24,6 +24,10 @@ class TPresenter {
   // then draws in full; the next Present shows the whole picture again.
   virtual void Leave() = 0;
 
+  // While on, Ctrl+Z is read as a key, as the editor takes it, instead of
+  // stopping the program; off by default.
+  virtual void SetStopKeyAsKey(bool /*on*/) {}
+
   // True when ReadEvent would return at once; never waits.
   bool EventWaiting();
   // The event ReadEvent would return at once, left for it; nothing when

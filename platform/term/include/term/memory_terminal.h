@@ -32,6 +32,8 @@ class TMemoryTerminal : public TTerminal {
   // Recorded; the bytes fed from then on carry pixels where the replies fed
   // before say that the terminal has them.
   void SetPixelMouse(bool on) override;
+  // Recorded only: Ctrl+Z never stops a terminal in memory.
+  void SetStopKeyAsKey(bool on) override { StopKeyTaken = on; }
   // The replies among the bytes fed so far.
   const TTerminalReplies& Replies() const override { return Decoder.Replies(); }
   const TGlyphSet& Glyphs() const override { return Encoder.Glyphs(); }
@@ -72,6 +74,8 @@ class TMemoryTerminal : public TTerminal {
   bool Suspended() const { return IsSuspended; }
   // Whether pixel mouse reports are asked for now.
   bool PixelMouseAsked() const { return PixelMouse; }
+  // Whether Ctrl+Z is asked for as a key now.
+  bool StopKeyAsKey() const { return StopKeyTaken; }
 
  private:
   void FlushDecoder();
@@ -91,4 +95,5 @@ class TMemoryTerminal : public TTerminal {
   std::string Restore;
   bool IsSuspended = false;
   bool PixelMouse = false;
+  bool StopKeyTaken = false;
 };
