@@ -1,5 +1,8 @@
 #include "display/graph_editor.h"
 
+#include <new>
+#include <optional>
+
 #include "bgi/graphics.h"
 #include "display/editor_operations.h"
 #include "display/editor_screen.h"
@@ -12,13 +15,6 @@ namespace {
 
 constexpr uint8_t Esc = KeyCharCode(kbEsc);
 
-// The blocks every key may rely on. The adjacency made for a graph from a
-// file without one starts with no edges; nodes from a file without
-// positions go on the circle, as View shows them.
-bool PrepareBlocks(TGraph& graph) {
-  return EnsureBlock(graph.Adjacency) && EnsurePositions(graph);
-}
-
 void DrawScreen() {
   SetLineStyle(SolidLn, 0, NormWidth);
   SetTextStyle(DefaultFont, HorizDir, 1);
@@ -27,6 +23,28 @@ void DrawScreen() {
   DrawEditorFrame();
   ViewDrawArea();
 }
+
+// The record as the editor found it, given back when nothing changed;
+// none when memory ran out for it.
+std::optional<TGraphInput> Entered(const TGraph& graph) {
+  try {
+    return InputOf(graph);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
+
+// While the editor runs Ctrl+Z is its undo key, not the stop key.
+class TStopKeyTaken {
+ public:
+  explicit TStopKeyTaken(TPresenter& screen) : Screen(screen) { Screen.SetStopKeyAsKey(true); }
+  ~TStopKeyTaken() { Screen.SetStopKeyAsKey(false); }
+  TStopKeyTaken(const TStopKeyTaken&) = delete;
+  TStopKeyTaken& operator=(const TStopKeyTaken&) = delete;
+
+ private:
+  TPresenter& Screen;
+};
 
 }  // namespace
 
@@ -39,11 +57,15 @@ void DrawPending(TEditor& editor) {
 // The cursor is drawn before each key and erased after it, so it is never
 // part of what a command draws. The graph is drawn only once the keys are
 // caught up: a held key then costs one drawing, not one per repeat.
-void EditGraph(TGraph& graph) {
+void EditGraph(TGraph& graph, TEditHistory& history) {
   TPresenter* screen = GraphicsScreen();
-  if (screen == nullptr || !PrepareBlocks(graph)) return;
+  if (screen == nullptr) return;
+  const std::optional<TGraphInput> entered = Entered(graph);
+  if (!PrepareEditing(graph)) return;
+  const TStopKeyTaken stopKey(*screen);
   DrawScreen();
-  TEditor editor{graph};
+  TEditor editor{graph, history};
+  StartSteps(editor);
   while (true) {
     if (!screen->KeyPressed()) DrawPending(editor);
     DrawCursor(editor.Cursor);
@@ -52,13 +74,24 @@ void EditGraph(TGraph& graph) {
     if (!key.Extended && key.Code == Esc) break;
     HandleEditorKey(editor, key);
   }
-  FinishEditing(graph);
+  EndAllSteps(editor);
+  LeaveEditing(graph, entered ? &*entered : nullptr, history.Saved());
 }
 
-bool EditCommand(TGraph& graph) {
+void EditGraph(TGraph& graph) {
+  TEditHistory history;
+  EditGraph(graph, history);
+}
+
+bool EditCommand(TGraph& graph, TEditHistory& history) {
   if (!EnterGraphics()) return false;
-  EditGraph(graph);
+  EditGraph(graph, history);
   ClearResults(graph);
   LeaveGraphics();
   return true;
+}
+
+bool EditCommand(TGraph& graph) {
+  TEditHistory history;
+  return EditCommand(graph, history);
 }

@@ -61,6 +61,8 @@ bool TGraphInput::operator==(const TGraphInput& other) const { return SameParts(
 
 bool SameInput(const TGraph& graph, const TGraphInput& input) { return SameParts(graph, input); }
 
+bool SameInput(const TGraph& graph, const TGraph& other) { return SameParts(graph, other); }
+
 TGraphInput InputOf(const TGraph& graph, const TGraphInput& like) {
   TGraphInput input;
   input.NodeCount = graph.NodeCount;

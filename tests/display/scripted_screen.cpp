@@ -13,6 +13,7 @@ class TBorrowedScreen : public TPresenter {
     Screen.Pictures.push_back(Screen.Memory.Shown());
   }
   void Leave() override { Screen.Memory.Leave(); }
+  void SetStopKeyAsKey(bool on) override { Screen.Memory.SetStopKeyAsKey(on); }
 
  protected:
   std::optional<TScreenEvent> PollEvent() override {
@@ -47,4 +48,9 @@ TScriptedGraphics::~TScriptedGraphics() {
 bool RunEditor(TGraph& graph, TScriptedScreen& screen) {
   TScriptedGraphics graphics(screen);
   return EditCommand(graph);
+}
+
+bool RunEditor(TGraph& graph, TScriptedScreen& screen, TEditHistory& history) {
+  TScriptedGraphics graphics(screen);
+  return EditCommand(graph, history);
 }

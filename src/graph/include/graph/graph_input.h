@@ -32,5 +32,7 @@ TGraphInput InputOf(const TGraph& graph, const TGraphInput& like = {});
 // memory ran out, and the record is then unchanged.
 bool SetInput(TGraph& graph, const TGraphInput& input);
 
-// The record's input part equals `input` as TGraphInput compares.
+// The record's input part equals `input`, or another record's, as
+// TGraphInput compares.
 bool SameInput(const TGraph& graph, const TGraphInput& input);
+bool SameInput(const TGraph& graph, const TGraph& other);
