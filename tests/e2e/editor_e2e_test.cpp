@@ -3,12 +3,14 @@
 // joined by edges with S and Space, a node weight and two edge weights typed
 // in the number box, Esc; F2 and a typed name; F9 and the report in its
 // window; F8 and the cheapest path; View; then the saved file checked with
-// the batch report.
+// the batch report. Undo and redo by keys, and Ctrl+Z on the desktop still
+// suspending the program.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "graph/graph_file.h"
 #include "test_support/files.h"
 #include "test_support/process.h"
 #include "test_support/tmux_session.h"
@@ -146,4 +148,51 @@ TEST_F(EditorInTmux, AnEditedGraphCountsAsChangedUntilTheChangeIsUndone) {
   Session.Keys({"M-x"});
   EXPECT_TRUE(Session.WaitGone("Graph:"));
   EXPECT_EQ(Session.Capture().find("Save current graph?"), std::string::npos);
+}
+
+// Three nodes joined C-A and C-B, both edges undone with Ctrl+Z and the
+// first done again with Ctrl+Y; saved, the file holds the three nodes and
+// the one edge. Back on the desktop Ctrl+Z stops the program as in the
+// shell again.
+TEST_F(EditorInTmux, UndoAndRedoByKeysAndTheSavedFileHoldsTheResult) {
+  Session.Keys({"F4"});
+  ASSERT_TRUE(Session.WaitFor("GRAPH"));
+  Session.Keys({"IC"});
+  Repeat("C-Right", 5);
+  Session.Keys({"IC"});
+  Repeat("PPage", 5);
+  Session.Keys({"IC"});
+  Session.Type("s");
+  Session.Keys({"Tab", "Space", "Tab", "Space", "C-z", "C-z", "C-y", "Escape"});
+  ASSERT_TRUE(Session.WaitFor(DesktopStatus));
+
+  Session.Keys({"F2"});
+  ASSERT_TRUE(Session.WaitFor("Save File As"));
+  Session.Type("undone");
+  Session.Keys({"Enter"});
+  ASSERT_TRUE(Session.WaitGone("Save File As"));
+  const std::string saved = (Session.Dir() / "undone.grf").string();
+  ASSERT_TRUE(Session.WaitFor("Graph: " + saved.substr(0, 33)));
+
+  std::unique_ptr<TGraph> graph;
+  ASSERT_TRUE(ReadGraphFile(graph, saved));
+  ASSERT_EQ(graph->NodeCount, 3);
+  EXPECT_EQ(graph->Directed, 0);
+  ASSERT_TRUE(graph->Adjacency && graph->NodeX && graph->NodeY);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) {
+      const bool edge = (i == 1 && j == 3) || (i == 3 && j == 1);
+      EXPECT_EQ(graph->Adjacency->At(i, j), edge ? 1 : 0) << i << " to " << j;
+    }
+  EXPECT_FALSE(graph->NodeWeights || graph->EdgeWeights);
+  const std::vector<TAreaPoint> places = {{230, 235}, {330, 235}, {330, 135}};
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(NodePosition(*graph, i), places[static_cast<size_t>(i - 1)]) << i;
+
+  Session.Keys({"C-z"});
+  ASSERT_TRUE(Session.WaitFor("Stopped"));
+  Session.TypeLine("fg");
+  ASSERT_TRUE(Session.WaitFor(DesktopStatus));
+  Session.Keys({"M-x"});
+  EXPECT_TRUE(Session.WaitGone("Graph:"));
+  EXPECT_EQ(Session.Capture().find("Save current graph?"), std::string::npos) << "saved, so nothing to ask";
 }
