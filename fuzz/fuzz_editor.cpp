@@ -7,14 +7,19 @@
 // bytes that follow (little endian); every byte after them is a key: below
 // the table's size one of the keys the editor and its number box know,
 // 0xF0 and above an extended key whose scan code is the next byte, any
-// other byte that character. The script's end gives Esc, so every run ends.
+// other byte that character; Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z are among the
+// table's keys. The script's end gives Esc, so every run ends.
 //
 // After each run the record must be sound: it saves and loads back to the
 // same bytes, every analysis and the report run on it (under the
-// sanitizers), and what the editor promises holds: no weight where there
-// is no edge, no weight blocks without nodes, and whatever invariants the
-// graph had on entry (0 and 1 in the adjacency without loops, symmetry
-// while undirected, weights within -9999..9999) it still has.
+// sanitizers), and, unless the editor gave it back as it came, what the
+// editor promises holds: no weight where there is no edge, no weight
+// blocks without nodes, and whatever invariants the graph had on entry (0
+// and 1 in the adjacency without loops, symmetry while undirected, weights
+// within -9999..9999) it still has. Then a second run of the editor undoes
+// every step of the document's history, which must give back the starting
+// record byte for byte as a file stores it (unless there were more steps
+// than the history keeps).
 #include <cstddef>
 #include <algorithm>
 #include <cstdint>
@@ -24,6 +29,7 @@
 #include <optional>
 #include <string>
 
+#include "display/edit_history.h"
 #include "display/graph_editor.h"
 #include "display/graphics_mode.h"
 #include "graph/graph_file.h"
@@ -33,11 +39,15 @@
 
 namespace {
 
+// Stands for Ctrl+Z with Shift held, as the kitty keyboard protocol tells it.
+constexpr TKeyCode CtrlShiftZ = 0xFFFF;
+
 constexpr TKeyCode EditorKeys[] = {
     kbTab,   kbEnter, kbSpace, 'C',      'E',       'F',        'S',     kbEsc,  kbUp,   kbDown,
     kbLeft,  kbRight, kbPgUp,  kbPgDn,   kbCtrlLeft, kbCtrlRight, kbCtrlHome, kbHome, kbEnd, kbShiftTab,
     kbIns,   kbDel,   kbAltU,  kbAltG,   kbAltT,    kbAltP,     kbAltH,  kbAltI, kbAltC, kbAltE,
     kbBack,  '-',     '0',     '1',      '5',       '9',        'c',     'e',    's',    'f',
+    kbCtrlZ, kbCtrlY, CtrlShiftZ,
 };
 constexpr size_t KeyTableSize = sizeof(EditorKeys) / sizeof(EditorKeys[0]);
 constexpr uint8_t ExtendedMark = 0xF0;
@@ -69,10 +79,21 @@ class TFuzzScreen : public TMemoryPresenter {
   bool Encode;
 };
 
+void PushKey(TMemoryPresenter& screen, TKeyCode key) {
+  if (key != CtrlShiftZ) {
+    screen.PushKey(key);
+    return;
+  }
+  TInputEvent event;
+  event.KeyCode = kbCtrlZ;
+  event.ShiftState = ShiftLeft | ShiftCtrl;
+  screen.PushEvent(event);
+}
+
 void PushKeys(TMemoryPresenter& screen, const uint8_t* data, size_t size) {
   for (size_t i = 0; i < size; ++i) {
     const uint8_t byte = data[i];
-    if (byte < KeyTableSize) screen.PushKey(EditorKeys[byte]);
+    if (byte < KeyTableSize) PushKey(screen, EditorKeys[byte]);
     else if (byte >= ExtendedMark && i + 1 < size) screen.PushKey(MakeKeyCode(data[++i], 0));
     else if (byte < ExtendedMark) screen.PushKey(byte);
   }
@@ -132,18 +153,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const uint8_t* keys = data + 3 + fileSize;
   const size_t keyCount = size - 3 - fileSize;
+  const std::string start = EncodeGraphFile(*graph);
+  TEditHistory history;
+  history.Restart(*graph);
   SetGraphicsScreenOpener([&]() -> std::unique_ptr<TPresenter> {
     auto screen = std::make_unique<TFuzzScreen>(presentEveryKey, encode);
     PushKeys(*screen, keys, keyCount);
     return screen;
   });
-  if (!EditCommand(*graph)) Broken("graphics did not start");
-  SetGraphicsScreenOpener(nullptr);
+  if (!EditCommand(*graph, history)) Broken("graphics did not start");
 
-  CheckPromises(*graph, before);
   const std::string saved = EncodeGraphFile(*graph);
+  if (saved != start) CheckPromises(*graph, before);
   std::unique_ptr<TGraph> loaded;
   if (!DecodeGraphFile(loaded, saved)) Broken("the edited graph, saved, does not load");
   CheckGraphFileBytes(reinterpret_cast<const uint8_t*>(saved.data()), saved.size());
+
+  const size_t steps = history.UndoCount();
+  SetGraphicsScreenOpener([&]() -> std::unique_ptr<TPresenter> {
+    auto screen = std::make_unique<TFuzzScreen>(presentEveryKey, encode);
+    for (size_t i = 0; i <= steps; ++i) screen->PushKey(kbCtrlZ);
+    screen->PushKey(kbEsc);
+    return screen;
+  });
+  if (!EditCommand(*graph, history)) Broken("graphics did not start");
+  SetGraphicsScreenOpener(nullptr);
+  if (history.UndoCount() != 0) Broken("a step is left to undo");
+  // Beyond the most steps kept the oldest are gone, and the start with them.
+  const bool whole = steps < TEditHistory::MaxSteps;
+  if (whole && EncodeGraphFile(*graph) != start) Broken("undoing every step did not give the starting record");
   return 0;
 }

@@ -13,7 +13,8 @@ import sys
 KEYS = ["Tab", "Enter", "Space", "C", "E", "F", "S", "Esc", "Up", "Down",
         "Left", "Right", "PgUp", "PgDn", "CtrlLeft", "CtrlRight", "CtrlHome", "Home", "End", "ShiftTab",
         "Ins", "Del", "AltU", "AltG", "AltT", "AltP", "AltH", "AltI", "AltC", "AltE",
-        "Back", "-", "0", "1", "5", "9", "c", "e", "s", "f"]
+        "Back", "-", "0", "1", "5", "9", "c", "e", "s", "f",
+        "CtrlZ", "CtrlY", "CtrlShiftZ"]
 
 
 def keys(*names):
@@ -27,7 +28,13 @@ TRIANGLE = keys("Ins", "CtrlRight", "CtrlRight", "Ins", "PgUp", "PgUp", "Ins", "
 RESHAPE = keys("Tab", "Tab", "S", "Del", "Enter", "Right", "Right", "Del", "AltP", "Tab", "AltP", "AltT",
                "AltI", "AltI", "AltH", "Home", "End", "ShiftTab", "AltC", "AltU", "AltE", "AltG", "Ins")
 
+# Undoing and redoing the triangle's steps, a follow among them.
+UNDO = TRIANGLE + keys("CtrlZ", "CtrlZ", "CtrlZ", "CtrlY", "End", "Enter", "Right", "Down", "CtrlZ",
+                       "CtrlShiftZ", "AltT", "CtrlZ", "Del", "CtrlZ", "CtrlZ", "CtrlY", "CtrlY")
+
 SEEDS = {
+    "empty_undo": (b"", UNDO),
+    "weighted_undo": ("example_weighted.grf", UNDO),
     "empty_triangle": (b"", TRIANGLE),
     "weighted_reshape": ("example_weighted.grf", RESHAPE),
     "weighted_triangle": ("example_weighted.grf", TRIANGLE),
