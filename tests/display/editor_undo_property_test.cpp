@@ -113,6 +113,13 @@ std::string EditAndSave(TGraph& graph, TEditHistory& history, const std::vector<
 
 class UndoProperty : public testing::Test {
  protected:
+  // A run's graph from its file, and a second copy of it read from there.
+  std::unique_ptr<TGraph> TwoCopies(std::mt19937& random, std::unique_ptr<TGraph>& again) {
+    auto graph = RandomGraph(random, Dir);
+    EXPECT_TRUE(ReadGraphFile(again, Dir.File("start.grf")));
+    return graph;
+  }
+
   TTempDir Dir;
 };
 
@@ -154,9 +161,8 @@ TEST_F(UndoProperty, UndoingEveryStepInALaterRunGivesTheStartingGraphByteForByte
 TEST_F(UndoProperty, RedoingEveryStepGivesTheGraphTheKeysMade) {
   for (int run = 0; run < Runs; ++run) {
     std::mt19937 random(static_cast<unsigned>(run) + 20000);
-    auto graph = RandomGraph(random, Dir);
     std::unique_ptr<TGraph> again;
-    ASSERT_TRUE(ReadGraphFile(again, Dir.File("start.grf")));
+    auto graph = TwoCopies(random, again);
     const std::vector<TKeyCode> keys = RandomKeys(random, false);
     TEditHistory plain;
     Edit(*graph, plain, keys);
@@ -176,9 +182,8 @@ TEST_F(UndoProperty, RedoingEveryStepGivesTheGraphTheKeysMade) {
 TEST_F(UndoProperty, RedoingToTheEndDoesNotDependOnTheUndosBefore) {
   for (int run = 0; run < Runs; ++run) {
     std::mt19937 random(static_cast<unsigned>(run) + 30000);
-    auto graph = RandomGraph(random, Dir);
     std::unique_ptr<TGraph> again;
-    ASSERT_TRUE(ReadGraphFile(again, Dir.File("start.grf")));
+    auto graph = TwoCopies(random, again);
     const std::vector<TKeyCode> keys = RandomKeys(random, true);
     const std::vector<TKeyCode> redoAll = Times(kbCtrlY, keys.size() + 1);
     std::vector<TKeyCode> atOnce = keys;

@@ -114,31 +114,26 @@ TEST_P(EditorUndo, LeavesTheRecordExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, EditorUndo, testing::ValuesIn(UndoCases), TPrintedName());
 
+// One run of the editor over the keys, with the history given.
+void Edit(TGraph& graph, TEditHistory& history, const std::vector<TKeyCode>& keys) {
+  TScriptedScreen screen;
+  screen.Keys(keys);
+  ASSERT_TRUE(RunEditor(graph, screen, history));
+}
+
 // The history belongs to whoever keeps it: a later run of the editor
 // undoes and redoes the steps of an earlier one.
 TEST(EditorHistory, OutlivesTheRunOfTheEditor) {
   auto graph = MakeLetterGraph(Row3Graph);
   TEditHistory history;
   history.Restart(*graph);
-  {
-    TScriptedScreen screen;
-    screen.Keys({kbAltT, kbTab, kbDel});
-    ASSERT_TRUE(RunEditor(*graph, screen, history));
-  }
+  Edit(*graph, history, {kbAltT, kbTab, kbDel});
   EXPECT_EQ(history.UndoCount(), 2u);
-  {
-    TScriptedScreen screen;
-    screen.Keys({kbCtrlZ});
-    ASSERT_TRUE(RunEditor(*graph, screen, history));
-  }
+  Edit(*graph, history, {kbCtrlZ});
   EXPECT_EQ(RecordText(*graph),
             "nodes 3, undirected; edges AB AC BA BC CA CB; no node weights; no edge weights; "
             "at A 100,100 B 200,100 C 300,100");
-  {
-    TScriptedScreen screen;
-    screen.Keys({kbCtrlZ, kbCtrlY, kbCtrlY});
-    ASSERT_TRUE(RunEditor(*graph, screen, history));
-  }
+  Edit(*graph, history, {kbCtrlZ, kbCtrlY, kbCtrlY});
   EXPECT_EQ(RecordText(*graph),
             "nodes 2, undirected; edges AB BA; no node weights; no edge weights; at A 100,100 B 300,100");
   EXPECT_EQ(history.UndoCount(), 2u);
@@ -149,12 +144,8 @@ TEST(EditorHistory, OutlivesTheRunOfTheEditor) {
 TEST(EditorHistory, EscEndsAFollowAsAStep) {
   auto graph = MakeLetterGraph(Row3Graph);
   TEditHistory history;
-  for (const std::vector<TKeyCode>& keys : {std::vector<TKeyCode>{kbAltI, kbEnd, kbEnter, kbRight, kbRight},
-                                             std::vector<TKeyCode>{kbCtrlZ}}) {
-    TScriptedScreen screen;
-    screen.Keys(keys);
-    ASSERT_TRUE(RunEditor(*graph, screen, history));
-  }
+  Edit(*graph, history, {kbAltI, kbEnd, kbEnter, kbRight, kbRight});
+  Edit(*graph, history, {kbCtrlZ});
   EXPECT_EQ(RecordText(*graph),
             "nodes 3, directed; edges none; no node weights; no edge weights; at A 100,100 B 200,100 C 300,100");
 }
@@ -162,15 +153,9 @@ TEST(EditorHistory, EscEndsAFollowAsAStep) {
 TEST(EditorHistory, RestartForgetsTheSteps) {
   auto graph = MakeLetterGraph(Row3Graph);
   TEditHistory history;
-  {
-    TScriptedScreen screen;
-    screen.Keys({kbAltT});
-    ASSERT_TRUE(RunEditor(*graph, screen, history));
-  }
+  Edit(*graph, history, {kbAltT});
   history.Restart(*graph);
-  TScriptedScreen screen;
-  screen.Keys({kbCtrlZ});
-  ASSERT_TRUE(RunEditor(*graph, screen, history));
+  Edit(*graph, history, {kbCtrlZ});
   EXPECT_EQ(RecordText(*graph),
             "nodes 3, undirected; edges AB AC BA BC CA CB; no node weights; no edge weights; "
             "at A 100,100 B 200,100 C 300,100");

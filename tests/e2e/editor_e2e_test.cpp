@@ -32,6 +32,19 @@ protected:
 
   void Repeat(const std::string& key, int times) { Session.Keys(std::vector<std::string>(times, key)); }
 
+  // F2 on the untitled graph, the name typed into the dialog: the path of
+  // the file saved, which the top row then shows.
+  std::string SaveUnder(const std::string& name) {
+    Session.Keys({"F2"});
+    EXPECT_TRUE(Session.WaitFor("Save File As"));
+    Session.Type(name);
+    Session.Keys({"Enter"});
+    EXPECT_TRUE(Session.WaitGone("Save File As"));
+    const std::string saved = (Session.Dir() / (name + ".grf")).string();
+    EXPECT_TRUE(Session.WaitFor("Graph: " + saved.substr(0, 33)));
+    return saved;
+  }
+
   // Types a weight into the number box, which shows the prompt and the number
   // as typed, then takes it.
   void TypeWeight(const std::string& command, const std::string& prompt, const std::string& weight) {
@@ -73,13 +86,7 @@ TEST_F(EditorInTmux, ANewUserDrawsAWeightedTriangle) {
   Session.Keys({"Escape"});
   ASSERT_TRUE(Session.WaitFor(DesktopStatus));
 
-  Session.Keys({"F2"});
-  ASSERT_TRUE(Session.WaitFor("Save File As"));
-  Session.Type("triangle");
-  Session.Keys({"Enter"});
-  ASSERT_TRUE(Session.WaitGone("Save File As"));
-  const std::string saved = (Session.Dir() / "triangle.grf").string();
-  EXPECT_TRUE(Session.WaitFor("Graph: " + saved.substr(0, 33)));
+  const std::string saved = SaveUnder("triangle");
 
   Session.Keys({"F9"});
   ASSERT_TRUE(Session.WaitFor("Create Report"));
@@ -166,13 +173,7 @@ TEST_F(EditorInTmux, UndoAndRedoByKeysAndTheSavedFileHoldsTheResult) {
   Session.Keys({"Tab", "Space", "Tab", "Space", "C-z", "C-z", "C-y", "Escape"});
   ASSERT_TRUE(Session.WaitFor(DesktopStatus));
 
-  Session.Keys({"F2"});
-  ASSERT_TRUE(Session.WaitFor("Save File As"));
-  Session.Type("undone");
-  Session.Keys({"Enter"});
-  ASSERT_TRUE(Session.WaitGone("Save File As"));
-  const std::string saved = (Session.Dir() / "undone.grf").string();
-  ASSERT_TRUE(Session.WaitFor("Graph: " + saved.substr(0, 33)));
+  const std::string saved = SaveUnder("undone");
 
   std::unique_ptr<TGraph> graph;
   ASSERT_TRUE(ReadGraphFile(graph, saved));
