@@ -71,6 +71,27 @@ TEST_F(KittyEncoder, SmallChangeIsAFrameEditOfItsRectangleOnly) {
   RecordProperty("cursor_change_bytes", static_cast<int>(bytes.size()));
 }
 
+// Kitty (0.26) shows an edit whose data takes more than one chunk out of
+// place, the edited rectangle stretched over the whole picture (seen under
+// Xvfb after Alt+T drew a complete graph): a detailed change is sent as
+// edits of its rows, each within one chunk, that together make it whole.
+TEST_F(KittyEncoder, AnEditTooLargeForOneChunkIsSentAsSeveralThatEachFitOne) {
+  Encode();
+  for (int i = 0; i < 40; ++i) {
+    DrawLine(Frame, 240, 70 + 9 * i, 590, 440 - 9 * i, static_cast<uint8_t>(1 + i % 15));
+    DrawLine(Frame, 240 + 8 * i, 70, 590 - 8 * i, 440, static_cast<uint8_t>(1 + (i + 7) % 15));
+  }
+  Encode();
+  EXPECT_TRUE(Terminal.Errors().empty()) << testing::PrintToString(Terminal.Errors());
+  const auto& commands = Terminal.KittyCommands();
+  ASSERT_GT(commands.size(), 2u) << "more than one edit";
+  for (size_t i = 1; i < commands.size(); ++i) {
+    EXPECT_EQ(commands[i].Keys.at("a"), "f");
+    EXPECT_EQ(commands[i].ChunkSizes.size(), 1u) << "edit " << i;
+  }
+  EXPECT_TRUE(ImageShows(Terminal.KittyImage(), Frame));
+}
+
 TEST_F(KittyEncoder, NothingChangedSendsNothing) {
   Encode();
   EXPECT_EQ(Encode(), "");

@@ -17,8 +17,10 @@ constexpr std::string_view ImageId = "i=1";
 constexpr std::string_view PlacementId = "p=1";
 // Replies would arrive as input; q=2 silences them all.
 constexpr std::string_view Quiet = "q=2";
-// The protocol's largest chunk of base64 data, a multiple of 4.
+// The protocol's largest chunk of base64 data, a multiple of 4, and the
+// bytes it carries.
 constexpr size_t ChunkSize = 4096;
+constexpr size_t ChunkBytes = ChunkSize / 4 * 3;
 // A change larger than this share of the screen is sent as the whole
 // picture: a PNG of everything is smaller than RGB of most of it.
 constexpr int WholePictureShare = 2;
@@ -75,13 +77,23 @@ std::string Rgb(const TColourImage& image) {
 }
 
 // Overwrites the rectangle (picture coordinates) of the image's only frame
-// with its new pixels.
+// with its new pixels. Kitty (0.26) shows an edit whose data takes more
+// than one chunk out of place (the rectangle stretched over the whole
+// picture), or not until its next redraw: such a rectangle is sent as two,
+// its upper and its lower rows, until each fits one chunk.
 void AppendEdit(std::string& out, const TFrameBuffer& frame, const TPictureComposer& picture,
                 const TPixelRect& rect) {
+  const std::string data = ZlibCompress(Rgb(picture.Region(frame, rect)));
+  if (data.size() > ChunkBytes && rect.Height() > 1) {
+    const int middle = rect.Top + rect.Height() / 2;
+    AppendEdit(out, frame, picture, {rect.Left, rect.Top, rect.Right, middle - 1});
+    AppendEdit(out, frame, picture, {rect.Left, middle, rect.Right, rect.Bottom});
+    return;
+  }
   const std::string keys =
       Keys({"a=f,r=1", std::string(ImageId), Key("x", rect.Left), Key("y", rect.Top),
             Key("s", rect.Width()), Key("v", rect.Height()), "f=24,o=z,X=1", std::string(Quiet)});
-  AppendCommand(out, keys, ZlibCompress(Rgb(picture.Region(frame, rect))));
+  AppendCommand(out, keys, data);
 }
 
 std::string PlacementKeys(const TCellRect& cells) {
