@@ -32,6 +32,7 @@ class TMemoryTerminal : public TTerminal {
   // Recorded; the bytes fed from then on carry pixels where the replies fed
   // before say that the terminal has them.
   void SetPixelMouse(bool on) override;
+  void SetMotionMouse(bool on) override { MotionMouse = on; }
   // The replies among the bytes fed so far.
   const TTerminalReplies& Replies() const override { return Decoder.Replies(); }
   const TGlyphSet& Glyphs() const override { return Encoder.Glyphs(); }
@@ -72,6 +73,8 @@ class TMemoryTerminal : public TTerminal {
   bool Suspended() const { return IsSuspended; }
   // Whether pixel mouse reports are asked for now.
   bool PixelMouseAsked() const { return PixelMouse; }
+  // Whether motion without a button is asked for now.
+  bool MotionMouseAsked() const { return MotionMouse; }
 
  private:
   void FlushDecoder();
@@ -91,4 +94,5 @@ class TMemoryTerminal : public TTerminal {
   std::string Restore;
   bool IsSuspended = false;
   bool PixelMouse = false;
+  bool MotionMouse = false;
 };
