@@ -27,3 +27,7 @@ void DrawPending(TEditor& editor);
 // Carries out one key's command; keys without one, and commands whose
 // condition does not hold, do nothing.
 void HandleEditorKey(TEditor& editor, const TScreenKey& key);
+
+// Carries out what the mouse does on the drawing area; off it (on the
+// panel, the frame, past the picture) the mouse moves nothing.
+void HandleEditorMouse(TEditor& editor, const TScreenMouse& mouse);

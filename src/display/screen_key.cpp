@@ -8,3 +8,8 @@ TScreenKey ReadScreenKey(TPresenter& screen) {
   if (first != 0) return {false, first};
   return {true, screen.ReadKey()};
 }
+
+TScreenEvent ReadScreenEvent(TPresenter& screen) {
+  if (!screen.EventWaiting()) screen.Present(GraphicsFrame());
+  return screen.ReadEvent();
+}
