@@ -43,7 +43,13 @@ void PreviousNode(TEditor& e) {
   Select(e);
 }
 
-void SwitchFollow(TEditor& e) { e.Follow = !e.Follow; }
+// A follow is one step, from the Enter that starts it to the Enter that
+// ends it.
+void SwitchFollow(TEditor& e) {
+  e.Follow = !e.Follow;
+  if (e.Follow) BeginStep(e);
+  else EndStep(e);
+}
 
 void SetOrClearEdge(TEditor& e) {
   if (!e.HasEdgeEnds()) return;
@@ -189,6 +195,8 @@ constexpr TKeyCommand OrdinaryKeys[] = {
     {'E', EdgeWeight},
     {'F', TurnEdge},
     {'S', ChooseStart},
+    {KeyCharCode(kbCtrlZ), UndoStep},
+    {KeyCharCode(kbCtrlY), RedoStep},
 };
 
 constexpr TKeyCommand ExtendedKeys[] = {
@@ -218,15 +226,22 @@ constexpr TKeyCommand ExtendedKeys[] = {
 
 uint8_t UpCase(uint8_t ch) { return ch >= 'a' && ch <= 'z' ? static_cast<uint8_t>(ch - 'a' + 'A') : ch; }
 
+// Ctrl+Shift+Z redoes as Ctrl+Y does, where the terminal tells it from
+// Ctrl+Z.
+uint8_t OrdinaryCode(const TScreenKey& key) {
+  if (key.Code == KeyCharCode(kbCtrlZ) && key.Shift) return KeyCharCode(kbCtrlY);
+  return UpCase(key.Code);
+}
+
 }  // namespace
 
 void HandleEditorKey(TEditor& editor, const TScreenKey& key) {
   const auto& table = key.Extended ? std::span<const TKeyCommand>(ExtendedKeys)
                                    : std::span<const TKeyCommand>(OrdinaryKeys);
-  const uint8_t code = key.Extended ? key.Code : UpCase(key.Code);
+  const uint8_t code = key.Extended ? key.Code : OrdinaryCode(key);
   for (const TKeyCommand& command : table) {
     if (command.Code != code) continue;
-    command.Handle(editor);
+    RunCommand(editor, command.Handle);
     return;
   }
 }

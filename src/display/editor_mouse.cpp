@@ -28,9 +28,11 @@ void HandleEditorMouse(TEditor& editor, const TScreenMouse& mouse) {
   if (!mouse.Pixel) return;
   const TAreaPoint point = AreaPointOf(*mouse.Pixel);
   if (!InDrawingArea(point)) return;
-  switch (mouse.Action) {
-    case TMouseAction::Motion: editor.Cursor = point; break;
-    case TMouseAction::Press: Press(editor, mouse, point); break;
-    default: break;
-  }
+  RunCommand(editor, [&mouse, point](TEditor& e) {
+    switch (mouse.Action) {
+      case TMouseAction::Motion: e.Cursor = point; break;
+      case TMouseAction::Press: Press(e, mouse, point); break;
+      default: break;
+    }
+  });
 }

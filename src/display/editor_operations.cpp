@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "display/drawing_area.h"
+#include "display/graph_drawing.h"
 
 namespace {
 
@@ -30,6 +31,15 @@ void CloseUpMatrix(TNodeMatrix& matrix, int node, int n) {
 
 void CloseUpArray(TNodeArray& array, int node, int n) {
   for (int i = node; i <= n; ++i) array[i] = array[i + 1];
+}
+
+// `graph` is what `known` becomes when edited without a change: prepared
+// and finished.
+bool SameAsUnedited(const TGraph& graph, const TGraphInput& known) {
+  TGraph edited;
+  if (!SetInput(edited, known) || !PrepareEditing(edited)) return false;
+  FinishEditing(edited);
+  return SameInput(graph, edited);
 }
 
 // The y of the index-th of `count` nodes in a column (index from 0).
@@ -134,4 +144,12 @@ void FinishEditing(TGraph& graph) {
     graph.NodeWeights.reset();
     graph.EdgeWeights.reset();
   }
+}
+
+bool PrepareEditing(TGraph& graph) { return EnsureBlock(graph.Adjacency) && EnsurePositions(graph); }
+
+void LeaveEditing(TGraph& graph, const TGraphInput* entered, const TGraphInput* saved) {
+  FinishEditing(graph);
+  for (const TGraphInput* known : {entered, saved})
+    if (known && SameAsUnedited(graph, *known) && SetInput(graph, *known)) return;
 }

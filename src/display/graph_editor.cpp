@@ -1,5 +1,8 @@
 #include "display/graph_editor.h"
 
+#include <new>
+#include <optional>
+
 #include "bgi/graphics.h"
 #include "display/editor_operations.h"
 #include "display/editor_screen.h"
@@ -12,13 +15,6 @@ namespace {
 
 constexpr uint8_t Esc = KeyCharCode(kbEsc);
 
-// The blocks every key may rely on. The adjacency made for a graph from a
-// file without one starts with no edges; nodes from a file without
-// positions go on the circle, as View shows them.
-bool PrepareBlocks(TGraph& graph) {
-  return EnsureBlock(graph.Adjacency) && EnsurePositions(graph);
-}
-
 void DrawScreen() {
   SetLineStyle(SolidLn, 0, NormWidth);
   SetTextStyle(DefaultFont, HorizDir, 1);
@@ -28,13 +24,27 @@ void DrawScreen() {
   ViewDrawArea();
 }
 
-// With follow on, the current node goes where the cursor went.
-void Follow(TEditor& e) {
-  if (!e.Follow || e.Count() < 1) return;
-  if (NodePosition(e.Graph, e.Current) == e.Cursor) return;
-  SetNodePosition(e.Graph, e.Current, e.Cursor);
-  e.Redraw = true;
+// The record as the editor found it, given back when nothing changed;
+// none when memory ran out for it.
+std::optional<TGraphInput> Entered(const TGraph& graph) {
+  try {
+    return InputOf(graph);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
 }
+
+// While the editor runs Ctrl+Z is its undo key, not the stop key.
+class TStopKeyTaken {
+ public:
+  explicit TStopKeyTaken(TPresenter& screen) : Screen(screen) { Screen.SetStopKeyAsKey(true); }
+  ~TStopKeyTaken() { Screen.SetStopKeyAsKey(false); }
+  TStopKeyTaken(const TStopKeyTaken&) = delete;
+  TStopKeyTaken& operator=(const TStopKeyTaken&) = delete;
+
+ private:
+  TPresenter& Screen;
+};
 
 }  // namespace
 
@@ -49,11 +59,15 @@ void DrawPending(TEditor& editor) {
 // events are caught up: a held key or a quick drag then costs one drawing,
 // not one per repeat or motion. While the editor runs the mouse is read
 // moving without a button too, so that the cursor follows it.
-void EditGraph(TGraph& graph) {
+void EditGraph(TGraph& graph, TEditHistory& history) {
   TPresenter* screen = GraphicsScreen();
-  if (screen == nullptr || !PrepareBlocks(graph)) return;
+  if (screen == nullptr) return;
+  const std::optional<TGraphInput> entered = Entered(graph);
+  if (!PrepareEditing(graph)) return;
+  const TStopKeyTaken stopKey(*screen);
   DrawScreen();
-  TEditor editor{graph};
+  TEditor editor{graph, history};
+  StartSteps(editor);
   screen->ReportMotion(true);
   while (true) {
     if (!screen->EventWaiting()) DrawPending(editor);
@@ -63,16 +77,26 @@ void EditGraph(TGraph& graph) {
     if (event.IsKey() && !event.Key.Extended && event.Key.Code == Esc) break;
     if (event.IsKey()) HandleEditorKey(editor, event.Key);
     else HandleEditorMouse(editor, event.Mouse);
-    Follow(editor);
   }
   screen->ReportMotion(false);
-  FinishEditing(graph);
+  EndAllSteps(editor);
+  LeaveEditing(graph, entered ? &*entered : nullptr, history.Saved());
 }
 
-bool EditCommand(TGraph& graph) {
+void EditGraph(TGraph& graph) {
+  TEditHistory history;
+  EditGraph(graph, history);
+}
+
+bool EditCommand(TGraph& graph, TEditHistory& history) {
   if (!EnterGraphics()) return false;
-  EditGraph(graph);
+  EditGraph(graph, history);
   ClearResults(graph);
   LeaveGraphics();
   return true;
+}
+
+bool EditCommand(TGraph& graph) {
+  TEditHistory history;
+  return EditCommand(graph, history);
 }

@@ -2,11 +2,13 @@
 
 #include "bgi/graphics.h"
 
+// Mouse events between the keys are passed over, as ReadKey does.
 TScreenKey ReadScreenKey(TPresenter& screen) {
   if (!screen.KeyPressed()) screen.Present(GraphicsFrame());
-  const uint8_t first = screen.ReadKey();
-  if (first != 0) return {false, first};
-  return {true, screen.ReadKey()};
+  for (;;) {
+    const TScreenEvent event = screen.ReadEvent();
+    if (event.IsKey()) return event.Key;
+  }
 }
 
 TScreenEvent ReadScreenEvent(TPresenter& screen) {

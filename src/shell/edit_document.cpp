@@ -6,9 +6,9 @@
 #include "shell/messages.h"
 
 void EditDocument(TGraphApp& app) {
-  if (!EditCommand(*app.Graph)) {
+  if (!EditCommand(*app.Graph, app.History)) {
     MessageById(sidNoGraphics, nullptr, ErrorBoxFlags);
     return;
   }
-  app.Modified = true;
+  app.Modified = app.History.DiffersFromSaved(*app.Graph);
 }

@@ -46,6 +46,7 @@ void TGraphApp::Init() {
   Graph = CreateGraph();
   FileName.reset();
   Modified = false;
+  History.Restart(*Graph);
   ExecuteResourceDialog(rkAboutDialog, nullptr);
   StartGraphics();
   if (!Arguments.empty()) OpenGraph(Arguments.front());

@@ -44,17 +44,25 @@ bool TGraphApp::DoCommand(uint16_t command) {
     case cmColors: ColorOptions(); return true;
     case cmViewGraph:
       if (!ViewGraph(*Graph)) MessageById(sidNoGraphics, nullptr, ErrorBoxFlags);
+      ShowWithoutChange();
       return true;
     case cmNew: NewGraph(); return true;
     case cmOpen: OpenGraphFile(); return true;
     case cmSave: SaveGraph(); return true;
     case cmSaveAs: SaveGraphAs(); return true;
     case cmReport: ReportCommand(); return true;
-    case cmShow: ShowCommand(*Graph, ShowOptions); return true;
+    case cmShow:
+      ShowCommand(*Graph, ShowOptions);
+      ShowWithoutChange();
+      return true;
     case cmEditGraph: EditDocument(*this); return true;
     default:
       return false;
   }
+}
+
+void TGraphApp::ShowWithoutChange() {
+  if (!Modified) History.MarkSaved(*Graph);
 }
 
 bool TGraphApp::ConfirmDiscard() {
@@ -82,8 +90,12 @@ void TGraphApp::SaveGraph() {
     if (ExecuteResourceDialog(rkSaveAsDialog, &path) != cmCancel) SetFileName(path);
   }
   if (!FileName) return;
-  if (WriteGraphFile(*Graph, *FileName)) Modified = false;
-  else MessageById(sidWriteError, nullptr, ErrorBoxFlags);
+  if (WriteGraphFile(*Graph, *FileName)) {
+    Modified = false;
+    History.MarkSaved(*Graph);
+  } else {
+    MessageById(sidWriteError, nullptr, ErrorBoxFlags);
+  }
 }
 
 void TGraphApp::SaveGraphAs() {
@@ -97,6 +109,7 @@ void TGraphApp::NewGraph() {
   Graph = CreateGraph();
   SetFileName("");
   Modified = false;
+  History.Restart(*Graph);
 }
 
 void TGraphApp::OpenGraphFile() {
@@ -111,6 +124,7 @@ void TGraphApp::OpenGraph(const std::string& name) {
   Modified = false;
   bool loaded = ReadGraphFile(Graph, name);
   if (!Graph) Graph = CreateGraph();
+  History.Restart(*Graph);
   if (loaded) SetFileName(name);
   else MessageById(sidReadError, nullptr, ErrorBoxFlags);
 }

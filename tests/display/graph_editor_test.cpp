@@ -71,11 +71,17 @@ const TEditCase EditCases[] = {
      {kbAltG, kbIns},
      "nodes 1, undirected; edges none; node weights 0; edge weights all 0; at A 230,235"},
 
-    // Leaving at once.
+    // Leaving at once. A graph left without a change is given back exactly
+    // as it came, without the positions and the adjacency the editor made
+    // for it, so that saving it writes the same file and the document is
+    // not changed.
     {"EscAtOnceLeavesAnEmptyGraphEmpty", {}, {},
-     "nodes 0, undirected; edges none; no node weights; no edge weights; at nothing"},
-    {"NodesFromAFileWithoutPositionsGoOnTheCircleWithoutEdges", {.Nodes = 3, .Adjacency = false}, {},
-     "nodes 3, undirected; edges none; no node weights; no edge weights; at A 125,417 B 125,53 C 441,235"},
+     "nodes 0, undirected; edges none; no node weights; no edge weights; no positions"},
+    {"NodesFromAFileWithoutPositionsGoOnTheCircleWithoutEdges", {.Nodes = 3, .Adjacency = false}, {kbAltI},
+     "nodes 3, directed; edges none; no node weights; no edge weights; at A 125,417 B 125,53 C 441,235"},
+    {"AGraphFromAFileLeftWithoutAChangeComesBackAsItCame", {.Nodes = 3, .Adjacency = false},
+     {kbIns, kbDel, kbAltI, kbAltI},
+     "nodes 3, undirected; no adjacency; no node weights; no edge weights; no positions"},
     {"KeysWithoutACommandAreIgnored", {.Nodes = 3, .Positions = Row3}, {'Q', '5', kbF1, kbAltX, kbCtrlEnd}, Row3Alone},
 
     // Edges.
@@ -110,7 +116,7 @@ const TEditCase EditCases[] = {
     {"EscInTheNumberBoxKeepsTheWeight", {.Nodes = 3, .NodeWeights = {4, 5, 6}, .Positions = Row3}, {'C', '9', kbEsc},
      "nodes 3, undirected; edges none; node weights 4 5 6; no edge weights; at A 100,100 B 200,100 C 300,100"},
     {"CWithoutNodesDoesNothing", {}, {'C', '5', kbEnter},
-     "nodes 0, undirected; edges none; no node weights; no edge weights; at nothing"},
+     "nodes 0, undirected; edges none; no node weights; no edge weights; no positions"},
     {"EWithoutAnEdgeFromTheStartDoesNothing", {.Nodes = 2, .Directed = true, .Edges = "BA", .Positions = Row2},
      {'S', kbTab, 'E', '5', kbEnter},
      "nodes 2, directed; edges BA; no node weights; no edge weights; at A 100,100 B 200,100"},
@@ -207,7 +213,7 @@ const TEditCase EditCases[] = {
 
     // The picture.
     {"TheHelpPanelListsTheKeysInItsFrame", {}, {},
-     "nodes 0, undirected; edges none; no node weights; no edge weights; at nothing",
+     "nodes 0, undirected; edges none; no node weights; no edge weights; no positions",
      {{0, 0, 15}, {169, 479, 15}, {169, 200, 15}, {170, 200, 0}, {171, 0, 15}, {639, 479, 15}, {172, 200, 0}},
      {{{5, 10}, "     V O R N A ", 15},
       {{5, 43}, " Keys of the editor", 15},
@@ -215,11 +221,11 @@ const TEditCase EditCases[] = {
       {{5, 318}, "       (purple)", 15},
       {{5, 450}, "Esc : exit editor", 15}}},
     {"TheCursorIsAWhiteCrossDrawnInXor", {}, {},
-     "nodes 0, undirected; edges none; no node weights; no edge weights; at nothing",
+     "nodes 0, undirected; edges none; no node weights; no edge weights; no positions",
      {{400, 234, 15}, {410, 244, 15}, {400, 244, 15}, {410, 234, 15}, {403, 237, 15}, {405, 239, 0},
       {405, 234, 0}, {399, 233, 0}}},
     {"AMovedCursorLeavesNothingBehind", {}, {kbRight},
-     "nodes 0, undirected; edges none; no node weights; no edge weights; at nothing",
+     "nodes 0, undirected; edges none; no node weights; no edge weights; no positions",
      {{401, 234, 15}, {411, 244, 15}, {400, 234, 0}, {400, 244, 0}}},
     {"TheStartIsMagentaTheCurrentRedAndTheEdgeBetweenThemRed", {.Nodes = 2, .Edges = "AB", .Positions = Row2},
      {'S', kbTab},
@@ -276,15 +282,21 @@ TEST(EditorDelete, RenumbersEveryBlock) {
 }
 
 // A weight stored for a pair without an edge, as a file may hold, is gone
-// when the editor ends.
+// when the editor ends after a change (Alt+I here); a graph left without a
+// change is given back as it came.
 TEST(EditCommand, AfterTheEditorNoPairWithoutAnEdgeKeepsAWeight) {
-  auto graph = MakeLetterGraph({.Nodes = 2, .EdgeWeights = true, .Positions = Row2});
-  graph->EdgeWeights->At(NodeOf('A'), NodeOf('B')) = 4;
-  graph->EdgeWeights->At(NodeOf('B'), NodeOf('A')) = 4;
-  TScriptedScreen screen;
-  ASSERT_TRUE(RunEditor(*graph, screen));
-  EXPECT_EQ(RecordText(*graph),
-            "nodes 2, undirected; edges none; no node weights; edge weights all 0; at A 100,100 B 200,100");
+  for (const bool changed : {true, false}) {
+    auto graph = MakeLetterGraph({.Nodes = 2, .EdgeWeights = true, .Positions = Row2});
+    graph->EdgeWeights->At(NodeOf('A'), NodeOf('B')) = 4;
+    graph->EdgeWeights->At(NodeOf('B'), NodeOf('A')) = 4;
+    TScriptedScreen screen;
+    if (changed) screen.Keys({kbAltI});
+    ASSERT_TRUE(RunEditor(*graph, screen));
+    EXPECT_EQ(RecordText(*graph), changed ? "nodes 2, directed; edges none; no node weights; edge weights all 0; "
+                                            "at A 100,100 B 200,100"
+                                          : "nodes 2, undirected; edges none; no node weights; edge weights "
+                                            "AB=4 BA=4; at A 100,100 B 200,100");
+  }
 }
 
 TEST(EditCommand, ClearsTheResultsEvenWhenNothingChanged) {

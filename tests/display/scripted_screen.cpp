@@ -14,6 +14,7 @@ class TBorrowedScreen : public TPresenter {
   }
   void Leave() override { Screen.Memory.Leave(); }
   void ReportMotion(bool on) override { Screen.Memory.ReportMotion(on); }
+  void SetStopKeyAsKey(bool on) override { Screen.Memory.SetStopKeyAsKey(on); }
 
  protected:
   std::optional<TScreenEvent> PollEvent() override {
@@ -48,4 +49,9 @@ TScriptedGraphics::~TScriptedGraphics() {
 bool RunEditor(TGraph& graph, TScriptedScreen& screen) {
   TScriptedGraphics graphics(screen);
   return EditCommand(graph);
+}
+
+bool RunEditor(TGraph& graph, TScriptedScreen& screen, TEditHistory& history) {
+  TScriptedGraphics graphics(screen);
+  return EditCommand(graph, history);
 }

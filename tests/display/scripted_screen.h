@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bgi/framebuffer.h"
+#include "display/edit_history.h"
 #include "graph/graph.h"
 #include "present/memory_presenter.h"
 #include "term/keys.h"
@@ -42,6 +43,7 @@ class TScriptedGraphics {
   TScriptedGraphics& operator=(const TScriptedGraphics&) = delete;
 };
 
-// The Edit command on the graph over the scripted screen; false when
-// graphics could not start.
+// The Edit command on the graph over the scripted screen, with a history of
+// its own or the one given; false when graphics could not start.
 bool RunEditor(TGraph& graph, TScriptedScreen& screen);
+bool RunEditor(TGraph& graph, TScriptedScreen& screen, TEditHistory& history);

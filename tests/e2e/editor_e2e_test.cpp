@@ -123,9 +123,15 @@ TEST_F(EditorInTmux, ANewUserDrawsAWeightedTriangle) {
     EXPECT_NE(report.Out.find(line), std::string::npos) << line << " in\n" << report.Out;
 }
 
-TEST_F(EditorInTmux, AnEditedGraphCountsAsChangedEvenWithoutAChange) {
+// The graph counts as changed while it differs from the one made new: a
+// node inserted asks "Save current graph?" at Exit, and once undone in the
+// editor it asks no more (leaving the editor used to count as a change in
+// itself).
+TEST_F(EditorInTmux, AnEditedGraphCountsAsChangedUntilTheChangeIsUndone) {
   Session.Keys({"F4"});
   ASSERT_TRUE(Session.WaitFor("GRAPH"));
+  Session.Keys({"IC"});
+  ASSERT_TRUE(Session.WaitFor("A"));
   Session.Keys({"Escape"});
   ASSERT_TRUE(Session.WaitFor(DesktopStatus));
   Session.Keys({"M-x"});
@@ -133,8 +139,11 @@ TEST_F(EditorInTmux, AnEditedGraphCountsAsChangedEvenWithoutAChange) {
   Session.Keys({"Escape"});
   ASSERT_TRUE(Session.WaitGone("Save current graph?"));
   EXPECT_TRUE(Session.WaitFor(DesktopStatus)) << "Cancel keeps the program running";
+  Session.Keys({"F4"});
+  ASSERT_TRUE(Session.WaitFor("GRAPH"));
+  Session.Keys({"C-z", "Escape"});
+  ASSERT_TRUE(Session.WaitFor(DesktopStatus));
   Session.Keys({"M-x"});
-  ASSERT_TRUE(Session.WaitFor("Save current graph?"));
-  Session.Keys({"n"});
   EXPECT_TRUE(Session.WaitGone("Graph:"));
+  EXPECT_EQ(Session.Capture().find("Save current graph?"), std::string::npos);
 }

@@ -211,6 +211,19 @@ TEST(EventReader, KeysAndTheMouseComeInTheOrderSent) {
   EXPECT_FALSE(reader.EventWaiting());
 }
 
+// A key says whether Shift was held where the terminal tells: kitty's
+// keyboard protocol sends Ctrl+Shift+Z apart from Ctrl+Z, a plain control
+// byte cannot.
+TEST(EventReader, KeysCarryShiftWhereTheTerminalTellsIt) {
+  TMemoryTerminal terminal;
+  terminal.FeedBytes("\x1b[122;6u\x1b[122;5u\x1a\x1b[Z");
+  TReaderScreen reader(terminal);
+  EXPECT_EQ(reader.ReadEvent(), TScreenEvent::OfKey({false, 0x1A, true}));
+  EXPECT_EQ(reader.ReadEvent(), TScreenEvent::OfKey({false, 0x1A, false}));
+  EXPECT_EQ(reader.ReadEvent(), TScreenEvent::OfKey({false, 0x1A, false}));
+  EXPECT_EQ(reader.ReadEvent(), TScreenEvent::OfKey({true, 15, true})) << "Shift+Tab";
+}
+
 // A key that KeyPressed saw behind mouse events is the next event too; the
 // mouse events before it are gone.
 TEST(EventReader, KeyPressedPassesTheMouseOverAndKeepsTheKeyForReadEvent) {

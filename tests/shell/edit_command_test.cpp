@@ -1,13 +1,16 @@
 // The Edit command in the application: F4 edits the current graph on the
 // graphics screen, the desktop comes back as it was, and the document counts
-// as changed after every run; when graphics cannot start, a message says so
-// and nothing changes.
+// as changed when its graph does; when graphics cannot start, a message says
+// so and nothing changes.
 #include "bgi/graphics.h"
 #include "shell_test_app.h"
 
 namespace {
 
-TEST(EditCommand, EscAtOnceStillMarksTheDocumentChanged) {
+// The document counts as changed only while its graph differs from the one
+// last opened, saved or made new, so leaving the editor at once leaves it
+// unchanged (every run of the editor used to mark it).
+TEST(EditCommand, EscAtOnceLeavesTheDocumentUnchanged) {
   TMemoryTerminal term;
   TShellTestApp app(term);
   std::string desktop;
@@ -18,8 +21,9 @@ TEST(EditCommand, EscAtOnceStillMarksTheDocumentChanged) {
                 app.Key(kbEsc);  // read by the editor, not the desktop
               },
               [&] { EXPECT_EQ(Screen(term), desktop); }});
-  EXPECT_TRUE(app.Modified);
+  EXPECT_FALSE(app.Modified);
   EXPECT_EQ(app.Graph->NodeCount, 0);
+  EXPECT_FALSE(app.Graph->Adjacency || app.Graph->NodeX) << "the new graph as it was";
 }
 
 TEST(EditCommand, KeysChangeTheCurrentGraph) {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include "pty_pair.h"
+#include "term/keys.h"
 #include "term/linux_terminal.h"
 
 namespace {
@@ -96,6 +97,45 @@ TEST(TerminalStopSignal, StopHandsBackAndContinueRedraws) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 42) << status;
   EXPECT_TRUE(pty.WaitFor("\x1b[?1049h", stopped));
+}
+
+// Asked for as a key, Ctrl+Z is read as one; asked no more, it stops the
+// program again.
+TEST(TerminalStopSignal, CtrlZIsAKeyWhileAskedForAsOne) {
+  TPtyPair pty;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setpgid(0, 0);
+    auto terminal = TLinuxTerminal::Open(OnPty(pty));
+    if (!terminal) _exit(90);
+    terminal->SetStopKeyAsKey(true);
+    terminal->WriteRaw("READY");
+    for (;;) {
+      auto event = terminal->ReadInput(-1);
+      if (!event || event->Kind != TInputKind::Key) continue;
+      if (event->KeyCode != kbCtrlZ) _exit(91);
+      terminal->SetStopKeyAsKey(false);
+      terminal->WriteRaw("TAKEN");
+      auto next = terminal->ReadInput(-1);
+      _exit(next ? 92 : 93);  // the stop comes before anything is read
+    }
+  }
+  // The child goes at the end whatever it did.
+  struct TReaper {
+    pid_t Child;
+    ~TReaper() {
+      kill(Child, SIGKILL);
+      waitpid(Child, nullptr, 0);
+    }
+  } reaper{child};
+  ASSERT_TRUE(pty.WaitFor("READY"));
+  pty.Send("\x1a");
+  ASSERT_TRUE(pty.WaitFor("TAKEN"));
+  pty.Send("\x1a");
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+  EXPECT_TRUE(WIFSTOPPED(status)) << status;
 }
 
 // With mouse reports in pixels asked for (the graphics screen shown) the

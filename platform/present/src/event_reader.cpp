@@ -4,10 +4,11 @@
 
 namespace {
 
-TScreenKey KeyOf(uint16_t keyCode) {
+TScreenKey KeyOf(uint16_t keyCode, uint8_t shiftState = 0) {
   const uint8_t ch = KeyCharCode(keyCode);
-  if (ch == 0) return {true, KeyScanCode(keyCode)};
-  return {false, ch};
+  const bool shift = (shiftState & (ShiftLeft | ShiftRight)) != 0;
+  if (ch == 0) return {true, KeyScanCode(keyCode), shift};
+  return {false, ch, shift};
 }
 
 TMouseButton ButtonOf(uint8_t bit, bool reverse) {
@@ -56,7 +57,7 @@ std::optional<TScreenEvent> TEventReader::Take(const TInputEvent& event) {
   }
   if (event.Kind == TInputKind::Key) {
     if (event.KeyCode == kbNoKey) return std::nullopt;
-    return TScreenEvent::OfKey(KeyOf(event.KeyCode));
+    return TScreenEvent::OfKey(KeyOf(event.KeyCode, event.ShiftState));
   }
   const std::optional<TMouseAction> action = ActionOf(event);
   if (!action) return std::nullopt;

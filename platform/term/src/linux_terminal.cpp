@@ -263,9 +263,10 @@ bool TLinuxTerminal::InputWaiting() const {
 }
 
 // Ctrl+Z stops the program as it does in the shell (raw mode keeps the tty
-// from sending the signal itself), when the program handles the signals.
+// from sending the signal itself), when the program handles the signals
+// and has not asked for it as a key.
 bool TLinuxTerminal::IsStopKey(const TInputEvent& event) const {
-  return Handlers && event.Kind == TInputKind::Key && event.KeyCode == kbCtrlZ;
+  return Handlers && !StopKeyAsKey && event.Kind == TInputKind::Key && event.KeyCode == kbCtrlZ;
 }
 
 // Reads what the terminal sent; a terminal that is gone ends the program as

@@ -22,6 +22,7 @@ class TMemoryPresenter : public TPresenter {
   void Present(TFrameBuffer& frame) override;
   void Leave() override;
   void ReportMotion(bool on) override { Inner.ReportMotion(on); }
+  void SetStopKeyAsKey(bool on) override { Inner.SetStopKeyAsKey(on); }
 
   // Scripted input, read in the order given. Bytes are decoded as they are
   // fed, with the terminal's modes as they stand then.

@@ -28,6 +28,10 @@ class TPresenter {
   // screen has no mouse.
   virtual void ReportMotion(bool /*on*/) {}
 
+  // While on, Ctrl+Z is read as a key, as the editor takes it, instead of
+  // stopping the program; off by default.
+  virtual void SetStopKeyAsKey(bool /*on*/) {}
+
   // True when ReadEvent would return at once; never waits.
   bool EventWaiting();
   // The event ReadEvent would return at once, left for it; nothing when

@@ -9,10 +9,12 @@
 #include "bgi/framebuffer.h"
 
 // One whole key as ReadKey gives it: a character, or an extended key's
-// scan code.
+// scan code; and whether Shift was held, where the terminal tells (the
+// kitty keyboard protocol tells Ctrl+Shift+Z from Ctrl+Z).
 struct TScreenKey {
   bool Extended = false;  // an extended key: Code is its scan code
   uint8_t Code = 0;       // else the character
+  bool Shift = false;
   bool operator==(const TScreenKey&) const = default;
 };
 

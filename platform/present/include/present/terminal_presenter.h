@@ -26,6 +26,7 @@ class TTerminalPresenter : public TPresenter {
   void Present(TFrameBuffer& frame) override;
   void Leave() override;
   void ReportMotion(bool on) override;
+  void SetStopKeyAsKey(bool on) override { Terminal.SetStopKeyAsKey(on); }
 
   // The bytes of the last write, and how many writes went out.
   const std::string& LastWrite() const { return Bytes; }

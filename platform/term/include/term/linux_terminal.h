@@ -49,6 +49,7 @@ class TLinuxTerminal : public TTerminal {
   void SetRestoreExtra(std::string_view bytes) override;
   void SetPixelMouse(bool on) override;
   void SetMotionMouse(bool on) override;
+  void SetStopKeyAsKey(bool on) override { StopKeyAsKey = on; }
   const TTerminalReplies& Replies() const override { return Decoder.Replies(); }
   std::optional<TPixelExtent> WindowPixels() const override;
   const TGlyphSet& Glyphs() const override { return Encoder.Glyphs(); }
@@ -78,6 +79,7 @@ class TLinuxTerminal : public TTerminal {
   bool Claimed = false;
   bool Handlers = false;
   bool Kitty = false;
+  bool StopKeyAsKey = false;
   std::string EscPrefixSetup;    // asks for Alt as an Esc prefix, where that must be asked
   std::string EscPrefixRestore;  // gives the terminal's own setting back
   TPixelMouseMode PixelMouse;

@@ -33,6 +33,8 @@ class TMemoryTerminal : public TTerminal {
   // before say that the terminal has them.
   void SetPixelMouse(bool on) override;
   void SetMotionMouse(bool on) override { MotionMouse = on; }
+  // Recorded only: Ctrl+Z never stops a terminal in memory.
+  void SetStopKeyAsKey(bool on) override { StopKeyTaken = on; }
   // The replies among the bytes fed so far.
   const TTerminalReplies& Replies() const override { return Decoder.Replies(); }
   const TGlyphSet& Glyphs() const override { return Encoder.Glyphs(); }
@@ -75,6 +77,8 @@ class TMemoryTerminal : public TTerminal {
   bool PixelMouseAsked() const { return PixelMouse; }
   // Whether motion without a button is asked for now.
   bool MotionMouseAsked() const { return MotionMouse; }
+  // Whether Ctrl+Z is asked for as a key now.
+  bool StopKeyAsKey() const { return StopKeyTaken; }
 
  private:
   void FlushDecoder();
@@ -95,4 +99,5 @@ class TMemoryTerminal : public TTerminal {
   bool IsSuspended = false;
   bool PixelMouse = false;
   bool MotionMouse = false;
+  bool StopKeyTaken = false;
 };

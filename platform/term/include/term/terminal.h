@@ -48,6 +48,10 @@ class TTerminal {
   // protocol left on the screen.
   virtual void SetRestoreExtra(std::string_view /*bytes*/) {}
 
+  // While on, Ctrl+Z is read as a key instead of stopping the program as
+  // it does in the shell; off by default.
+  virtual void SetStopKeyAsKey(bool /*on*/) {}
+
   // Mouse reports in the terminal's own pixels (TInputEvent::Pixel) while
   // on, where the terminal has them; in cells elsewhere and while off. The
   // graphics screen has them on while it is shown.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "graph/graph.h"
+#include "graph/graph_input.h"
 
 // Adds a node at `at` with no edges and weight 0; false with 26 nodes.
 // Adjacency must be present, as must NodeX and NodeY.
@@ -40,6 +41,20 @@ void PlaceOnSides(TGraph& graph, int split);
 // higher direction on both); undirected becomes directed unchanged.
 void ToggleDirected(TGraph& graph);
 
+// When editing starts: the blocks every key relies on. An adjacency made
+// for a graph from a file without one starts with no edges; nodes from a
+// file without positions go on the circle, as View shows them. False when
+// memory ran out.
+bool PrepareEditing(TGraph& graph);
+
 // When editing ends: no weight where there is no edge, and no weight blocks
 // in a graph without nodes.
 void FinishEditing(TGraph& graph);
+
+// The record as the editor leaves it. When, finished, it is what `entered`
+// (the record as the editor found it) gives prepared and finished, nothing
+// was changed, and it becomes `entered` again exactly, every block present
+// or absent as it was; the same for `saved` (the document as last opened,
+// saved or made new, when there is one), to which undoing led back.
+// Otherwise it stays finished. `entered` may be null (memory ran out).
+void LeaveEditing(TGraph& graph, const TGraphInput* entered, const TGraphInput* saved);

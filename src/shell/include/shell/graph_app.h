@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "display/edit_history.h"
 #include "display/show_results.h"
 #include "graph/graph.h"
 #include "present/presenter_choice.h"
@@ -86,11 +87,18 @@ public:
 
   std::unique_ptr<TGraph> Graph;
   std::unique_ptr<std::string> FileName;
+  // The graph differs from the one last opened, saved or made new.
   bool Modified = false;
+  // The editor's undo and redo steps of this document, and the graph as it
+  // was last opened, saved or made new; New and Open start it anew.
+  TEditHistory History;
   TShowOptions ShowOptions;  // the Show dialog's choices, kept for the run
   TGraphNameView* NameView = nullptr;
 
 private:
+  // View and Show: a graph without positions is placed on the circle, which
+  // changes nothing the user made, so a clean document stays clean.
+  void ShowWithoutChange();
   void InsertNameView();
   void StartGraphics();
   std::unique_ptr<TPresenter> OpenGraphicsScreen();
