@@ -75,8 +75,12 @@ void EditGraph(TGraph& graph, TEditHistory& history) {
     const TScreenEvent event = ReadScreenEvent(*screen);
     DrawCursor(editor.Cursor);
     if (event.IsKey() && !event.Key.Extended && event.Key.Code == Esc) break;
-    if (event.IsKey()) HandleEditorKey(editor, event.Key);
-    else HandleEditorMouse(editor, event.Mouse);
+    if (event.IsKey()) {
+      EndDrag(editor);
+      HandleEditorKey(editor, event.Key);
+    } else {
+      HandleEditorMouse(editor, event.Mouse);
+    }
   }
   screen->ReportMotion(false);
   EndAllSteps(editor);

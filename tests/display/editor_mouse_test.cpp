@@ -17,54 +17,16 @@
 
 #include "display/drawing_area.h"
 #include "display/graphics_mode.h"
-#include "present/kitty_encoder.h"
-#include "present/sixel_encoder.h"
 #include "record_text.h"
+#include "mouse_script.h"
 #include "scripted_screen.h"
 #include "test_support/letter_graph.h"
 #include "test_support/test_names.h"
 
 namespace {
 
-using TEncoderMaker = std::function<std::unique_ptr<TFrameEncoder>()>;
-const TEncoderMaker Kitty = [] { return std::make_unique<TKittyEncoder>(); };
-const TEncoderMaker Sixel = [] { return std::make_unique<TSixelEncoder>(); };
-const TEncoderMaker Blocks = [] { return std::make_unique<TBlocksEncoder>(); };
-
 // What xterm and kitty answer when asked whether they have pixel reports.
 constexpr const char* HasPixelReports = "\x1b[?1016;2$y";
-
-// One step of a script: bytes as the terminal sends them, or a key.
-struct TStep {
-  std::string Bytes;
-  TKeyCode Key = 0;
-};
-TStep Sent(std::string bytes) { return {std::move(bytes), 0}; }
-TStep Typed(TKeyCode key) { return {{}, key}; }
-
-// A left click: the press and the release of the report given as
-// "\x1b[<0;X;Y", which is completed.
-TStep Click(const std::string& report) { return Sent(report + "M" + report + "m"); }
-
-// The screen of a placement, its replies fed before the editor shows the
-// picture (which asks for pixel reports where the replies say the terminal
-// has them) and the script fed once it is shown, so that the reports are
-// read as the terminal then sends them.
-struct TMouseScreen {
-  TMouseScreen(const TEncoderMaker& encoder, TTermSize size, const std::string& replies,
-               const std::vector<TStep>& script, TMouseSettings mouse = {})
-      : Screen(true, encoder(), size, std::move(mouse)) {
-    Screen.Memory.FeedBytes(replies);
-    Screen.BeforeRead = [this, script](int reads) {
-      if (reads != 0) return;
-      for (const TStep& step : script) {
-        if (step.Key != 0) Screen.Memory.PushKey(step.Key);
-        else Screen.Memory.FeedBytes(step.Bytes);
-      }
-    };
-  }
-  TScriptedScreen Screen;
-};
 
 // Where a placement's reports land.
 struct TPlacement {
@@ -149,14 +111,36 @@ TEST_P(MouseOnEachPlacement, MovesTheCursorAndChoosesTheNode) {
   EXPECT_EQ(pictures[5].At(475, 193), 4) << "B still current";
 }
 
-INSTANTIATE_TEST_SUITE_P(Placements, MouseOnEachPlacement, testing::ValuesIn(Placements), TPrintedName());
+// A drag: the motion report with the left button held (32 for 35).
+std::string DragTo(const char* motion) { return std::string("\x1b[<32") + (motion + 5); }
 
-// Blocks on 80 x 25: a cell's middle at column c, row r is screen pixel
-// (8c + 4, (16r + 8) * 6 / 5); the report names column c + 1, row r + 1.
-std::string CellReport(int button, int column, int row, char final) {
-  return "\x1b[<" + std::to_string(button) + ";" + std::to_string(column + 1) + ";" +
-         std::to_string(row + 1) + final;
+// A graph drawn with the mouse: a double click on the empty area puts C
+// there, a right click on B joins C to B (C the edge start, B current), and
+// B dragged to where the motion went moves it there.
+TEST_P(MouseOnEachPlacement, DrawsNodesAndEdgesAndDragsANode) {
+  const TPlacement& c = GetParam();
+  auto graph = MakeLetterGraph({.Nodes = 2, .Positions = AAndB});
+  const std::string onB = c.OnB;
+  TMouseScreen mouse(c.Encoder, c.Size, c.Replies,
+                     {Click(c.Empty), Click(c.Empty), Sent("\x1b[<2" + onB.substr(4) + "M"),
+                      Sent("\x1b[<2" + onB.substr(4) + "m"), Sent(onB + "M"), Sent(DragTo(c.Motion)),
+                      Sent(DragTo(c.Motion) + "\x1b[<0;1;1m")},
+                     PressesAt({1000, 1100, 2000, 3000}));
+  ASSERT_TRUE(RunEditor(*graph, mouse.Screen));
+  const auto at = [](TAreaPoint p) { return std::to_string(p.X) + "," + std::to_string(p.Y); };
+  EXPECT_EQ(RecordText(*graph), "nodes 3, undirected; edges BC CB; no node weights; no edge weights; at A 100,100 B " +
+                                    at(c.MovedTo) + " C " + at(c.EmptyAt));
+  // The last picture, before the script's end: B current (red) where it
+  // was dragged, C the edge start (magenta), A as any node.
+  const TFrameBuffer& last = mouse.Screen.Pictures.back();
+  const TPixelPoint b = ScreenPixelOf(c.MovedTo), cNode = ScreenPixelOf(c.EmptyAt);
+  EXPECT_EQ(last.At(b.X + 2, b.Y + 1), 4) << "B red at its new place, off the cursor's diagonals";
+  EXPECT_EQ(last.At(cNode.X + 2, cNode.Y + 1), 5) << "C magenta";
+  EXPECT_EQ(last.At(275, 104), 7) << "A grey";
+  EXPECT_EQ(last.At(475, 193), 0) << "nothing left where B was";
 }
+
+INSTANTIATE_TEST_SUITE_P(Placements, MouseOnEachPlacement, testing::ValuesIn(Placements), TPrintedName());
 
 // Motion with the follow key on drags the current node along, as the
 // cursor keys do.
