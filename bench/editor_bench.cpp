@@ -2,7 +2,8 @@
 // weights, driven through the real editor loop and a real presenter over an
 // in-memory terminal: one key handled and its change presented per
 // iteration. A key that changes the graph (Space, setting and clearing one
-// edge) must stay under 2 ms; a cursor step must send at most 300 bytes by
+// edge; Ctrl+Z and Ctrl+Y undoing and redoing the full graph) must stay
+// under 2 ms; a cursor step must send at most 300 bytes by
 // kitty and sixel, and by blocks only the cells that changed. The
 // counters give the bytes (and, for blocks, the cells) sent per key.
 #include <benchmark/benchmark.h>
@@ -129,6 +130,11 @@ void BM_EditorCursorKeyKitty480x336(benchmark::State& s) { EditorKeys<TKittyEnco
 void BM_EditorCursorKeySixel480x336(benchmark::State& s) { EditorKeys<TSixelEncoder>(s, SmallWindow, {}, RightLeft); }
 void BM_EditorCursorKeyKitty1280x960(benchmark::State& s) { EditorKeys<TKittyEncoder>(s, LargeWindow, {}, RightLeft); }
 void BM_EditorCursorKeySixel1280x960(benchmark::State& s) { EditorKeys<TSixelEncoder>(s, LargeWindow, {}, RightLeft); }
+// Every edge taken away and put back (Alt+U, Alt+T), then that step undone
+// and redone in turn, the whole graph drawn again each time.
+const std::vector<TKeyCode> NoEdgesThenFull = {kbAltU, kbAltT};
+const std::vector<TKeyCode> UndoRedo = {kbCtrlZ, kbCtrlY};
+void BM_EditorUndoKeyKitty(benchmark::State& s) { EditorKeys<TKittyEncoder>(s, PixelTerminal, NoEdgesThenFull, UndoRedo); }
 void BM_EditorCursorKeyBlocks(benchmark::State& s) { EditorKeys<TBlocksEncoder>(s, BlocksTerminal, ToTopLeft, FarRightLeft); }
 
 BENCHMARK(BM_EditorEdgeKeyKitty)->Unit(benchmark::kMicrosecond);
@@ -137,6 +143,7 @@ BENCHMARK(BM_EditorEdgeKeyBlocks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EditorCursorKeyKitty)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EditorCursorKeySixel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EditorCursorKeyBlocks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorUndoKeyKitty)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EditorEdgeKeyKitty480x336)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EditorEdgeKeySixel480x336)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EditorEdgeKeySixel1280x960)->Unit(benchmark::kMicrosecond);

@@ -13,14 +13,19 @@
 // the left, right or middle button, motion without a button, the wheel, a
 // double click, and a pause; each press on the picture is 100 ms after the
 // one before, after a pause 1000 ms, so that double clicks come and go as
-// the input says. The script's end gives Esc, so every run ends.
+// the input says. Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z are among the table's
+// keys. The script's end gives Esc, so every run ends.
 //
 // After each run the record must be sound: it saves and loads back to the
 // same bytes, every analysis and the report run on it (under the
-// sanitizers), and what the editor promises holds: no weight where there
-// is no edge, no weight blocks without nodes, and whatever invariants the
-// graph had on entry (0 and 1 in the adjacency without loops, symmetry
-// while undirected, weights within -9999..9999) it still has.
+// sanitizers), and, unless the editor gave it back as it came, what the
+// editor promises holds: no weight where there is no edge, no weight
+// blocks without nodes, and whatever invariants the graph had on entry (0
+// and 1 in the adjacency without loops, symmetry while undirected, weights
+// within -9999..9999) it still has. Then a second run of the editor undoes
+// every step of the document's history, which must give back the starting
+// record byte for byte as a file stores it (unless there were more steps
+// than the history keeps).
 #include <cstddef>
 #include <algorithm>
 #include <cstdint>
@@ -31,6 +36,7 @@
 #include <optional>
 #include <string>
 
+#include "display/edit_history.h"
 #include "display/graph_editor.h"
 #include "display/graphics_mode.h"
 #include "graph/graph_file.h"
@@ -40,11 +46,15 @@
 
 namespace {
 
+// Stands for Ctrl+Z with Shift held, as the kitty keyboard protocol tells it.
+constexpr TKeyCode CtrlShiftZ = 0xFFFF;
+
 constexpr TKeyCode EditorKeys[] = {
     kbTab,   kbEnter, kbSpace, 'C',      'E',       'F',        'S',     kbEsc,  kbUp,   kbDown,
     kbLeft,  kbRight, kbPgUp,  kbPgDn,   kbCtrlLeft, kbCtrlRight, kbCtrlHome, kbHome, kbEnd, kbShiftTab,
     kbIns,   kbDel,   kbAltU,  kbAltG,   kbAltT,    kbAltP,     kbAltH,  kbAltI, kbAltC, kbAltE,
     kbBack,  '-',     '0',     '1',      '5',       '9',        'c',     'e',    's',    'f',
+    kbCtrlZ, kbCtrlY, CtrlShiftZ,
 };
 constexpr size_t KeyTableSize = sizeof(EditorKeys) / sizeof(EditorKeys[0]);
 constexpr uint8_t ExtendedMark = 0xF0;
@@ -72,7 +82,8 @@ TMouseSettings TimedBy(const TPressTimes& times) {
 // chose, its presses timed as the input says.
 class TFuzzScreen : public TMemoryPresenter {
  public:
-  TFuzzScreen(bool presentEveryKey, bool encode, const TPressTimes& times)
+  TFuzzScreen(bool presentEveryKey, bool encode,
+              const TPressTimes& times = std::make_shared<std::deque<uint64_t>>())
       : TMemoryPresenter(std::make_unique<TBlocksEncoder>(), {}, TimedBy(times)),
         PresentEveryKey(presentEveryKey), Encode(encode) {}
   void Present(TFrameBuffer& frame) override {
@@ -90,6 +101,17 @@ class TFuzzScreen : public TMemoryPresenter {
   bool PresentEveryKey;
   bool Encode;
 };
+
+void PushKey(TMemoryPresenter& screen, TKeyCode key) {
+  if (key != CtrlShiftZ) {
+    screen.PushKey(key);
+    return;
+  }
+  TInputEvent event;
+  event.KeyCode = kbCtrlZ;
+  event.ShiftState = ShiftLeft | ShiftCtrl;
+  screen.PushEvent(event);
+}
 
 // One mouse event of the script at a cell of the 80 x 25 terminal, or a
 // little beyond it; the press times grow by 100 ms a press, by 1000 after
@@ -140,7 +162,7 @@ void PushKeys(TMemoryPresenter& screen, const TPressTimes& times, const uint8_t*
   TMouseScript mouse(screen, times);
   for (size_t i = 0; i < size; ++i) {
     const uint8_t byte = data[i];
-    if (byte < KeyTableSize) screen.PushKey(EditorKeys[byte]);
+    if (byte < KeyTableSize) PushKey(screen, EditorKeys[byte]);
     else if (byte >= ExtendedMark && i + 1 < size) screen.PushKey(MakeKeyCode(data[++i], 0));
     else if (byte >= MouseMark && byte < ExtendedMark && i + 2 < size) {
       mouse.Event(byte, data[i + 1], data[i + 2]);
@@ -203,19 +225,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const uint8_t* keys = data + 3 + fileSize;
   const size_t keyCount = size - 3 - fileSize;
+  const std::string start = EncodeGraphFile(*graph);
+  TEditHistory history;
+  history.Restart(*graph);
   SetGraphicsScreenOpener([&]() -> std::unique_ptr<TPresenter> {
     const auto times = std::make_shared<std::deque<uint64_t>>();
     auto screen = std::make_unique<TFuzzScreen>(presentEveryKey, encode, times);
     PushKeys(*screen, times, keys, keyCount);
     return screen;
   });
-  if (!EditCommand(*graph)) Broken("graphics did not start");
-  SetGraphicsScreenOpener(nullptr);
+  if (!EditCommand(*graph, history)) Broken("graphics did not start");
 
-  CheckPromises(*graph, before);
   const std::string saved = EncodeGraphFile(*graph);
+  if (saved != start) CheckPromises(*graph, before);
   std::unique_ptr<TGraph> loaded;
   if (!DecodeGraphFile(loaded, saved)) Broken("the edited graph, saved, does not load");
   CheckGraphFileBytes(reinterpret_cast<const uint8_t*>(saved.data()), saved.size());
+
+  const size_t steps = history.UndoCount();
+  SetGraphicsScreenOpener([&]() -> std::unique_ptr<TPresenter> {
+    auto screen = std::make_unique<TFuzzScreen>(presentEveryKey, encode);
+    for (size_t i = 0; i <= steps; ++i) screen->PushKey(kbCtrlZ);
+    screen->PushKey(kbEsc);
+    return screen;
+  });
+  if (!EditCommand(*graph, history)) Broken("graphics did not start");
+  SetGraphicsScreenOpener(nullptr);
+  if (history.UndoCount() != 0) Broken("a step is left to undo");
+  // Beyond the most steps kept the oldest are gone, and the start with them.
+  const bool whole = steps < TEditHistory::MaxSteps;
+  if (whole && EncodeGraphFile(*graph) != start) Broken("undoing every step did not give the starting record");
   return 0;
 }

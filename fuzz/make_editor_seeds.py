@@ -14,7 +14,8 @@ import sys
 KEYS = ["Tab", "Enter", "Space", "C", "E", "F", "S", "Esc", "Up", "Down",
         "Left", "Right", "PgUp", "PgDn", "CtrlLeft", "CtrlRight", "CtrlHome", "Home", "End", "ShiftTab",
         "Ins", "Del", "AltU", "AltG", "AltT", "AltP", "AltH", "AltI", "AltC", "AltE",
-        "Back", "-", "0", "1", "5", "9", "c", "e", "s", "f"]
+        "Back", "-", "0", "1", "5", "9", "c", "e", "s", "f",
+        "CtrlZ", "CtrlY", "CtrlShiftZ"]
 
 
 def keys(*names):
@@ -27,6 +28,10 @@ TRIANGLE = keys("Ins", "CtrlRight", "CtrlRight", "Ins", "PgUp", "PgUp", "Ins", "
 # Deleting, the two-column layout and the whole-graph keys on a loaded graph.
 RESHAPE = keys("Tab", "Tab", "S", "Del", "Enter", "Right", "Right", "Del", "AltP", "Tab", "AltP", "AltT",
                "AltI", "AltI", "AltH", "Home", "End", "ShiftTab", "AltC", "AltU", "AltE", "AltG", "Ins")
+
+# Undoing and redoing the triangle's steps, a follow among them.
+UNDO = TRIANGLE + keys("CtrlZ", "CtrlZ", "CtrlZ", "CtrlY", "End", "Enter", "Right", "Down", "CtrlZ",
+                       "CtrlShiftZ", "AltT", "CtrlZ", "Del", "CtrlZ", "CtrlZ", "CtrlY", "CtrlY")
 
 MOUSE = {"press": 0, "release": 1, "right": 2, "right_up": 3, "motion": 6, "drag": 7,
          "double": 11, "pause": 15}
@@ -49,6 +54,8 @@ MOUSE_TRIANGLE = mouse(("motion", 40, 12), ("double", 40, 12), ("pause", 0, 0), 
                        ("pause", 0, 0), ("double", 45, 8)) + keys("9", "Enter")
 
 SEEDS = {
+    "empty_undo": (b"", UNDO),
+    "weighted_undo": ("example_weighted.grf", UNDO),
     "empty_mouse_triangle": (b"", MOUSE_TRIANGLE),
     "weighted_mouse_triangle": ("example_weighted.grf", MOUSE_TRIANGLE),
     "empty_triangle": (b"", TRIANGLE),

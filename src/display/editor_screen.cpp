@@ -67,6 +67,7 @@ void DrawHelpPanel() {
   const int step = TextHeight("M") + HelpLineGap;
   for (int i = 0; i < HelpLineCount; ++i)
     if (*HelpLines()[i] != 0) OutTextXY(HelpLeft, HelpTop + i * step, HelpLines()[i]);
+  OutTextXY(HelpLeft, HelpTop + HelpLineCount * step, UndoHelpLine);
 }
 
 void DrawEditorFrame() {

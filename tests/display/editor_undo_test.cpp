@@ -18,24 +18,14 @@
 
 namespace {
 
-// Ctrl+Shift+Z as kitty's keyboard protocol sends it: z with Shift and Ctrl.
-constexpr TKeyCode CtrlShiftZ = 0xFFFF;
-
 struct TUndoCase {
   const char* Name;
   TLetterGraph Start;
-  std::vector<TKeyCode> Keys;  // CtrlShiftZ for the kitty sequence
+  std::vector<TKeyCode> Keys;
   const char* Record;
 };
 
 void PrintTo(const TUndoCase& c, std::ostream* os) { *os << c.Name; }
-
-void Push(TScriptedScreen& screen, const std::vector<TKeyCode>& keys) {
-  for (TKeyCode key : keys) {
-    if (key == CtrlShiftZ) screen.Memory.FeedBytes("\x1b[122;6u");
-    else screen.Memory.PushKey(key);
-  }
-}
 
 const std::vector<TAreaPoint> Row3 = {{100, 100}, {200, 100}, {300, 100}};
 constexpr const char* Row3Alone =
@@ -58,7 +48,7 @@ const TUndoCase UndoCases[] = {
     {"MoreUndoesThanStepsDoNothingMore", Row3Graph, {kbAltT, kbCtrlZ, kbCtrlZ, kbCtrlZ}, Row3Alone},
     {"CtrlYRedoesTheStepUndone", {}, {kbIns, kbRight, kbIns, kbCtrlZ, kbCtrlY},
      "nodes 2, undirected; edges none; no node weights; no edge weights; at A 230,235 B 231,235"},
-    {"CtrlShiftZRedoesToo", {}, {kbIns, kbRight, kbIns, kbCtrlZ, CtrlShiftZ},
+    {"CtrlShiftZRedoesToo", {}, {kbIns, kbRight, kbIns, kbCtrlZ, KittyCtrlShiftZ},
      "nodes 2, undirected; edges none; no node weights; no edge weights; at A 230,235 B 231,235"},
     {"RedoWithNothingUndoneDoesNothing", Row3Graph, {kbAltT, kbCtrlY, kbCtrlZ, kbCtrlY, kbCtrlY, kbCtrlZ}, Row3Alone},
     {"ANewStepAfterUndoDropsTheRedo", {}, {kbIns, kbCtrlZ, kbRight, kbIns, kbCtrlY},
@@ -117,12 +107,19 @@ TEST_P(EditorUndo, LeavesTheRecordExpected) {
   const TUndoCase& c = GetParam();
   auto graph = MakeLetterGraph(c.Start);
   TScriptedScreen screen;
-  Push(screen, c.Keys);
+  screen.Keys(c.Keys);
   ASSERT_TRUE(RunEditor(*graph, screen));
   EXPECT_EQ(RecordText(*graph), c.Record);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EditorUndo, testing::ValuesIn(UndoCases), TPrintedName());
+
+// One run of the editor over the keys, with the history given.
+void Edit(TGraph& graph, TEditHistory& history, const std::vector<TKeyCode>& keys) {
+  TScriptedScreen screen;
+  screen.Keys(keys);
+  ASSERT_TRUE(RunEditor(graph, screen, history));
+}
 
 // The history belongs to whoever keeps it: a later run of the editor
 // undoes and redoes the steps of an earlier one.
@@ -130,25 +127,13 @@ TEST(EditorHistory, OutlivesTheRunOfTheEditor) {
   auto graph = MakeLetterGraph(Row3Graph);
   TEditHistory history;
   history.Restart(*graph);
-  {
-    TScriptedScreen screen;
-    Push(screen, {kbAltT, kbTab, kbDel});
-    ASSERT_TRUE(RunEditor(*graph, screen, history));
-  }
+  Edit(*graph, history, {kbAltT, kbTab, kbDel});
   EXPECT_EQ(history.UndoCount(), 2u);
-  {
-    TScriptedScreen screen;
-    Push(screen, {kbCtrlZ});
-    ASSERT_TRUE(RunEditor(*graph, screen, history));
-  }
+  Edit(*graph, history, {kbCtrlZ});
   EXPECT_EQ(RecordText(*graph),
             "nodes 3, undirected; edges AB AC BA BC CA CB; no node weights; no edge weights; "
             "at A 100,100 B 200,100 C 300,100");
-  {
-    TScriptedScreen screen;
-    Push(screen, {kbCtrlZ, kbCtrlY, kbCtrlY});
-    ASSERT_TRUE(RunEditor(*graph, screen, history));
-  }
+  Edit(*graph, history, {kbCtrlZ, kbCtrlY, kbCtrlY});
   EXPECT_EQ(RecordText(*graph),
             "nodes 2, undirected; edges AB BA; no node weights; no edge weights; at A 100,100 B 300,100");
   EXPECT_EQ(history.UndoCount(), 2u);
@@ -159,12 +144,8 @@ TEST(EditorHistory, OutlivesTheRunOfTheEditor) {
 TEST(EditorHistory, EscEndsAFollowAsAStep) {
   auto graph = MakeLetterGraph(Row3Graph);
   TEditHistory history;
-  for (const std::vector<TKeyCode>& keys : {std::vector<TKeyCode>{kbAltI, kbEnd, kbEnter, kbRight, kbRight},
-                                             std::vector<TKeyCode>{kbCtrlZ}}) {
-    TScriptedScreen screen;
-    Push(screen, keys);
-    ASSERT_TRUE(RunEditor(*graph, screen, history));
-  }
+  Edit(*graph, history, {kbAltI, kbEnd, kbEnter, kbRight, kbRight});
+  Edit(*graph, history, {kbCtrlZ});
   EXPECT_EQ(RecordText(*graph),
             "nodes 3, directed; edges none; no node weights; no edge weights; at A 100,100 B 200,100 C 300,100");
 }
@@ -172,15 +153,9 @@ TEST(EditorHistory, EscEndsAFollowAsAStep) {
 TEST(EditorHistory, RestartForgetsTheSteps) {
   auto graph = MakeLetterGraph(Row3Graph);
   TEditHistory history;
-  {
-    TScriptedScreen screen;
-    Push(screen, {kbAltT});
-    ASSERT_TRUE(RunEditor(*graph, screen, history));
-  }
+  Edit(*graph, history, {kbAltT});
   history.Restart(*graph);
-  TScriptedScreen screen;
-  Push(screen, {kbCtrlZ});
-  ASSERT_TRUE(RunEditor(*graph, screen, history));
+  Edit(*graph, history, {kbCtrlZ});
   EXPECT_EQ(RecordText(*graph),
             "nodes 3, undirected; edges AB AC BA BC CA CB; no node weights; no edge weights; "
             "at A 100,100 B 200,100 C 300,100");
@@ -191,8 +166,8 @@ TEST(EditorHistory, KeepsTheLatestThousandSteps) {
   auto graph = MakeLetterGraph(Row3Graph);
   TEditHistory history;
   TScriptedScreen screen;
-  for (size_t i = 0; i < TEditHistory::MaxSteps + 5; ++i) Push(screen, {kbAltI});
-  Push(screen, std::vector<TKeyCode>(TEditHistory::MaxSteps + 5, kbCtrlZ));
+  for (size_t i = 0; i < TEditHistory::MaxSteps + 5; ++i) screen.Keys({kbAltI});
+  screen.Keys(std::vector<TKeyCode>(TEditHistory::MaxSteps + 5, kbCtrlZ));
   ASSERT_TRUE(RunEditor(*graph, screen, history));
   EXPECT_EQ(history.UndoCount(), 0u);
   EXPECT_EQ(history.RedoCount(), TEditHistory::MaxSteps);
@@ -207,7 +182,7 @@ TEST(EditorHistory, CtrlZIsAKeyOnlyWhileTheEditorRuns) {
   TScriptedScreen screen;
   std::vector<bool> taken;
   screen.BeforeRead = [&](int) { taken.push_back(screen.Memory.Term().StopKeyAsKey()); };
-  Push(screen, {kbIns, kbCtrlZ});
+  screen.Keys({kbIns, kbCtrlZ});
   EXPECT_FALSE(screen.Memory.Term().StopKeyAsKey());
   ASSERT_TRUE(RunEditor(*graph, screen));
   EXPECT_EQ(taken, (std::vector<bool>{true, true, true}));

@@ -15,6 +15,10 @@
 #include "present/memory_presenter.h"
 #include "term/keys.h"
 
+// Stands in a list of keys for Ctrl+Shift+Z, which only the kitty keyboard
+// protocol tells from Ctrl+Z, and is fed as kitty sends it.
+inline constexpr TKeyCode KittyCtrlShiftZ = 0xFFFF;
+
 struct TScriptedScreen {
   explicit TScriptedScreen(bool presentEveryKey = true,
                            std::unique_ptr<TFrameEncoder> encoder = std::make_unique<TBlocksEncoder>(),
@@ -22,7 +26,10 @@ struct TScriptedScreen {
       : Memory(std::move(encoder), size, std::move(mouse)), PresentEveryKey(presentEveryKey) {}
 
   void Keys(const std::vector<TKeyCode>& keys) {
-    for (TKeyCode key : keys) Memory.PushKey(key);
+    for (TKeyCode key : keys) {
+      if (key == KittyCtrlShiftZ) Memory.FeedBytes("\x1b[122;6u");
+      else Memory.PushKey(key);
+    }
   }
 
   TMemoryPresenter Memory;

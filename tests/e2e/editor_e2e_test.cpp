@@ -3,8 +3,9 @@
 // joined by edges with S and Space, a node weight and two edge weights typed
 // in the number box, Esc; F2 and a typed name; F9 and the report in its
 // window; F8 and the cheapest path; View; then the saved file checked with
-// the batch report. And the same drawn with the mouse, as a terminal sends
-// its SGR reports into the pane.
+// the batch report. Undo and redo by keys, and Ctrl+Z on the desktop still
+// suspending the program. And a triangle drawn with the mouse, as a
+// terminal sends its SGR reports into the pane.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +32,19 @@ protected:
   }
 
   void Repeat(const std::string& key, int times) { Session.Keys(std::vector<std::string>(times, key)); }
+
+  // F2 on the untitled graph, the name typed into the dialog: the path of
+  // the file saved, which the top row then shows.
+  std::string SaveUnder(const std::string& name) {
+    Session.Keys({"F2"});
+    EXPECT_TRUE(Session.WaitFor("Save File As"));
+    Session.Type(name);
+    Session.Keys({"Enter"});
+    EXPECT_TRUE(Session.WaitGone("Save File As"));
+    const std::string saved = (Session.Dir() / (name + ".grf")).string();
+    EXPECT_TRUE(Session.WaitFor("Graph: " + saved.substr(0, 33)));
+    return saved;
+  }
 
   // Types a weight into the number box, which shows the prompt and the number
   // as typed, then takes it.
@@ -73,13 +87,7 @@ TEST_F(EditorInTmux, ANewUserDrawsAWeightedTriangle) {
   Session.Keys({"Escape"});
   ASSERT_TRUE(Session.WaitFor(DesktopStatus));
 
-  Session.Keys({"F2"});
-  ASSERT_TRUE(Session.WaitFor("Save File As"));
-  Session.Type("triangle");
-  Session.Keys({"Enter"});
-  ASSERT_TRUE(Session.WaitGone("Save File As"));
-  const std::string saved = (Session.Dir() / "triangle.grf").string();
-  EXPECT_TRUE(Session.WaitFor("Graph: " + saved.substr(0, 33)));
+  const std::string saved = SaveUnder("triangle");
 
   Session.Keys({"F9"});
   ASSERT_TRUE(Session.WaitFor("Create Report"));
@@ -150,6 +158,47 @@ TEST_F(EditorInTmux, AnEditedGraphCountsAsChangedUntilTheChangeIsUndone) {
   EXPECT_EQ(Session.Capture().find("Save current graph?"), std::string::npos);
 }
 
+// Three nodes joined C-A and C-B, both edges undone with Ctrl+Z and the
+// first done again with Ctrl+Y; saved, the file holds the three nodes and
+// the one edge. Back on the desktop Ctrl+Z stops the program as in the
+// shell again.
+TEST_F(EditorInTmux, UndoAndRedoByKeysAndTheSavedFileHoldsTheResult) {
+  Session.Keys({"F4"});
+  ASSERT_TRUE(Session.WaitFor("GRAPH"));
+  Session.Keys({"IC"});
+  Repeat("C-Right", 5);
+  Session.Keys({"IC"});
+  Repeat("PPage", 5);
+  Session.Keys({"IC"});
+  Session.Type("s");
+  Session.Keys({"Tab", "Space", "Tab", "Space", "C-z", "C-z", "C-y", "Escape"});
+  ASSERT_TRUE(Session.WaitFor(DesktopStatus));
+
+  const std::string saved = SaveUnder("undone");
+
+  std::unique_ptr<TGraph> graph;
+  ASSERT_TRUE(ReadGraphFile(graph, saved));
+  ASSERT_EQ(graph->NodeCount, 3);
+  EXPECT_EQ(graph->Directed, 0);
+  ASSERT_TRUE(graph->Adjacency && graph->NodeX && graph->NodeY);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) {
+      const bool edge = (i == 1 && j == 3) || (i == 3 && j == 1);
+      EXPECT_EQ(graph->Adjacency->At(i, j), edge ? 1 : 0) << i << " to " << j;
+    }
+  EXPECT_FALSE(graph->NodeWeights || graph->EdgeWeights);
+  const std::vector<TAreaPoint> places = {{230, 235}, {330, 235}, {330, 135}};
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(NodePosition(*graph, i), places[static_cast<size_t>(i - 1)]) << i;
+
+  Session.Keys({"C-z"});
+  ASSERT_TRUE(Session.WaitFor("Stopped"));
+  Session.TypeLine("fg");
+  ASSERT_TRUE(Session.WaitFor(DesktopStatus));
+  Session.Keys({"M-x"});
+  EXPECT_TRUE(Session.WaitGone("Graph:"));
+  EXPECT_EQ(Session.Capture().find("Save current graph?"), std::string::npos) << "saved, so nothing to ask";
+}
+
 namespace {
 
 // Where a letter stands in the drawing area of the pane (right of the
@@ -206,16 +255,10 @@ TEST_F(EditorInTmux, ANewUserDrawsATriangleWithTheMouse) {
 
   Session.Keys({"Escape"});
   ASSERT_TRUE(Session.WaitFor(DesktopStatus));
-  Session.Keys({"F2"});
-  ASSERT_TRUE(Session.WaitFor("Save File As"));
-  Session.Type("mouse");
-  Session.Keys({"Enter"});
-  ASSERT_TRUE(Session.WaitGone("Save File As"));
-  const std::filesystem::path saved = Session.Dir() / "mouse.grf";
-  ASSERT_TRUE(Session.WaitFor("Graph: " + saved.string().substr(0, 33)));
+  const std::string saved = SaveUnder("mouse");
 
   std::unique_ptr<TGraph> graph;
-  ASSERT_TRUE(DecodeGraphFile(graph, ReadWholeFile(saved)));
+  ASSERT_TRUE(ReadGraphFile(graph, saved));
   ASSERT_EQ(graph->NodeCount, 3);
   EXPECT_FALSE(graph->Directed);
   EXPECT_EQ(NodePosition(*graph, 1), (TAreaPoint{149, 236}));

@@ -62,6 +62,7 @@ TEST_P(EditorPanelInTmux, ShownLinesStandWholeInTheirOrder) {
     const std::string text = Cp437TextToUtf8(line);
     lines.push_back(text.substr(0, text.find_last_not_of(' ') + 1));
   }
+  lines.push_back(UndoHelpLine);
   size_t next = 0;
   int shown = 0;
   for (const std::string& row : session.CaptureLines()) {
