@@ -190,20 +190,33 @@ const TMouseCase PixelCases[] = {
 // What xterm and kitty answer when asked whether they have pixel reports.
 constexpr const char* HasPixelReports = "\x1b[?1016;2$y";
 
+// A blank picture shown by a presenter on a terminal that told its cell
+// size and, where it has them, that it has pixel reports.
+struct TShownPicture {
+  TShownPicture(const TEncoderMaker& encoder, const TTerminalCase& terminal, bool pixelReports)
+      : Screen(encoder(), terminal.Size) {
+    Screen.FeedBytes(terminal.CellReply);
+    if (pixelReports) Screen.FeedBytes(HasPixelReports);
+    Screen.Present(Frame);
+  }
+  // The event of a report the terminal sends now.
+  TScreenEvent Read(const char* report) {
+    Screen.FeedBytes(report);
+    return Screen.ReadEvent();
+  }
+  TFrameBuffer Frame;  // lives as long as the presenter that shows it
+  TMemoryPresenter Screen;
+};
+
 class MouseOnThePicture : public testing::TestWithParam<TMouseCase> {};
 
 TEST_P(MouseOnThePicture, LandsOnThePixelUnderIt) {
   const TMouseCase& c = GetParam();
-  TMemoryPresenter screen(c.Encoder(), c.Terminal.Size);
-  screen.FeedBytes(c.Terminal.CellReply);
-  if (c.PixelReports) screen.FeedBytes(HasPixelReports);
-  TFrameBuffer frame;
-  screen.Present(frame);
-  EXPECT_TRUE(screen.Term().PixelMouseAsked()) << "asked for while the picture shows";
-  ASSERT_EQ(c.Encoder()->PicturePlace(GeometryOf(screen.Term())), c.Place)
+  TShownPicture shown(c.Encoder, c.Terminal, c.PixelReports);
+  EXPECT_TRUE(shown.Screen.Term().PixelMouseAsked()) << "asked for while the picture shows";
+  ASSERT_EQ(c.Encoder()->PicturePlace(GeometryOf(shown.Screen.Term())), c.Place)
       << "the picture stands elsewhere than worked out";
-  screen.FeedBytes(c.Report);
-  const TScreenEvent event = screen.ReadEvent();
+  const TScreenEvent event = shown.Read(c.Report);
   ASSERT_TRUE(event.IsPress());
   EXPECT_EQ(event.Mouse.Button, TMouseButton::Left);
   EXPECT_EQ(event.Mouse.Pixel, c.Expected);
@@ -254,13 +267,7 @@ class MouseCovers : public testing::TestWithParam<TCoverCase> {};
 
 TEST_P(MouseCovers, ThePixelsTheReportShows) {
   const TCoverCase& c = GetParam();
-  TMemoryPresenter screen(c.Encoder(), c.Terminal.Size);
-  screen.FeedBytes(c.Terminal.CellReply);
-  if (c.PixelReports) screen.FeedBytes(HasPixelReports);
-  TFrameBuffer frame;
-  screen.Present(frame);
-  screen.FeedBytes(c.Report);
-  const TScreenEvent event = screen.ReadEvent();
+  const TScreenEvent event = TShownPicture(c.Encoder, c.Terminal, c.PixelReports).Read(c.Report);
   ASSERT_TRUE(event.IsPress());
   EXPECT_EQ(event.Mouse.Covers, c.Expected);
   if (event.Mouse.Pixel) {
