@@ -70,8 +70,8 @@ void Press(TEditor& e, const TScreenMouse& mouse, TAreaPoint point) {
   else if (mouse.Button == TMouseButton::Right) RightPress(e, mouse, point);
 }
 
-// The dragged node stands where the mouse is. A drag whose step was ended
-// meanwhile (by Undo) is over.
+// The dragged node stands where the mouse is. A drag whose node is gone,
+// or whose step something else ended, is over.
 void Motion(TEditor& e, const TScreenMouse& mouse, TAreaPoint point) {
   e.Cursor = point;
   if (e.Dragged == 0 || mouse.Button != TMouseButton::Left) return;
