@@ -6,9 +6,15 @@
 // for the editor's own logic); then two bytes giving the length of the graph file
 // bytes that follow (little endian); every byte after them is a key: below
 // the table's size one of the keys the editor and its number box know,
-// 0xF0 and above an extended key whose scan code is the next byte, any
-// other byte that character; Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z are among the
-// table's keys. The script's end gives Esc, so every run ends.
+// 0xF0 and above an extended key whose scan code is the next byte, 0xE0 to
+// 0xEF a mouse event at the cell of the next two bytes (column and row,
+// beyond the picture too), any other byte that character. The mouse events
+// are SGR reports as a terminal sends them: a press, a release or motion of
+// the left, right or middle button, motion without a button, the wheel, a
+// double click, and a pause; each press on the picture is 100 ms after the
+// one before, after a pause 1000 ms, so that double clicks come and go as
+// the input says. Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z are among the table's
+// keys. The script's end gives Esc, so every run ends.
 //
 // After each run the record must be sound: it saves and loads back to the
 // same bytes, every analysis and the report run on it (under the
@@ -25,6 +31,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +58,7 @@ constexpr TKeyCode EditorKeys[] = {
 };
 constexpr size_t KeyTableSize = sizeof(EditorKeys) / sizeof(EditorKeys[0]);
 constexpr uint8_t ExtendedMark = 0xF0;
+constexpr uint8_t MouseMark = 0xE0;
 constexpr int16_t LargestWeight = 9999;
 
 [[noreturn]] void Broken(const char* property) {
@@ -58,11 +66,26 @@ constexpr int16_t LargestWeight = 9999;
   std::abort();
 }
 
+// The times of the presses on the picture, in turn, in milliseconds.
+using TPressTimes = std::shared_ptr<std::deque<uint64_t>>;
+
+TMouseSettings TimedBy(const TPressTimes& times) {
+  return {8 * 55, false, [times]() -> uint64_t {
+            if (times->empty()) return 0;
+            const uint64_t now = times->front();
+            times->pop_front();
+            return now;
+          }};
+}
+
 // A presenter that says whether keys wait, and shows pictures, as the input
-// chose.
+// chose, its presses timed as the input says.
 class TFuzzScreen : public TMemoryPresenter {
  public:
-  TFuzzScreen(bool presentEveryKey, bool encode) : PresentEveryKey(presentEveryKey), Encode(encode) {}
+  TFuzzScreen(bool presentEveryKey, bool encode,
+              const TPressTimes& times = std::make_shared<std::deque<uint64_t>>())
+      : TMemoryPresenter(std::make_unique<TBlocksEncoder>(), {}, TimedBy(times)),
+        PresentEveryKey(presentEveryKey), Encode(encode) {}
   void Present(TFrameBuffer& frame) override {
     if (Encode) TMemoryPresenter::Present(frame);
     else frame.TakeChanges();
@@ -90,12 +113,61 @@ void PushKey(TMemoryPresenter& screen, TKeyCode key) {
   screen.PushEvent(event);
 }
 
-void PushKeys(TMemoryPresenter& screen, const uint8_t* data, size_t size) {
+// One mouse event of the script at a cell of the 80 x 25 terminal, or a
+// little beyond it; the press times grow by 100 ms a press, by 1000 after
+// a pause.
+class TMouseScript {
+ public:
+  TMouseScript(TMemoryPresenter& screen, const TPressTimes& times) : Screen(screen), Times(times) {}
+
+  void Event(uint8_t kind, uint8_t column, uint8_t row) {
+    const std::string at = ";" + std::to_string(column % 90 + 1) + ";" + std::to_string(row % 28 + 1);
+    const auto report = [&](int button, char final) {
+      Screen.FeedBytes("\x1b[<" + std::to_string(button) + at + final);
+    };
+    const auto press = [&](int button) {
+      Now += 100;
+      Times->push_back(Now);
+      report(button, 'M');
+    };
+    switch (kind & 0x0F) {
+      case 0: press(0); break;          // left
+      case 1: report(0, 'm'); break;
+      case 2: press(2); break;          // right
+      case 3: report(2, 'm'); break;
+      case 4: press(1); break;          // middle
+      case 5: report(1, 'm'); break;
+      case 6: report(35, 'M'); break;   // motion without a button
+      case 7: report(32, 'M'); break;   // drag with the left button
+      case 8: report(34, 'M'); break;   // drag with the right button
+      case 9: report(64, 'M'); break;   // wheel up
+      case 10: report(65, 'M'); break;  // wheel down
+      case 11:                          // a double click of the left button
+        for (int click = 0; click < 2; ++click) {
+          press(0);
+          report(0, 'm');
+        }
+        break;
+      default: Now += 1000; break;      // a pause
+    }
+  }
+
+ private:
+  TMemoryPresenter& Screen;
+  TPressTimes Times;
+  uint64_t Now = 0;
+};
+
+void PushKeys(TMemoryPresenter& screen, const TPressTimes& times, const uint8_t* data, size_t size) {
+  TMouseScript mouse(screen, times);
   for (size_t i = 0; i < size; ++i) {
     const uint8_t byte = data[i];
     if (byte < KeyTableSize) PushKey(screen, EditorKeys[byte]);
     else if (byte >= ExtendedMark && i + 1 < size) screen.PushKey(MakeKeyCode(data[++i], 0));
-    else if (byte < ExtendedMark) screen.PushKey(byte);
+    else if (byte >= MouseMark && byte < ExtendedMark && i + 2 < size) {
+      mouse.Event(byte, data[i + 1], data[i + 2]);
+      i += 2;
+    } else if (byte < ExtendedMark) screen.PushKey(byte);
   }
 }
 
@@ -157,8 +229,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TEditHistory history;
   history.Restart(*graph);
   SetGraphicsScreenOpener([&]() -> std::unique_ptr<TPresenter> {
-    auto screen = std::make_unique<TFuzzScreen>(presentEveryKey, encode);
-    PushKeys(*screen, keys, keyCount);
+    const auto times = std::make_shared<std::deque<uint64_t>>();
+    auto screen = std::make_unique<TFuzzScreen>(presentEveryKey, encode, times);
+    PushKeys(*screen, times, keys, keyCount);
     return screen;
   });
   if (!EditCommand(*graph, history)) Broken("graphics did not start");

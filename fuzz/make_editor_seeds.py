@@ -4,7 +4,8 @@
 Each seed is a mode byte (every key shown or not, the blocks presenter or
 none), the length of a graph file, the file (one of the
 graph file fuzzer's seeds, or none) and keys as fuzz/fuzz_editor.cpp reads
-them: indexes into its key table, or characters.
+them: indexes into its key table, characters, or mouse events (a byte
+0xE0 to 0xEF and a cell's column and row).
 """
 import os
 import struct
@@ -32,9 +33,31 @@ RESHAPE = keys("Tab", "Tab", "S", "Del", "Enter", "Right", "Right", "Del", "AltP
 UNDO = TRIANGLE + keys("CtrlZ", "CtrlZ", "CtrlZ", "CtrlY", "End", "Enter", "Right", "Down", "CtrlZ",
                        "CtrlShiftZ", "AltT", "CtrlZ", "Del", "CtrlZ", "CtrlZ", "CtrlY", "CtrlY")
 
+MOUSE = {"press": 0, "release": 1, "right": 2, "right_up": 3, "motion": 6, "drag": 7,
+         "double": 11, "pause": 15}
+
+
+def mouse(*events):
+    """Events as (name, column, row), cells counted from 0."""
+    return b"".join(bytes([0xE0 + MOUSE[name], column, row]) for name, column, row in events)
+
+
+# A triangle drawn with the mouse: three double clicks make nodes, right
+# clicks join them, a drag moves one (past the picture too), and double
+# clicks on a node and on an edge's middle type their weights.
+MOUSE_TRIANGLE = mouse(("motion", 40, 12), ("double", 40, 12), ("pause", 0, 0), ("double", 60, 12),
+                       ("pause", 0, 0), ("double", 50, 5), ("pause", 0, 0), ("right", 40, 12),
+                       ("right_up", 40, 12), ("right", 60, 12), ("right_up", 60, 12),
+                       ("right", 50, 5), ("right_up", 50, 5), ("pause", 0, 0), ("press", 60, 12),
+                       ("drag", 62, 13), ("drag", 70, 15), ("drag", 85, 26), ("release", 70, 15),
+                       ("pause", 0, 0), ("double", 70, 15)) + keys("5", "Enter") + mouse(
+                       ("pause", 0, 0), ("double", 45, 8)) + keys("9", "Enter")
+
 SEEDS = {
     "empty_undo": (b"", UNDO),
     "weighted_undo": ("example_weighted.grf", UNDO),
+    "empty_mouse_triangle": (b"", MOUSE_TRIANGLE),
+    "weighted_mouse_triangle": ("example_weighted.grf", MOUSE_TRIANGLE),
     "empty_triangle": (b"", TRIANGLE),
     "weighted_reshape": ("example_weighted.grf", RESHAPE),
     "weighted_triangle": ("example_weighted.grf", TRIANGLE),

@@ -29,6 +29,7 @@ struct TEditor {
   bool Follow = false;
   bool Redraw = true;
   TOpenStep Step = {};
+  int Dragged = 0;  // the node the left button holds, moving with the mouse; 0 for none
 
   int Count() const { return Graph.NodeCount; }
   // Puts the cursor on the current node.
@@ -73,3 +74,17 @@ void RedoStep(TEditor& editor);
 // Carries out one key's command; keys without one, and commands whose
 // condition does not hold, do nothing.
 void HandleEditorKey(TEditor& editor, const TScreenKey& key);
+
+// Carries out what the mouse does on the drawing area; off it (on the
+// panel, the frame, past the picture) the mouse moves nothing, though a
+// release there ends a drag. A drag is one step, each other change one.
+void HandleEditorMouse(TEditor& editor, const TScreenMouse& mouse);
+// A drag in progress ends where it is (a key ends it).
+void EndDrag(TEditor& editor);
+
+// The key commands that the mouse gives too: Ins's new node at the cursor,
+// and the weight boxes of C (the current node) and E (the edge from the
+// edge start to the current node).
+void NewNodeCommand(TEditor& editor);
+void NodeWeightCommand(TEditor& editor);
+void EdgeWeightCommand(TEditor& editor);

@@ -245,3 +245,7 @@ void HandleEditorKey(TEditor& editor, const TScreenKey& key) {
     return;
   }
 }
+
+void NewNodeCommand(TEditor& editor) { NewNode(editor); }
+void NodeWeightCommand(TEditor& editor) { NodeWeight(editor); }
+void EdgeWeightCommand(TEditor& editor) { EdgeWeight(editor); }

@@ -76,6 +76,11 @@ void ToggleEdge(TGraph& graph, int a, int b) {
   adjacency.At(b, a) = set;
 }
 
+void ToggleArc(TGraph& graph, int from, int to) {
+  int16_t& arc = graph.Adjacency->At(from, to);
+  arc = arc == 0 ? 1 : 0;
+}
+
 // The three states as one number: 1 only from to to, 2 only back, 3 both;
 // each step takes the next, after 3 the first.
 void CycleDirection(TGraph& graph, int from, int to) {

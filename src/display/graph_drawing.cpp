@@ -44,22 +44,23 @@ void DrawArrow(TAreaPoint tip, double angle) {
 void DrawEdge(const TGraph& graph, int a, int b, bool both) {
   const TAreaPoint pa = NodePosition(graph, a), pb = NodePosition(graph, b);
   Line(pa.X, pa.Y, pb.X, pb.Y);
-  const TAreaPoint middle{(pa.X + pb.X) / 2, (pa.Y + pb.Y) / 2};
+  const auto weight = [&graph](int from, int to) {
+    const TAreaPoint at = EdgeWeightTop(graph, from, to);
+    OutTextXY(at.X, at.Y, EdgeWeightText(graph, from, to));
+  };
   if (!graph.Directed) {
-    if (graph.EdgeWeights)
-      OutTextXY(middle.X, middle.Y + UndirectedWeightDrop, EdgeWeightText(graph, a, b));
+    if (graph.EdgeWeights) weight(a, b);
     return;
   }
+  const TAreaPoint middle = EdgeMiddle(graph, a, b);
   const double angle = Direction(pb.X - pa.X, pb.Y - pa.Y);
   const bool forward = Adjacent(graph, a, b) > 0;
   const bool backward = both && Adjacent(graph, b, a) > 0;
   if (forward) DrawArrow(middle, angle);
   if (backward) DrawArrow(middle, angle + Pi);
   if (!graph.EdgeWeights) return;
-  const int textHeight = TextHeight("M");
-  const int offset = a < b ? textHeight + WeightGap : -WeightGap;
-  if (forward) OutTextXY(middle.X, middle.Y - offset, EdgeWeightText(graph, a, b));
-  if (backward) OutTextXY(middle.X, middle.Y + offset - textHeight, EdgeWeightText(graph, b, a));
+  if (forward) weight(a, b);
+  if (backward) weight(b, a);
 }
 
 // Node i in the current colour and fill: its square, its letter up and to
@@ -80,6 +81,20 @@ void DrawNodeIn(const TGraph& graph, int i, int colour) {
 }
 
 }  // namespace
+
+TAreaPoint EdgeMiddle(const TGraph& graph, int a, int b) {
+  const TAreaPoint pa = NodePosition(graph, a), pb = NodePosition(graph, b);
+  return {(pa.X + pb.X) / 2, (pa.Y + pb.Y) / 2};
+}
+
+// Above the middle from a lower to a higher node of a directed graph, else
+// below it.
+TAreaPoint EdgeWeightTop(const TGraph& graph, int from, int to) {
+  const TAreaPoint middle = EdgeMiddle(graph, from, to);
+  if (!graph.Directed) return {middle.X, middle.Y + UndirectedWeightDrop};
+  if (from < to) return {middle.X, middle.Y - TextHeight("M") - WeightGap};
+  return {middle.X, middle.Y + WeightGap};
+}
 
 void ViewDrawArea() { SetViewPort(DrawAreaLeft, DrawAreaTop, DrawAreaRight, DrawAreaBottom, true); }
 

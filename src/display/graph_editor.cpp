@@ -54,9 +54,11 @@ void DrawPending(TEditor& editor) {
   editor.Redraw = false;
 }
 
-// The cursor is drawn before each key and erased after it, so it is never
-// part of what a command draws. The graph is drawn only once the keys are
-// caught up: a held key then costs one drawing, not one per repeat.
+// The cursor is drawn before each event and erased after it, so it is
+// never part of what a command draws. The graph is drawn only once the
+// events are caught up: a held key or a quick drag then costs one drawing,
+// not one per repeat or motion. While the editor runs the mouse is read
+// moving without a button too, so that the cursor follows it.
 void EditGraph(TGraph& graph, TEditHistory& history) {
   TPresenter* screen = GraphicsScreen();
   if (screen == nullptr) return;
@@ -66,14 +68,21 @@ void EditGraph(TGraph& graph, TEditHistory& history) {
   DrawScreen();
   TEditor editor{graph, history};
   StartSteps(editor);
+  screen->ReportMotion(true);
   while (true) {
-    if (!screen->KeyPressed()) DrawPending(editor);
+    if (!screen->EventWaiting()) DrawPending(editor);
     DrawCursor(editor.Cursor);
-    const TScreenKey key = ReadScreenKey(*screen);
+    const TScreenEvent event = ReadScreenEvent(*screen);
     DrawCursor(editor.Cursor);
-    if (!key.Extended && key.Code == Esc) break;
-    HandleEditorKey(editor, key);
+    if (event.IsKey() && !event.Key.Extended && event.Key.Code == Esc) break;
+    if (event.IsKey()) {
+      EndDrag(editor);
+      HandleEditorKey(editor, event.Key);
+    } else {
+      HandleEditorMouse(editor, event.Mouse);
+    }
   }
+  screen->ReportMotion(false);
   EndAllSteps(editor);
   LeaveEditing(graph, entered ? &*entered : nullptr, history.Saved());
 }

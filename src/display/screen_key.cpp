@@ -10,3 +10,8 @@ TScreenKey ReadScreenKey(TPresenter& screen) {
     if (event.IsKey()) return event.Key;
   }
 }
+
+TScreenEvent ReadScreenEvent(TPresenter& screen) {
+  if (!screen.EventWaiting()) screen.Present(GraphicsFrame());
+  return screen.ReadEvent();
+}

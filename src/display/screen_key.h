@@ -1,5 +1,5 @@
-// One whole key as the editor and its number box take it, read after the
-// picture is brought up to date.
+// One whole key as the number box takes it, or one event as the editor
+// takes it, read after the picture is brought up to date.
 #pragma once
 
 #include <cstdint>
@@ -11,3 +11,7 @@
 // keys are caught up. Then reads one key, an extended key with its scan
 // code.
 TScreenKey ReadScreenKey(TPresenter& screen);
+
+// The same for any event, a key or the mouse: the picture is shown unless
+// more events already wait, then one event is read.
+TScreenEvent ReadScreenEvent(TPresenter& screen);

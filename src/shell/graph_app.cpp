@@ -37,7 +37,7 @@ uint16_t ExecuteResourceDialog(std::string_view key, void* data) {
 
 TGraphApp::TGraphApp(TTerminal& terminal, std::vector<std::string> arguments,
                      TEventSource::TClock clock)
-    : TApplication(terminal, std::move(clock)), Arguments(std::move(arguments)) {}
+    : TApplication(terminal, clock), Arguments(std::move(arguments)), Clock(std::move(clock)) {}
 
 TGraphApp::~TGraphApp() { TGraphApp::Done(); }
 
@@ -63,13 +63,16 @@ void TGraphApp::StartGraphics() {
 }
 
 // The presenter the terminal's answers at start-up, the environment and the
-// user's choice make best, chosen once.
+// user's choice make best, chosen once; it reads the mouse as the desktop's
+// mouse options stand when the graphics screen opens.
 std::unique_ptr<TPresenter> TGraphApp::OpenGraphicsScreen() {
   const TPresenterEnvironment environment = ProcessPresenterEnvironment();
   if (!Presenter) Presenter = ChoosePresenter(Terminal().Replies(), environment, PresenterChoice);
+  const TMouseSettings mouse{DoubleDelay * TickMs, MouseReverse, Clock};
   return std::make_unique<TTerminalPresenter>(
-      Terminal(), MakeFrameEncoder(*Presenter, environment, Colours, Terminal().Glyphs(),
-                                   Terminal().Replies()));
+      Terminal(),
+      MakeFrameEncoder(*Presenter, environment, Colours, Terminal().Glyphs(), Terminal().Replies()),
+      mouse);
 }
 
 void TGraphApp::InsertNameView() {

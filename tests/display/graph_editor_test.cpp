@@ -338,13 +338,15 @@ TEST(EditorResponse, KeysThatWaitAreTakenBeforeOnePicture) {
   EXPECT_EQ(screen.Pictures[0].At(175 + 230, 4 + 235), 4) << "node A, red";
 }
 
-// The editor reads keys alone: clicks, drags and the wheel between them
-// change nothing, and do not count as keys that wait.
-TEST(EditorResponse, TheMouseChangesNothing) {
+// Off the drawing area (on the help panel, cells 0..20 of the blocks'
+// 80 columns) clicks, drags, motion and the wheel between the keys change
+// nothing, and wait as keys do: the picture is shown once they are all read.
+TEST(EditorResponse, TheMouseOffTheDrawingAreaChangesNothing) {
   for (const bool presentEveryKey : {true, false}) {
     auto graph = CreateGraph();
     TScriptedScreen screen(presentEveryKey);
-    const char* mouse = "\x1b[<0;30;10M\x1b[<32;40;12M\x1b[<0;40;12m\x1b[<65;40;12M\x1b[<2;1;1M";
+    const char* mouse =
+        "\x1b[<0;11;10M\x1b[<32;16;12M\x1b[<0;16;12m\x1b[<35;20;5M\x1b[<65;16;12M\x1b[<2;1;1M";
     screen.Memory.FeedBytes(mouse);
     screen.Keys({kbIns, kbRight});
     screen.Memory.FeedBytes(mouse);
@@ -354,7 +356,7 @@ TEST(EditorResponse, TheMouseChangesNothing) {
     EXPECT_EQ(RecordText(*graph),
               "nodes 2, undirected; edges none; no node weights; no edge weights; at A 230,235 B 231,235");
     if (!presentEveryKey) {
-      EXPECT_EQ(screen.Memory.Frames(), 1) << "the keys were all waiting";
+      EXPECT_EQ(screen.Memory.Frames(), 1) << "the events were all waiting";
     }
   }
 }

@@ -13,6 +13,7 @@ class TBorrowedScreen : public TPresenter {
     Screen.Pictures.push_back(Screen.Memory.Shown());
   }
   void Leave() override { Screen.Memory.Leave(); }
+  void ReportMotion(bool on) override { Screen.Memory.ReportMotion(on); }
   void SetStopKeyAsKey(bool on) override { Screen.Memory.SetStopKeyAsKey(on); }
 
  protected:

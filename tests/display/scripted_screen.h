@@ -22,8 +22,8 @@ inline constexpr TKeyCode KittyCtrlShiftZ = 0xFFFF;
 struct TScriptedScreen {
   explicit TScriptedScreen(bool presentEveryKey = true,
                            std::unique_ptr<TFrameEncoder> encoder = std::make_unique<TBlocksEncoder>(),
-                           TTermSize size = {})
-      : Memory(std::move(encoder), size), PresentEveryKey(presentEveryKey) {}
+                           TTermSize size = {}, TMouseSettings mouse = {})
+      : Memory(std::move(encoder), size, std::move(mouse)), PresentEveryKey(presentEveryKey) {}
 
   void Keys(const std::vector<TKeyCode>& keys) {
     for (TKeyCode key : keys) {

@@ -30,13 +30,8 @@ constexpr const char* DoneMark = "DONE-4";
 
 constexpr const char* DesktopStatus = "F1 Help  F2 Save  F3 Open  F4 Edit  F7 View  F8 Show  F9 Report";
 
-// An SGR mouse report of a button (0 left, 2 right) at a 0-based cell.
-std::string SgrButton(int button, int x, int y, bool press) {
-  return "\x1b[<" + std::to_string(button) + ";" + std::to_string(x + 1) + ";" +
-         std::to_string(y + 1) + (press ? "M" : "m");
-}
-std::string SgrLeft(int x, int y, bool press) { return SgrButton(0, x, y, press); }
-std::string SgrRight(int x, int y, bool press) { return SgrButton(2, x, y, press); }
+std::string SgrLeft(int x, int y, bool press) { return SgrMouse(0, x, y, press); }
+std::string SgrRight(int x, int y, bool press) { return SgrMouse(2, x, y, press); }
 
 // The row of the mouse dialog's delay bar, found by its left arrow.
 std::string DelayBarRow(const std::vector<std::string>& lines) {

@@ -4,7 +4,8 @@
 // in the number box, Esc; F2 and a typed name; F9 and the report in its
 // window; F8 and the cheapest path; View; then the saved file checked with
 // the batch report. Undo and redo by keys, and Ctrl+Z on the desktop still
-// suspending the program.
+// suspending the program. And a triangle drawn with the mouse, as a
+// terminal sends its SGR reports into the pane.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -196,4 +197,78 @@ TEST_F(EditorInTmux, UndoAndRedoByKeysAndTheSavedFileHoldsTheResult) {
   Session.Keys({"M-x"});
   EXPECT_TRUE(Session.WaitGone("Graph:"));
   EXPECT_EQ(Session.Capture().find("Save current graph?"), std::string::npos) << "saved, so nothing to ask";
+}
+
+namespace {
+
+// Where a letter stands in the drawing area of the pane (right of the
+// help panel's 22 columns), as column and row; (-1, -1) where it does not.
+std::pair<int, int> LetterInTheArea(const std::vector<std::string>& lines, char letter) {
+  constexpr size_t AreaColumn = 22;
+  for (size_t row = 0; row < lines.size(); ++row) {
+    // Each cell of the blocks picture is one character of one to four bytes.
+    size_t column = 0;
+    for (size_t i = 0; i < lines[row].size(); ++column) {
+      const auto byte = static_cast<unsigned char>(lines[row][i]);
+      if (column >= AreaColumn && byte == static_cast<unsigned char>(letter))
+        return {static_cast<int>(column), static_cast<int>(row)};
+      i += byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    }
+  }
+  return {-1, -1};
+}
+
+}  // namespace
+
+// The blocks picture on tmux's 80 x 25 cells: cell (c, r) shows area point
+// (8c - 171, (16r + 8) * 6 / 5 - 4). Double clicks on cells (40, 12), (60,
+// 12) and (50, 5) put A at (149, 236), B at (309, 236) and C at (229,
+// 101); right clicks on A, B and C join C to A, A to B and B to C; B
+// dragged to cell (65, 15) stands at (349, 293) for a while. Ctrl+Z twice
+// takes back the drag and the edge B-C, Ctrl+Y gives the edge back.
+TEST_F(EditorInTmux, ANewUserDrawsATriangleWithTheMouse) {
+  Session.Keys({"F4"});
+  ASSERT_TRUE(Session.WaitFor("GRAPH"));
+  const auto click = [](int button, int x, int y) {
+    return SgrMouse(button, x, y, true) + SgrMouse(button, x, y, false);
+  };
+  for (const auto& [x, y] : {std::pair{40, 12}, {60, 12}, {50, 5}}) Session.Bytes(click(0, x, y) + click(0, x, y));
+  for (const auto& [x, y] : {std::pair{40, 12}, {60, 12}, {50, 5}}) Session.Bytes(click(2, x, y));
+  std::pair<int, int> b;
+  ASSERT_TRUE(Session.WaitUntil("the letters A, B and C", [this, &b](const std::string&) {
+    const std::vector<std::string> lines = Session.CaptureLines();
+    b = LetterInTheArea(lines, 'B');
+    return LetterInTheArea(lines, 'A').first >= 0 && b.first >= 0 && LetterInTheArea(lines, 'C').first >= 0;
+  }));
+
+  Session.Bytes(SgrMouse(0, 60, 12, true) + SgrMouse(32, 62, 13, true) + SgrMouse(32, 65, 15, true) +
+                SgrMouse(0, 65, 15, false));
+  ASSERT_TRUE(Session.WaitUntil("B dragged down and right", [this, &b](const std::string&) {
+    const std::pair<int, int> now = LetterInTheArea(Session.CaptureLines(), 'B');
+    return now.first > b.first && now.second > b.second;
+  }));
+  Session.Keys({"C-z", "C-z"});
+  ASSERT_TRUE(Session.WaitUntil("B back", [this, &b](const std::string&) {
+    return LetterInTheArea(Session.CaptureLines(), 'B') == b;
+  }));
+  Session.Keys({"C-y"});
+
+  Session.Keys({"Escape"});
+  ASSERT_TRUE(Session.WaitFor(DesktopStatus));
+  const std::string saved = SaveUnder("mouse");
+
+  std::unique_ptr<TGraph> graph;
+  ASSERT_TRUE(ReadGraphFile(graph, saved));
+  ASSERT_EQ(graph->NodeCount, 3);
+  EXPECT_FALSE(graph->Directed);
+  EXPECT_EQ(NodePosition(*graph, 1), (TAreaPoint{149, 236}));
+  EXPECT_EQ(NodePosition(*graph, 2), (TAreaPoint{309, 236})) << "the drag taken back";
+  EXPECT_EQ(NodePosition(*graph, 3), (TAreaPoint{229, 101}));
+  for (const auto& [from, to] : {std::pair{1, 2}, {2, 3}, {3, 1}}) {
+    EXPECT_EQ(graph->Adjacency->At(from, to), 1) << from << " to " << to;
+    EXPECT_EQ(graph->Adjacency->At(to, from), 1) << to << " to " << from;
+  }
+  EXPECT_FALSE(graph->NodeWeights || graph->EdgeWeights);
+  Session.Keys({"M-x"});
+  EXPECT_TRUE(Session.WaitGone("Graph:"));
 }

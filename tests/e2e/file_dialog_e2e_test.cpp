@@ -12,10 +12,7 @@
 
 namespace {
 
-// An SGR mouse report of the left button at a 0-based cell.
-std::string SgrLeft(int x, int y, bool press) {
-  return "\x1b[<0;" + std::to_string(x + 1) + ";" + std::to_string(y + 1) + (press ? "M" : "m");
-}
+std::string SgrLeft(int x, int y, bool press) { return SgrMouse(0, x, y, press); }
 
 // The open dialog, 49 by 19, centred on the 80 x 25 desktop: its file
 // list's first column starts at x 18, its first row at y 9.

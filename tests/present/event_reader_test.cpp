@@ -15,14 +15,15 @@ namespace {
 
 // A presenter with no picture over a reader of the terminal's input. It
 // stands the picture over 50 x 20 cells, each cell for the framebuffer
-// pixel ten times its column and row (a pixel report for itself), so that
-// where an event lands shows which report it came from.
+// pixel ten times its column and row and for the 10 x 10 pixels around it
+// (a pixel report for itself), so that where an event lands shows which
+// report it came from.
 class TReaderScreen : public TPresenter {
  public:
-  explicit TReaderScreen(TMemoryTerminal& terminal)
+  explicit TReaderScreen(TMemoryTerminal& terminal, TMouseSettings mouse = {})
       : Reader([&terminal](int timeoutMs) { return terminal.ReadInput(timeoutMs); },
                [this](const TInputEvent& event) { ScreenEvents.push_back(event.Kind); },
-               [](const TInputEvent& mouse) { return PixelOf(mouse); }) {}
+               [](const TInputEvent& report) { return SpotOf(report); }, std::move(mouse)) {}
   void Present(TFrameBuffer&) override {}
   void Leave() override {}
 
@@ -33,10 +34,14 @@ class TReaderScreen : public TPresenter {
   TScreenEvent WaitEvent() override { return Reader.Wait(); }
 
  private:
-  static std::optional<TPixelPoint> PixelOf(const TInputEvent& mouse) {
-    if (mouse.Pixel) return TPixelPoint{mouse.Pixel->X, mouse.Pixel->Y};
-    if (mouse.Cell.X >= 50 || mouse.Cell.Y >= 20) return std::nullopt;
-    return TPixelPoint{mouse.Cell.X * 10, mouse.Cell.Y * 10};
+  static TEventReader::TMouseSpot SpotOf(const TInputEvent& mouse) {
+    if (mouse.Pixel) {
+      const int x = mouse.Pixel->X, y = mouse.Pixel->Y;
+      return {TPixelPoint{x, y}, {x, y, x, y}};
+    }
+    if (mouse.Cell.X >= 50 || mouse.Cell.Y >= 20) return {};
+    const int x = mouse.Cell.X * 10, y = mouse.Cell.Y * 10;
+    return {TPixelPoint{x, y}, {x - 5, y - 5, x + 4, y + 4}};
   }
 
   TEventReader Reader;
@@ -166,6 +171,8 @@ TEST_P(MouseEventTable, GivesThisEvent) {
   EXPECT_EQ(event.Mouse.Button, GetParam().Expected.Button);
   EXPECT_EQ(event.Mouse.Modifiers, GetParam().Expected.Modifiers);
   EXPECT_EQ(event.Mouse.Pixel, GetParam().Expected.Pixel);
+  EXPECT_EQ(event.Mouse.Covers, GetParam().Expected.Covers);
+  EXPECT_FALSE(event.Mouse.Double) << "only a press after the first makes a double click";
   EXPECT_FALSE(reader.EventWaiting());
 }
 
@@ -173,20 +180,20 @@ TEST_P(MouseEventTable, GivesThisEvent) {
 INSTANTIATE_TEST_SUITE_P(
     Reports, MouseEventTable,
     testing::Values(
-        TMouseCase{"LeftRelease", "\x1b[<0;5;3m", {Release, Left, {}, TPixelPoint{40, 20}}},
-        TMouseCase{"RightPress", "\x1b[<2;5;3M", {Press, Right, {}, TPixelPoint{40, 20}}},
-        TMouseCase{"MiddlePress", "\x1b[<1;5;3M", {Press, Middle, {}, TPixelPoint{40, 20}}},
-        TMouseCase{"DragWithLeft", "\x1b[<32;6;3M", {Motion, Left, {}, TPixelPoint{50, 20}}},
-        TMouseCase{"MotionWithoutButton", "\x1b[<35;6;3M", {Motion, None, {}, TPixelPoint{50, 20}}},
-        TMouseCase{"WheelUp", "\x1b[<64;5;3M", {WheelUp, None, {}, TPixelPoint{40, 20}}},
-        TMouseCase{"WheelDown", "\x1b[<65;5;3M", {WheelDown, None, {}, TPixelPoint{40, 20}}},
+        TMouseCase{"LeftRelease", "\x1b[<0;5;3m", {Release, Left, {}, TPixelPoint{40, 20}, {35, 15, 44, 24}}},
+        TMouseCase{"RightPress", "\x1b[<2;5;3M", {Press, Right, {}, TPixelPoint{40, 20}, {35, 15, 44, 24}}},
+        TMouseCase{"MiddlePress", "\x1b[<1;5;3M", {Press, Middle, {}, TPixelPoint{40, 20}, {35, 15, 44, 24}}},
+        TMouseCase{"DragWithLeft", "\x1b[<32;6;3M", {Motion, Left, {}, TPixelPoint{50, 20}, {45, 15, 54, 24}}},
+        TMouseCase{"MotionWithoutButton", "\x1b[<35;6;3M", {Motion, None, {}, TPixelPoint{50, 20}, {45, 15, 54, 24}}},
+        TMouseCase{"WheelUp", "\x1b[<64;5;3M", {WheelUp, None, {}, TPixelPoint{40, 20}, {35, 15, 44, 24}}},
+        TMouseCase{"WheelDown", "\x1b[<65;5;3M", {WheelDown, None, {}, TPixelPoint{40, 20}, {35, 15, 44, 24}}},
         // 4 Shift, 8 Alt, 16 Ctrl.
-        TMouseCase{"ShiftPress", "\x1b[<6;5;3M", {Press, Right, {true, false, false}, TPixelPoint{40, 20}}},
-        TMouseCase{"CtrlAltPress", "\x1b[<25;5;3M", {Press, Middle, {false, true, true}, TPixelPoint{40, 20}}},
-        TMouseCase{"ShiftCtrlAltDrag", "\x1b[<60;1;1M", {Motion, Left, {true, true, true}, TPixelPoint{0, 0}}},
-        TMouseCase{"OffThePicture", "\x1b[<2;51;3M", {Press, Right, {}, std::nullopt}},
+        TMouseCase{"ShiftPress", "\x1b[<6;5;3M", {Press, Right, {true, false, false}, TPixelPoint{40, 20}, {35, 15, 44, 24}}},
+        TMouseCase{"CtrlAltPress", "\x1b[<25;5;3M", {Press, Middle, {false, true, true}, TPixelPoint{40, 20}, {35, 15, 44, 24}}},
+        TMouseCase{"ShiftCtrlAltDrag", "\x1b[<60;1;1M", {Motion, Left, {true, true, true}, TPixelPoint{0, 0}, {-5, -5, 4, 4}}},
+        TMouseCase{"OffThePicture", "\x1b[<2;51;3M", {Press, Right, {}, std::nullopt, {}}},
         // The old encoding's release names no button.
-        TMouseCase{"LegacyRelease", "\x1b[M#%#", {Release, None, {}, TPixelPoint{40, 20}}}),
+        TMouseCase{"LegacyRelease", "\x1b[M#%#", {Release, None, {}, TPixelPoint{40, 20}, {35, 15, 44, 24}}}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(EventReader, KeysAndTheMouseComeInTheOrderSent) {
@@ -241,6 +248,108 @@ TEST(EventReader, PixelReportsAreMappedAsPixels) {
   const TScreenEvent event = reader.ReadEvent();
   EXPECT_TRUE(event.IsDrag());
   EXPECT_EQ(event.Mouse.Pixel, (TPixelPoint{123, 45}));
+}
+
+}  // namespace
+
+namespace {
+
+// Presses timed by a clock that a test sets: each press on the picture
+// reads the next of the times given, in milliseconds.
+struct TClickCase {
+  const char* Name;
+  std::vector<const char*> Reports;  // all read in turn; presses among them read the clock
+  std::vector<uint64_t> PressTimes;
+  std::vector<bool> Doubles;  // for each press, whether it made a double click
+};
+
+void PrintTo(const TClickCase& c, std::ostream* os) { *os << c.Name; }
+
+class DoubleClickTable : public testing::TestWithParam<TClickCase> {};
+
+// The desktop's default double-click time, 8 ticks of 55 ms: 440 ms.
+TEST_P(DoubleClickTable, TimesThePresses) {
+  const TClickCase& c = GetParam();
+  size_t read = 0;
+  const TMouseSettings settings{8 * 55, false, [&c, &read] {
+                                  EXPECT_LT(read, c.PressTimes.size()) << "the clock read once a press";
+                                  return read < c.PressTimes.size() ? c.PressTimes[read++] : 0;
+                                }};
+  TMemoryTerminal terminal;
+  for (const char* report : c.Reports) terminal.FeedBytes(report);
+  TReaderScreen reader(terminal, settings);
+  std::vector<bool> doubles;
+  for (size_t i = 0; i < c.Reports.size(); ++i) {
+    const TScreenEvent event = reader.ReadEvent();
+    ASSERT_EQ(event.Kind, TScreenEventKind::Mouse);
+    if (event.IsPress()) doubles.push_back(event.Mouse.Double);
+    else EXPECT_FALSE(event.Mouse.Double) << "only a press is a double click";
+  }
+  EXPECT_EQ(doubles, c.Doubles);
+  EXPECT_EQ(read, c.PressTimes.size());
+}
+
+constexpr const char* LeftDown = "\x1b[<0;5;3M";  // cell (4, 2): pixel (40, 20)
+constexpr const char* LeftUp = "\x1b[<0;5;3m";
+constexpr const char* RightDown = "\x1b[<2;5;3M";
+constexpr const char* RightUp = "\x1b[<2;5;3m";
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, DoubleClickTable,
+    testing::Values(
+        TClickCase{"QuickSecondPress", {LeftDown, LeftUp, LeftDown, LeftUp}, {1000, 1100}, {false, true}},
+        TClickCase{"JustInTime", {LeftDown, LeftUp, LeftDown}, {1000, 1440}, {false, true}},
+        TClickCase{"TooSlowIsTwoClicks", {LeftDown, LeftUp, LeftDown}, {1000, 1441}, {false, false}},
+        // The slow second press starts a double click of its own.
+        TClickCase{"SlowThenQuick", {LeftDown, LeftUp, LeftDown, LeftUp, LeftDown}, {0, 600, 700},
+                   {false, false, true}},
+        // After a double click the next press starts again.
+        TClickCase{"ThreeQuickPressesAreADoubleAndAClick",
+                   {LeftDown, LeftUp, LeftDown, LeftUp, LeftDown, LeftUp, LeftDown},
+                   {0, 100, 200, 300},
+                   {false, true, false, true}},
+        TClickCase{"AnotherButtonIsNoDouble", {LeftDown, LeftUp, RightDown}, {0, 100}, {false, false}},
+        TClickCase{"RightDoubleClick", {RightDown, RightUp, RightDown}, {0, 100}, {false, true}},
+        // The next cell's pixel lies 10 pixels on, 6 past the cell's pixels.
+        TClickCase{"TheNextCellIsElsewhere", {LeftDown, LeftUp, "\x1b[<0;6;3M"}, {0, 100}, {false, false}},
+        // Motion between the two presses does not matter, where it ends does.
+        TClickCase{"MovedAwayAndBack", {LeftDown, LeftUp, "\x1b[<35;20;10M", "\x1b[<35;5;3M", LeftDown},
+                   {0, 200}, {false, true}},
+        // A press off the picture is no click to double, nor timed.
+        TClickCase{"OffThePictureBreaksIt", {LeftDown, LeftUp, "\x1b[<0;60;3M", "\x1b[<0;60;3m", LeftDown},
+                   {0, 200}, {false, false, false}}),
+    [](const auto& row) { return std::string(row.param.Name); });
+
+// Pixel reports: a second press within 3 framebuffer pixels of the first
+// report's pixels still doubles it, one further away does not.
+TEST(DoubleClick, PixelReportsAllowAHandThatShakesALittle) {
+  for (const auto& [second, expected] :
+       {std::pair{TTermPixel{103, 50}, true}, {TTermPixel{100, 47}, true}, {TTermPixel{104, 50}, false},
+        {TTermPixel{100, 54}, false}}) {
+    uint64_t now = 0;
+    TMemoryTerminal terminal;
+    TReaderScreen reader(terminal, {440, false, [&now] { return now += 100; }});
+    for (const TTermPixel at : {TTermPixel{100, 50}, second}) {
+      TInputEvent press;
+      press.Kind = TInputKind::MouseDown;
+      press.Button = press.Buttons = MouseButtonLeft;
+      press.Pixel = at;
+      terminal.PushEvent(press);
+    }
+    EXPECT_FALSE(reader.ReadEvent().Mouse.Double);
+    EXPECT_EQ(reader.ReadEvent().Mouse.Double, expected) << second.X << "," << second.Y;
+  }
+}
+
+// With the buttons swapped each report names the other button, drags and
+// releases too; the middle one stays.
+TEST(DoubleClick, ReversedButtonsAreSwappedInEveryReport) {
+  TMemoryTerminal terminal;
+  terminal.FeedBytes("\x1b[<0;5;3M\x1b[<32;6;3M\x1b[<0;6;3m\x1b[<2;5;3M\x1b[<2;5;3m\x1b[<1;5;3M");
+  TReaderScreen reader(terminal, {440, true, [] { return uint64_t{0}; }});
+  std::vector<TMouseButton> buttons;
+  for (int i = 0; i < 6; ++i) buttons.push_back(reader.ReadEvent().Mouse.Button);
+  EXPECT_EQ(buttons, (std::vector<TMouseButton>{Right, Right, Right, Left, Left, Middle}));
 }
 
 }  // namespace

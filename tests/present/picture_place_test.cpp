@@ -80,6 +80,39 @@ TEST(PicturePlace, ACellStandsForThePixelUnderItsMiddle) {
   EXPECT_EQ(ScreenPixelAt(sixel, TCellPoint{3, 0}, LargeXterm), (TPixelPoint{2, 5}));
 }
 
+// What a report may stand for: every screen pixel that its terminal pixel
+// or cell shows a part of.
+TEST(PicturePlace, ATerminalPixelCoversTheScreenPixelsItShows) {
+  // Half size: terminal pixel 10 shows screen pixels 20 and 21.
+  const TPicturePlace half{{0, 0, 40, 15}, {0, 0}, {320, 240}};
+  EXPECT_EQ(ScreenPixelsOf(half, TTermPixel{10, 10}), (TPixelRect{20, 20, 21, 21}));
+  EXPECT_EQ(ScreenPixelsOf(half, TTermPixel{319, 239}), (TPixelRect{638, 478, 639, 479}));
+  // Double size: two terminal pixels show one screen pixel.
+  const TPicturePlace twice{{0, 0, 160, 60}, {0, 0}, {1280, 960}};
+  EXPECT_EQ(ScreenPixelsOf(twice, TTermPixel{641, 3}), (TPixelRect{320, 1, 320, 1}));
+  // The blocks' rows stretched by 6 / 5: terminal row 200 shows 240.0 to
+  // 241.2, screen rows 240 and 241.
+  const TPicturePlace blocks{{0, 0, 80, 25}, {0, 0}, {640, 400}};
+  EXPECT_EQ(ScreenPixelsOf(blocks, TTermPixel{320, 200}), (TPixelRect{320, 240, 320, 241}));
+  EXPECT_TRUE(ScreenPixelsOf(blocks, TTermPixel{640, 10}).Empty());
+}
+
+TEST(PicturePlace, ACellCoversTheScreenPixelsItShows) {
+  // Cell (40, 12) is terminal pixels 320..327 x 192..207: rows 192 * 6 / 5
+  // = 230.4 to 208 * 6 / 5 = 249.6, screen rows 230..249.
+  const TPicturePlace blocks{{0, 0, 80, 25}, {0, 0}, {640, 400}};
+  EXPECT_EQ(ScreenPixelsOf(blocks, TCellPoint{40, 12}, Tmux), (TPixelRect{320, 230, 327, 249}));
+  EXPECT_EQ(ScreenPixelsOf(blocks, TCellPoint{79, 24}, Tmux), (TPixelRect{632, 460, 639, 479}));
+  EXPECT_TRUE(ScreenPixelsOf(blocks, TCellPoint{80, 0}, Tmux).Empty());
+  // A cell only part picture covers that part: sixel's picture from
+  // terminal pixel 18 across 676 ends at 693, in the middle of cell 115
+  // (690..695), whose pixels 690..693 show screen pixels 672 * 640 / 676 =
+  // 636.2 on, up to the last.
+  const TPicturePlace sixel = TSixelEncoder().PicturePlace(LargeXterm);
+  EXPECT_EQ(ScreenPixelsOf(sixel, TCellPoint{115, 0}, LargeXterm), (TPixelRect{636, 0, 639, 12}));
+  EXPECT_TRUE(ScreenPixelsOf(sixel, TCellPoint{2, 0}, LargeXterm).Empty());
+}
+
 TEST(PicturePlace, AScreenPixelIsShownWhereAReportOfItLandsBack) {
   const TPicturePlace places[] = {
       TKittyEncoder().PicturePlace(SmallXterm), TSixelEncoder().PicturePlace(LargeXterm),

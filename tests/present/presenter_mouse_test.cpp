@@ -190,20 +190,33 @@ const TMouseCase PixelCases[] = {
 // What xterm and kitty answer when asked whether they have pixel reports.
 constexpr const char* HasPixelReports = "\x1b[?1016;2$y";
 
+// A blank picture shown by a presenter on a terminal that told its cell
+// size and, where it has them, that it has pixel reports.
+struct TShownPicture {
+  TShownPicture(const TEncoderMaker& encoder, const TTerminalCase& terminal, bool pixelReports)
+      : Screen(encoder(), terminal.Size) {
+    Screen.FeedBytes(terminal.CellReply);
+    if (pixelReports) Screen.FeedBytes(HasPixelReports);
+    Screen.Present(Frame);
+  }
+  // The event of a report the terminal sends now.
+  TScreenEvent Read(const char* report) {
+    Screen.FeedBytes(report);
+    return Screen.ReadEvent();
+  }
+  TFrameBuffer Frame;  // lives as long as the presenter that shows it
+  TMemoryPresenter Screen;
+};
+
 class MouseOnThePicture : public testing::TestWithParam<TMouseCase> {};
 
 TEST_P(MouseOnThePicture, LandsOnThePixelUnderIt) {
   const TMouseCase& c = GetParam();
-  TMemoryPresenter screen(c.Encoder(), c.Terminal.Size);
-  screen.FeedBytes(c.Terminal.CellReply);
-  if (c.PixelReports) screen.FeedBytes(HasPixelReports);
-  TFrameBuffer frame;
-  screen.Present(frame);
-  EXPECT_TRUE(screen.Term().PixelMouseAsked()) << "asked for while the picture shows";
-  ASSERT_EQ(c.Encoder()->PicturePlace(GeometryOf(screen.Term())), c.Place)
+  TShownPicture shown(c.Encoder, c.Terminal, c.PixelReports);
+  EXPECT_TRUE(shown.Screen.Term().PixelMouseAsked()) << "asked for while the picture shows";
+  ASSERT_EQ(c.Encoder()->PicturePlace(GeometryOf(shown.Screen.Term())), c.Place)
       << "the picture stands elsewhere than worked out";
-  screen.FeedBytes(c.Report);
-  const TScreenEvent event = screen.ReadEvent();
+  const TScreenEvent event = shown.Read(c.Report);
   ASSERT_TRUE(event.IsPress());
   EXPECT_EQ(event.Mouse.Button, TMouseButton::Left);
   EXPECT_EQ(event.Mouse.Pixel, c.Expected);
@@ -212,6 +225,60 @@ TEST_P(MouseOnThePicture, LandsOnThePixelUnderIt) {
 INSTANTIATE_TEST_SUITE_P(CellReports, MouseOnThePicture, testing::ValuesIn(CellCases),
                          [](const auto& row) { return std::string(row.param.Name); });
 INSTANTIATE_TEST_SUITE_P(PixelReports, MouseOnThePicture, testing::ValuesIn(PixelCases),
+                         [](const auto& row) { return std::string(row.param.Name); });
+
+// What a report may stand for, for a click's hit test: every framebuffer
+// pixel its cell or terminal pixel shows part of. Terminal offsets first..last
+// of a picture spanning n pixels show screen pixels first * 640 / n rounded
+// down to (last + 1) * 640 / n rounded up, less one (480 down).
+struct TCoverCase {
+  const char* Name;
+  TEncoderMaker Encoder;
+  TTerminalCase Terminal;
+  const char* Report;
+  TPixelRect Expected;
+  bool PixelReports = false;
+};
+
+void PrintTo(const TCoverCase& c, std::ostream* os) { *os << c.Name; }
+
+const TCoverCase CoverCases[] = {
+    // Cell (50, 15), pixels 400..407 x 240..255, offsets 336..343 of 664 and
+    // 240..255 of 496: 323..331 x 232..247.
+    {"KittyWideCell", Kitty, Wide, "\x1b[<0;51;16M", {323, 232, 331, 247}},
+    {"KittyWideCellLeftOfThePicture", Kitty, Wide, "\x1b[<0;8;11M", {}},
+    // Pixel (237, 156), offsets 207 of 414 and 156 of 312: 320..321 x 240..241.
+    {"KittyXtermPixel", Kitty, XtermDefault, "\x1b[<0;237;156M", {320, 240, 321, 241}, true},
+    // Cell (40, 12), pixels 320..327 x 192..207, offsets 256..263 of 512 and
+    // 192..207 of 384: 320..329 x 240..259.
+    {"SixelConsoleCell", Sixel, Console, "\x1b[<0;41;13M", {320, 240, 329, 259}},
+    // Cell (72, 22), pixels 432..437 x 286..298, of which offsets 396..397 of
+    // 398 show the picture, and 286..298 of 299: 636..639 x 459..479, though
+    // the cell's middle is past the picture.
+    {"SixelXtermPartCell", Sixel, XtermDefault, "\x1b[<0;73;23M", {636, 459, 639, 479}},
+    // Cell (40, 12), pixels 320..327 x 192..207 of 640 x 400: 320..327 x 230..249,
+    // 8 x 20 as tmux shows the blocks.
+    {"BlocksConsoleCell", Blocks, Console, "\x1b[<0;41;13M", {320, 230, 327, 249}},
+    // Pixel (320, 200): 320 x 240..241.
+    {"BlocksConsolePixel", Blocks, Console, "\x1b[<0;320;200M", {320, 240, 320, 241}, true},
+};
+
+class MouseCovers : public testing::TestWithParam<TCoverCase> {};
+
+TEST_P(MouseCovers, ThePixelsTheReportShows) {
+  const TCoverCase& c = GetParam();
+  const TScreenEvent event = TShownPicture(c.Encoder, c.Terminal, c.PixelReports).Read(c.Report);
+  ASSERT_TRUE(event.IsPress());
+  EXPECT_EQ(event.Mouse.Covers, c.Expected);
+  if (event.Mouse.Pixel) {
+    const TPixelPoint pixel = *event.Mouse.Pixel;
+    EXPECT_TRUE(pixel.X >= c.Expected.Left && pixel.X <= c.Expected.Right &&
+                pixel.Y >= c.Expected.Top && pixel.Y <= c.Expected.Bottom)
+        << "the pixel under the report is among those it covers";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, MouseCovers, testing::ValuesIn(CoverCases),
                          [](const auto& row) { return std::string(row.param.Name); });
 
 // Pixel reports are asked for while the picture is shown, and no longer
@@ -245,6 +312,26 @@ TEST(MouseOnThePicture, AResizeMovesWhereACellLands) {
   screen.Resize(Wide.Size);
   screen.FeedBytes("\x1b[<0;41;13M");
   EXPECT_EQ(screen.ReadEvent().Mouse.Pixel, (TPixelPoint{250, 193}));
+}
+
+}  // namespace
+
+namespace {
+
+// Motion without a button is asked of the terminal only while asked for,
+// and no longer once the picture is taken off.
+TEST(MouseOnThePicture, MotionReportsOnlyWhileAskedAndNotAfterLeaving) {
+  TMemoryPresenter screen(Blocks(), Console.Size);
+  TFrameBuffer frame;
+  screen.Present(frame);
+  EXPECT_FALSE(screen.Term().MotionMouseAsked()) << "View and Show read no bare motion";
+  screen.ReportMotion(true);
+  EXPECT_TRUE(screen.Term().MotionMouseAsked());
+  screen.ReportMotion(false);
+  EXPECT_FALSE(screen.Term().MotionMouseAsked());
+  screen.ReportMotion(true);
+  screen.Leave();
+  EXPECT_FALSE(screen.Term().MotionMouseAsked());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // so and nothing changes.
 #include "bgi/graphics.h"
 #include "shell_test_app.h"
+#include "tv/globals.h"
 
 namespace {
 
@@ -38,6 +39,33 @@ TEST(EditCommand, KeysChangeTheCurrentGraph) {
   EXPECT_EQ(app.Graph->Adjacency->At(1, 2), 1);
   EXPECT_EQ((*app.Graph->NodeX)[2], 231);
   EXPECT_TRUE(app.Modified);
+}
+
+// The graphics screen reads the mouse by the desktop's mouse options, on
+// the desktop's clock (which stands still here, so that two presses at one
+// place are a double click): with the buttons swapped, a double click of
+// the physical right button puts a node on the empty area and one of the
+// physical left, now the right button, puts none. On the blocks of 80 x 25
+// cell (50, 5) shows area point (229, 101), cell (30, 20) (69, 389).
+TEST(EditCommand, TheMouseOnTheGraphicsScreenFollowsTheDesktopsMouseOptions) {
+  const char* rightDouble = "\x1b[<2;51;6M\x1b[<2;51;6m\x1b[<2;51;6M\x1b[<2;51;6m";
+  const char* leftDouble = "\x1b[<0;31;21M\x1b[<0;31;21m\x1b[<0;31;21M\x1b[<0;31;21m";
+  for (const bool reverse : {false, true}) {
+    SCOPED_TRACE(reverse ? "swapped" : "as they are");
+    MouseReverse = reverse;
+    TMemoryTerminal term;
+    TShellTestApp app(term);
+    app.Script({[&] { app.Key(kbEnter); },
+                [&] {
+                  app.Key(kbF4);
+                  term.FeedBytes(rightDouble);
+                  term.FeedBytes(leftDouble);
+                  app.Key(kbEsc);
+                }});
+    ASSERT_EQ(app.Graph->NodeCount, 1);
+    EXPECT_EQ(NodePosition(*app.Graph, 1), (reverse ? TAreaPoint{229, 101} : TAreaPoint{69, 389}));
+  }
+  MouseReverse = false;
 }
 
 TEST(EditCommand, WhenGraphicsCannotStartSaysSoAndChangesNothing) {

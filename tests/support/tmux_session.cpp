@@ -192,3 +192,8 @@ pid_t TTmuxSession::ChildOfShell() {
   children >> child;
   return child;
 }
+
+std::string SgrMouse(int button, int x, int y, bool press) {
+  return "\x1b[<" + std::to_string(button) + ";" + std::to_string(x + 1) + ";" + std::to_string(y + 1) +
+         (press ? "M" : "m");
+}

@@ -30,6 +30,30 @@ TLinuxTerminalOptions OnPty(const TPtyPair& pty, bool handlers = false, int prob
   return options;
 }
 
+// What the terminal sent between two marks written around an action.
+class TMarkedWrites {
+ public:
+  TMarkedWrites(TPtyPair& pty, TLinuxTerminal& terminal) : Pty(pty), Terminal(terminal) {}
+  std::string SentFor(const std::function<void()>& action) {
+    const std::string before = "<" + std::to_string(++Marks) + ">";
+    const std::string after = "</" + std::to_string(Marks) + ">";
+    Terminal.WriteRaw(before);
+    EXPECT_TRUE(Pty.WaitFor(before));
+    const size_t from = Pty.Received.find(before) + before.size();
+    action();
+    Terminal.WriteRaw(after);
+    EXPECT_TRUE(Pty.WaitFor(after, from));
+    return Pty.Received.substr(from, Pty.Received.find(after, from) - from);
+  }
+
+ private:
+  TPtyPair& Pty;
+  TLinuxTerminal& Terminal;
+  int Marks = 0;
+};
+
+bool Has(const std::string& sent, const char* bytes) { return sent.find(bytes) != std::string::npos; }
+
 TEST(LinuxTerminal, TakesTheTtyIntoRawModeAndGivesItBackAsItWas) {
   TPtyPair pty(100, 30);
   const termios before = pty.Modes();
@@ -196,22 +220,8 @@ TEST(LinuxTerminal, PixelMouseOnlyWhereTheTerminalHasItAndOnlyWhileAsked) {
     auto terminal = TLinuxTerminal::Open(OnPty(pty, false, 5000));
     answer.join();
     ASSERT_TRUE(terminal);
-    // What went out between two marks written around an action.
-    int marks = 0;
-    auto sentFor = [&pty, &terminal, &marks](const std::function<void()>& action) {
-      const std::string before = "<" + std::to_string(++marks) + ">";
-      const std::string after = "</" + std::to_string(marks) + ">";
-      terminal->WriteRaw(before);
-      EXPECT_TRUE(pty.WaitFor(before));
-      const size_t from = pty.Received.find(before) + before.size();
-      action();
-      terminal->WriteRaw(after);
-      EXPECT_TRUE(pty.WaitFor(after, from));
-      return pty.Received.substr(from, pty.Received.find(after, from) - from);
-    };
-    auto has = [](const std::string& sent, const char* bytes) {
-      return sent.find(bytes) != std::string::npos;
-    };
+    TMarkedWrites marked(pty, *terminal);
+    auto sentFor = [&marked](const std::function<void()>& action) { return marked.SentFor(action); };
     auto readMouse = [&pty, &terminal](const char* report) {
       pty.Send(report);
       const std::optional<TInputEvent> event = terminal->ReadInput(5000);
@@ -219,26 +229,56 @@ TEST(LinuxTerminal, PixelMouseOnlyWhereTheTerminalHasItAndOnlyWhileAsked) {
       return event.value_or(TInputEvent{});
     };
 
-    EXPECT_EQ(has(sentFor([&] { terminal->SetPixelMouse(true); }), "\x1b[?1016h"), c.Exists);
+    EXPECT_EQ(Has(sentFor([&] { terminal->SetPixelMouse(true); }), "\x1b[?1016h"), c.Exists);
     const TInputEvent press = readMouse("\x1b[<0;321;97M");
     EXPECT_EQ(press.Pixel, c.Exists ? std::optional(TTermPixel{321, 97}) : std::nullopt);
     EXPECT_EQ(press.Cell, (c.Exists ? TCellPoint{0, 0} : TCellPoint{320, 96}));
     const std::string suspended = sentFor([&] { terminal->Suspend(); });
-    EXPECT_EQ(has(suspended, "\x1b[?1016l\x1b[?2004l"), c.Exists) << "before the mouse goes off";
-    EXPECT_EQ(has(sentFor([&] { terminal->Resume(); }), "\x1b[?1016h"), c.Exists);
+    EXPECT_EQ(Has(suspended, "\x1b[?1016l\x1b[?2004l"), c.Exists) << "before the mouse goes off";
+    EXPECT_EQ(Has(sentFor([&] { terminal->Resume(); }), "\x1b[?1016h"), c.Exists);
 
-    EXPECT_EQ(has(sentFor([&] { terminal->SetPixelMouse(false); }), "\x1b[?1016l"), c.Exists);
+    EXPECT_EQ(Has(sentFor([&] { terminal->SetPixelMouse(false); }), "\x1b[?1016l"), c.Exists);
     const TInputEvent release = readMouse("\x1b[<0;11;6m");
     EXPECT_FALSE(release.Pixel);
     EXPECT_EQ(release.Cell, (TCellPoint{10, 5}));
-    EXPECT_FALSE(has(sentFor([&] { terminal->Resume(); }), "\x1b[?1016h")) << "off stays off";
+    EXPECT_FALSE(Has(sentFor([&] { terminal->Resume(); }), "\x1b[?1016h")) << "off stays off";
 
     terminal->SetPixelMouse(true);
     const size_t mark = pty.Received.size();
     terminal.reset();
     ASSERT_TRUE(pty.WaitFor("\x1b[?1049l", mark));
-    EXPECT_EQ(has(pty.Received.substr(mark), "\x1b[?1016l\x1b[?2004l"), c.Exists);
+    EXPECT_EQ(Has(pty.Received.substr(mark), "\x1b[?1016l\x1b[?2004l"), c.Exists);
   }
+}
+
+// Motion without a button is reported only while asked for (the editor's
+// cursor follows the mouse): on at once, again after a stop, off with the
+// press, release and drag reports asked for again (a terminal keeps one
+// tracking mode), and off in what every stop and the end send.
+TEST(LinuxTerminal, MotionReportsOnlyWhileAskedAndGivenBackAtEveryStopAndEnd) {
+  TPtyPair pty;
+  auto terminal = TLinuxTerminal::Open(OnPty(pty));
+  ASSERT_TRUE(terminal);
+  TMarkedWrites marked(pty, *terminal);
+  EXPECT_FALSE(Has(pty.Received, "\x1b[?1003h")) << "the desktop reads no bare motion";
+  EXPECT_TRUE(Has(marked.SentFor([&] { terminal->SetMotionMouse(true); }), "\x1b[?1003h"));
+  pty.Send("\x1b[<35;12;7M");
+  const std::optional<TInputEvent> motion = terminal->ReadInput(5000);
+  ASSERT_TRUE(motion);
+  EXPECT_EQ(motion->Kind, TInputKind::MouseMove);
+  EXPECT_EQ(motion->Button, 0) << "no button held";
+  EXPECT_EQ(motion->Cell, (TCellPoint{11, 6}));
+  EXPECT_TRUE(Has(marked.SentFor([&] { terminal->Suspend(); }), "\x1b[?1003l\x1b[?1002l"));
+  EXPECT_TRUE(Has(marked.SentFor([&] { terminal->Resume(); }), "\x1b[?1003h"));
+  EXPECT_TRUE(Has(marked.SentFor([&] { terminal->SetMotionMouse(false); }),
+                  "\x1b[?1003l\x1b[?1000h\x1b[?1002h"));
+  terminal->Suspend();
+  EXPECT_FALSE(Has(marked.SentFor([&] { terminal->Resume(); }), "\x1b[?1003h")) << "off stays off";
+  terminal->SetMotionMouse(true);
+  const size_t mark = pty.Received.size();
+  terminal.reset();
+  ASSERT_TRUE(pty.WaitFor("\x1b[?1049l", mark));
+  EXPECT_TRUE(Has(pty.Received.substr(mark), "\x1b[?1003l\x1b[?1002l"));
 }
 
 TEST(LinuxTerminal, NoKittyKeyboardWhenOnlyDeviceAttributesAnswer) {

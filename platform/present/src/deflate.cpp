@@ -5,15 +5,18 @@
 namespace {
 
 // Above this size run-length matching only: a whole screen compresses 60
-// times faster so, for an eighth more bytes; small patches get the best.
+// times faster so, for an eighth more bytes; small patches (a cursor's, a
+// weight's) get the best; the ones between (lines that a dragged node's
+// edges sweep) zlib's usual level, five times faster than the best.
 constexpr size_t LargeInput = 64 * 1024;
+constexpr size_t SmallInput = 8 * 1024;
 
 }  // namespace
 
 std::string ZlibCompress(std::string_view bytes) {
   z_stream stream{};
-  const bool large = bytes.size() > LargeInput;
-  if (deflateInit2(&stream, large ? Z_DEFAULT_COMPRESSION : Z_BEST_COMPRESSION, Z_DEFLATED, 15, 9,
+  const bool large = bytes.size() > LargeInput, small = bytes.size() <= SmallInput;
+  if (deflateInit2(&stream, small ? Z_BEST_COMPRESSION : Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 9,
                    large ? Z_RLE : Z_DEFAULT_STRATEGY) != Z_OK)
     return {};
   std::string out(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');

@@ -11,11 +11,11 @@ TScreenKey KeyOf(uint16_t keyCode, uint8_t shiftState = 0) {
   return {false, ch, shift};
 }
 
-TMouseButton ButtonOf(uint8_t bit) {
+TMouseButton ButtonOf(uint8_t bit, bool reverse) {
   switch (bit) {
-    case MouseButtonLeft: return TMouseButton::Left;
+    case MouseButtonLeft: return reverse ? TMouseButton::Right : TMouseButton::Left;
     case MouseButtonMiddle: return TMouseButton::Middle;
-    case MouseButtonRight: return TMouseButton::Right;
+    case MouseButtonRight: return reverse ? TMouseButton::Left : TMouseButton::Right;
     default: return TMouseButton::None;
   }
 }
@@ -63,9 +63,14 @@ std::optional<TScreenEvent> TEventReader::Take(const TInputEvent& event) {
   if (!action) return std::nullopt;
   TScreenMouse mouse;
   mouse.Action = *action;
-  mouse.Button = ButtonOf(event.Button);
+  mouse.Button = ButtonOf(event.Button, Reverse);
   mouse.Modifiers = {(event.ShiftState & (ShiftLeft | ShiftRight)) != 0,
                      (event.ShiftState & ShiftCtrl) != 0, (event.ShiftState & ShiftAlt) != 0};
-  if (Pixels) mouse.Pixel = Pixels(event);
+  if (Pixels) {
+    const TMouseSpot spot = Pixels(event);
+    mouse.Pixel = spot.Pixel;
+    mouse.Covers = spot.Covers;
+  }
+  if (mouse.Action == TMouseAction::Press) mouse.Double = Clicks.Press(mouse);
   return TScreenEvent::OfMouse(mouse);
 }

@@ -22,8 +22,9 @@ constexpr std::string_view Quiet = "q=2";
 constexpr size_t ChunkSize = 4096;
 constexpr size_t ChunkBytes = ChunkSize / 4 * 3;
 // A change larger than this share of the screen is sent as the whole
-// picture: a PNG of everything is smaller than RGB of most of it.
-constexpr int WholePictureShare = 2;
+// picture: a PNG of everything is smaller than RGB of a quarter of it
+// (the lines a dragged node of a dense graph sweeps), and quicker made.
+constexpr int WholePictureShare = 4;
 
 constexpr std::string_view DeleteAll = "\x1b_Ga=d,d=A,q=2\x1b\\";
 

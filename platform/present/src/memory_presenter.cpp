@@ -1,7 +1,8 @@
 #include "present/memory_presenter.h"
 
-TMemoryPresenter::TMemoryPresenter(std::unique_ptr<TFrameEncoder> encoder, TTermSize size)
-    : Terminal(size), Inner(Terminal, std::move(encoder)) {}
+TMemoryPresenter::TMemoryPresenter(std::unique_ptr<TFrameEncoder> encoder, TTermSize size,
+                                   TMouseSettings mouse)
+    : Terminal(size), Inner(Terminal, std::move(encoder), std::move(mouse)) {}
 
 void TMemoryPresenter::Present(TFrameBuffer& frame) {
   Snapshot = frame;

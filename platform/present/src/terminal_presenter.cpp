@@ -1,11 +1,12 @@
 #include "present/terminal_presenter.h"
 
-TTerminalPresenter::TTerminalPresenter(TTerminal& terminal, std::unique_ptr<TFrameEncoder> encoder)
+TTerminalPresenter::TTerminalPresenter(TTerminal& terminal, std::unique_ptr<TFrameEncoder> encoder,
+                                       TMouseSettings mouse)
     : Terminal(terminal),
       Encoder(std::move(encoder)),
       Events([this](int timeoutMs) { return Terminal.ReadInput(timeoutMs); },
              [this](const TInputEvent& event) { ScreenChanged(event); },
-             [this](const TInputEvent& mouse) { return PixelUnder(mouse); }) {}
+             [this](const TInputEvent& report) { return SpotUnder(report); }, std::move(mouse)) {}
 
 // A framebuffer not presented before (the first after leaving, or another
 // one) is sent whole: the terminal shows none of it yet.
@@ -32,8 +33,11 @@ void TTerminalPresenter::Leave() {
   Send();
   Terminal.SetRestoreExtra({});
   Terminal.SetPixelMouse(false);
+  Terminal.SetMotionMouse(false);
   Frame = nullptr;
 }
+
+void TTerminalPresenter::ReportMotion(bool on) { Terminal.SetMotionMouse(on); }
 
 void TTerminalPresenter::ScreenChanged(const TInputEvent& event) {
   if (event.Kind == TInputKind::Redraw) Encoder->Reset();
@@ -47,10 +51,10 @@ void TTerminalPresenter::Send() {
 }
 
 // A pixel report is exact; a cell report stands for the pixel under the
-// cell's middle.
-std::optional<TPixelPoint> TTerminalPresenter::PixelUnder(const TInputEvent& mouse) const {
+// cell's middle, and may stand for any that the cell shows.
+TEventReader::TMouseSpot TTerminalPresenter::SpotUnder(const TInputEvent& mouse) const {
   const TTerminalGeometry geometry = GeometryOf(Terminal);
   const TPicturePlace place = Encoder->PicturePlace(geometry);
-  if (mouse.Pixel) return ScreenPixelAt(place, *mouse.Pixel);
-  return ScreenPixelAt(place, mouse.Cell, geometry);
+  if (mouse.Pixel) return {ScreenPixelAt(place, *mouse.Pixel), ScreenPixelsOf(place, *mouse.Pixel)};
+  return {ScreenPixelAt(place, mouse.Cell, geometry), ScreenPixelsOf(place, mouse.Cell, geometry)};
 }

@@ -25,11 +25,16 @@ using TClock = std::chrono::steady_clock;
 // G0 as ASCII, which the frames take for granted.
 constexpr std::string_view SetupBase =
     "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h\x1b(B";
+// Motion reports without a button held (any-event tracking), on top of the
+// press, release and drag reports while asked for. A terminal keeps one
+// tracking mode, so turning it off asks for press, release and drag again.
+constexpr std::string_view MotionOn = "\x1b[?1003h";
+constexpr std::string_view MotionOff = "\x1b[?1003l\x1b[?1000h\x1b[?1002h";
 // Hands everything back, focus reports too in case another layer turned them
 // on. G0 goes back to ASCII last: a signal may cut a frame inside a run of
 // line-drawing glyphs, and the shell's text must not come out as frames.
 constexpr std::string_view ResetBase =
-    "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1004l\x1b[0m\x1b[?7h\x1b[?25h"
+    "\x1b[?2004l\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?1004l\x1b[0m\x1b[?7h\x1b[?25h"
     "\x1b[?1049l\x1b(B";
 constexpr std::string_view KittyPush = "\x1b[>1u";
 constexpr std::string_view KittyPop = "\x1b[<u";
@@ -153,6 +158,7 @@ void TLinuxTerminal::UpdateSequences() {
   setup += EscPrefixSetup;
   if (Kitty) setup += KittyPush;
   setup += PixelMouse.Setup();
+  if (MotionMouse) setup += MotionOn;
   std::string reset = RestoreExtra;
   if (Kitty) reset += KittyPop;
   reset += EscPrefixRestore;
@@ -175,6 +181,13 @@ void TLinuxTerminal::SetPixelMouse(bool on) {
   Decoder.SetPixelMouse(on);
   UpdateSequences();
   if (terminal_signals::Active()) WriteOut(PixelMouse.Setup());
+}
+
+void TLinuxTerminal::SetMotionMouse(bool on) {
+  if (on == MotionMouse) return;
+  MotionMouse = on;
+  UpdateSequences();
+  if (terminal_signals::Active()) WriteOut(on ? MotionOn : MotionOff);
 }
 
 void TLinuxTerminal::Present(const std::vector<TCell>& cells, int cursorX, int cursorY,

@@ -27,9 +27,9 @@ struct TPixelRect {
   int Top = 0;
   int Right = -1;
   int Bottom = -1;
-  bool Empty() const { return Right < Left || Bottom < Top; }
-  int Width() const { return Empty() ? 0 : Right - Left + 1; }
-  int Height() const { return Empty() ? 0 : Bottom - Top + 1; }
+  constexpr bool Empty() const { return Right < Left || Bottom < Top; }
+  constexpr int Width() const { return Empty() ? 0 : Right - Left + 1; }
+  constexpr int Height() const { return Empty() ? 0 : Bottom - Top + 1; }
   bool operator==(const TPixelRect&) const = default;
 };
 

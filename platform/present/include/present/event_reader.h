@@ -2,13 +2,16 @@
 // ReadKey knows it (a character, or an extended key's scan code: arrows,
 // PgUp, PgDn, Home, End, Ins, Del, Ctrl+arrows, Ctrl+Home, Shift+Tab, the
 // Alt letters, function keys), or the mouse on the framebuffer pixel under
-// it. Pastes are read and dropped; a resize or a lost screen is handed to
+// it, with the left and right buttons swapped where the mouse settings say
+// so and each press told whether it makes a double click. Pastes are read and dropped; a resize or a lost screen is handed to
 // the presenter, which shows the picture again.
 #pragma once
 
 #include <functional>
 #include <optional>
 
+#include "present/click_timer.h"
+#include "present/mouse_settings.h"
 #include "present/screen_event.h"
 #include "term/terminal.h"
 
@@ -19,11 +22,17 @@ class TEventReader {
   using TInputSource = std::function<std::optional<TInputEvent>(int timeoutMs)>;
   // Called with a Resize or Redraw event.
   using TScreenHandler = std::function<void(const TInputEvent&)>;
-  // The framebuffer pixel under a mouse report; nothing off the picture.
-  using TPixelFinder = std::function<std::optional<TPixelPoint>(const TInputEvent&)>;
+  // Where on the framebuffer a mouse report lands.
+  struct TMouseSpot {
+    std::optional<TPixelPoint> Pixel;  // the pixel under it; nothing off the picture
+    TPixelRect Covers;                 // the pixels it may stand for; empty off the picture
+  };
+  using TPixelFinder = std::function<TMouseSpot(const TInputEvent&)>;
 
-  TEventReader(TInputSource input, TScreenHandler screen, TPixelFinder pixels)
-      : Input(std::move(input)), Screen(std::move(screen)), Pixels(std::move(pixels)) {}
+  TEventReader(TInputSource input, TScreenHandler screen, TPixelFinder pixels,
+               TMouseSettings mouse = {})
+      : Input(std::move(input)), Screen(std::move(screen)), Pixels(std::move(pixels)),
+        Reverse(mouse.Reverse), Clicks(std::move(mouse)) {}
 
   // The next screen event when one is there at once; never waits.
   std::optional<TScreenEvent> Poll();
@@ -37,4 +46,6 @@ class TEventReader {
   TInputSource Input;
   TScreenHandler Screen;
   TPixelFinder Pixels;
+  bool Reverse;
+  TClickTimer Clicks;
 };

@@ -17,10 +17,11 @@
 class TMemoryPresenter : public TPresenter {
  public:
   explicit TMemoryPresenter(std::unique_ptr<TFrameEncoder> encoder = std::make_unique<TBlocksEncoder>(),
-                            TTermSize size = {});
+                            TTermSize size = {}, TMouseSettings mouse = {});
 
   void Present(TFrameBuffer& frame) override;
   void Leave() override;
+  void ReportMotion(bool on) override { Inner.ReportMotion(on); }
   void SetStopKeyAsKey(bool on) override { Inner.SetStopKeyAsKey(on); }
 
   // Scripted input, read in the order given. Bytes are decoded as they are

@@ -32,6 +32,12 @@ std::optional<TPixelPoint> ScreenPixelAt(const TPicturePlace& place, TTermPixel 
 std::optional<TPixelPoint> ScreenPixelAt(const TPicturePlace& place, TCellPoint cell,
                                          const TTerminalGeometry& geometry);
 
+// The framebuffer pixels a terminal pixel, or a cell, shows (part of), within
+// the screen; empty where it lies off the picture.
+TPixelRect ScreenPixelsOf(const TPicturePlace& place, TTermPixel pixel);
+TPixelRect ScreenPixelsOf(const TPicturePlace& place, TCellPoint cell,
+                          const TTerminalGeometry& geometry);
+
 // The terminal pixel showing the middle of a framebuffer pixel, and the cell
 // holding it.
 TTermPixel TermPixelOf(const TPicturePlace& place, TPixelPoint pixel);

@@ -23,6 +23,10 @@ class TPresenter {
   // Removes the picture and leaves a blank text screen, which the text layer
   // then draws in full; the next Present shows the whole picture again.
   virtual void Leave() = 0;
+  // Mouse motion read while no button is held too (for a cursor that
+  // follows the mouse), while on; Leave turns it off. Nothing where the
+  // screen has no mouse.
+  virtual void ReportMotion(bool /*on*/) {}
 
   // While on, Ctrl+Z is read as a key, as the editor takes it, instead of
   // stopping the program; off by default.

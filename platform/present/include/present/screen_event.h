@@ -37,6 +37,12 @@ struct TScreenMouse {
   TMouseModifiers Modifiers;
   // The framebuffer pixel under the mouse; none when it lies off the picture.
   std::optional<TPixelPoint> Pixel;
+  // The framebuffer pixels the report may stand for, for what a click hits:
+  // those the reported cell shows, or the one terminal pixel (a pixel or
+  // two where the picture is shrunk); empty off the picture.
+  TPixelRect Covers;
+  // A press that makes a double click with the one before.
+  bool Double = false;
   bool operator==(const TScreenMouse&) const = default;
 };
 

@@ -3,7 +3,8 @@
 // from the terminal's decoder, in the terminal's pixels while the picture
 // is shown where it has them, each mouse report mapped to the framebuffer
 // pixel under it where the encoder puts the picture on the terminal as it
-// is at that moment. The encoder is given only the pixels that differ
+// is at that moment, the buttons and double clicks read by the mouse
+// settings. The encoder is given only the pixels that differ
 // from the last frame, not all that was drawn over. A resize shows the
 // picture again at the new size, a lost screen (after a suspend) whole.
 #pragma once
@@ -19,10 +20,12 @@
 
 class TTerminalPresenter : public TPresenter {
  public:
-  TTerminalPresenter(TTerminal& terminal, std::unique_ptr<TFrameEncoder> encoder);
+  TTerminalPresenter(TTerminal& terminal, std::unique_ptr<TFrameEncoder> encoder,
+                     TMouseSettings mouse = {});
 
   void Present(TFrameBuffer& frame) override;
   void Leave() override;
+  void ReportMotion(bool on) override;
   void SetStopKeyAsKey(bool on) override { Terminal.SetStopKeyAsKey(on); }
 
   // The bytes of the last write, and how many writes went out.
@@ -35,7 +38,7 @@ class TTerminalPresenter : public TPresenter {
 
  private:
   void ScreenChanged(const TInputEvent& event);
-  std::optional<TPixelPoint> PixelUnder(const TInputEvent& mouse) const;
+  TEventReader::TMouseSpot SpotUnder(const TInputEvent& mouse) const;
   void Send();
 
   TTerminal& Terminal;

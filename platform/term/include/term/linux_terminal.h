@@ -1,5 +1,6 @@
 // The real terminal: a Linux tty in raw mode on the alternate screen, with
-// SGR mouse reporting (in pixels when asked, where the terminal has them),
+// SGR mouse reporting (in pixels when asked, where the terminal has them;
+// motion without a button too when asked),
 // bracketed paste and, where the terminal offers it, the kitty keyboard
 // protocol and Alt as an Esc prefix. Everything is handed
 // back to the shell on exit, on the terminating signals, after a crash and
@@ -47,6 +48,7 @@ class TLinuxTerminal : public TTerminal {
   std::vector<int> InputFds() const override { return {InFd, WakeRead}; }
   void SetRestoreExtra(std::string_view bytes) override;
   void SetPixelMouse(bool on) override;
+  void SetMotionMouse(bool on) override;
   void SetStopKeyAsKey(bool on) override { StopKeyAsKey = on; }
   const TTerminalReplies& Replies() const override { return Decoder.Replies(); }
   std::optional<TPixelExtent> WindowPixels() const override;
@@ -81,6 +83,7 @@ class TLinuxTerminal : public TTerminal {
   std::string EscPrefixSetup;    // asks for Alt as an Esc prefix, where that must be asked
   std::string EscPrefixRestore;  // gives the terminal's own setting back
   TPixelMouseMode PixelMouse;
+  bool MotionMouse = false;
   bool Closed = false;
   std::string RestoreExtra;
   TTermSize ScreenSize;

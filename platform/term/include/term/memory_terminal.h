@@ -32,6 +32,7 @@ class TMemoryTerminal : public TTerminal {
   // Recorded; the bytes fed from then on carry pixels where the replies fed
   // before say that the terminal has them.
   void SetPixelMouse(bool on) override;
+  void SetMotionMouse(bool on) override { MotionMouse = on; }
   // Recorded only: Ctrl+Z never stops a terminal in memory.
   void SetStopKeyAsKey(bool on) override { StopKeyTaken = on; }
   // The replies among the bytes fed so far.
@@ -74,6 +75,8 @@ class TMemoryTerminal : public TTerminal {
   bool Suspended() const { return IsSuspended; }
   // Whether pixel mouse reports are asked for now.
   bool PixelMouseAsked() const { return PixelMouse; }
+  // Whether motion without a button is asked for now.
+  bool MotionMouseAsked() const { return MotionMouse; }
   // Whether Ctrl+Z is asked for as a key now.
   bool StopKeyAsKey() const { return StopKeyTaken; }
 
@@ -95,5 +98,6 @@ class TMemoryTerminal : public TTerminal {
   std::string Restore;
   bool IsSuspended = false;
   bool PixelMouse = false;
+  bool MotionMouse = false;
   bool StopKeyTaken = false;
 };

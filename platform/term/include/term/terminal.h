@@ -56,6 +56,9 @@ class TTerminal {
   // on, where the terminal has them; in cells elsewhere and while off. The
   // graphics screen has them on while it is shown.
   virtual void SetPixelMouse(bool /*on*/) {}
+  // Mouse motion reported while no button is held too, while on; the desktop
+  // gets presses, releases and drags alone.
+  virtual void SetMotionMouse(bool /*on*/) {}
 
   // What the terminal answered to the queries sent at start-up.
   virtual const TTerminalReplies& Replies() const {

@@ -26,6 +26,25 @@ constexpr TAreaPoint AreaPointOf(TPixelPoint pixel) {
   return {pixel.X - DrawAreaLeft, pixel.Y - DrawAreaTop};
 }
 
+// A block of area points, both corners included; empty when a corner lies
+// past the other.
+struct TAreaRect {
+  int Left = 0;
+  int Top = 0;
+  int Right = -1;
+  int Bottom = -1;
+  constexpr bool Empty() const { return Right < Left || Bottom < Top; }
+  bool operator==(const TAreaRect&) const = default;
+};
+
+// The area points over a block of screen pixels; empty for an empty block.
+constexpr TAreaRect AreaRectOf(TPixelRect pixels) {
+  if (pixels.Empty()) return {};
+  const TAreaPoint first = AreaPointOf({pixels.Left, pixels.Top});
+  const TAreaPoint last = AreaPointOf({pixels.Right, pixels.Bottom});
+  return {first.X, first.Y, last.X, last.Y};
+}
+
 // The drawing area's bottom-right corner on the screen, area point
 // (LastNodeX, LastNodeY); the viewport of the drawing runs from the corner
 // above to this one.

@@ -20,6 +20,10 @@ void DeleteNode(TGraph& graph, int node);
 // else clears both directions.
 void ToggleEdge(TGraph& graph, int a, int b);
 
+// Sets the edge from `from` to `to` alone when it is not there, else clears
+// it alone; the edge back stays as it is. For directed graphs.
+void ToggleArc(TGraph& graph, int from, int to);
+
 // In a directed graph, turns the edge between `from` and `to`: only from
 // to to becomes only to to from, that becomes both ways, both ways becomes
 // only from to to. Nothing without an edge between them.

@@ -25,6 +25,15 @@ inline constexpr int NodeColour = 7;       // ordinary nodes, their letters and 
 // edges. The text justification and fill style are as before afterwards.
 void DrawGraph(const TGraph& graph, int current, int start, const TNodeMatrix* marks);
 
+// The middle of the edge between a and b, where a directed edge's
+// arrowheads point from; the same either way round.
+TAreaPoint EdgeMiddle(const TGraph& graph, int a, int b);
+// Where the weight of the edge from `from` to `to` is written: the middle
+// of its text's top edge (the text is centred on it). Above the edge's
+// middle from a lower to a higher node of a directed graph, below it
+// otherwise.
+TAreaPoint EdgeWeightTop(const TGraph& graph, int from, int to);
+
 // Gives every node its place on the default circle, centred at AreaCentre,
 // (230, 235), with radius 210.5, node n at the right end of the horizontal diameter and
 // the others clockwise after it; creates NodeX and NodeY when absent. All

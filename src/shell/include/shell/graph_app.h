@@ -107,6 +107,8 @@ private:
   bool DoCommand(uint16_t command);
 
   std::vector<std::string> Arguments;
+  // The desktop's clock, which times double clicks on the graphics screen too.
+  TEventSource::TClock Clock;
   // Set while the buttons of a dropped mouse press are still held.
   bool DroppingMouse = false;
   TDesktopGraphicsServices GraphicsServices{*this};

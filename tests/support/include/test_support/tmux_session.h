@@ -78,3 +78,8 @@ class TTmuxSession {
   std::string SocketPath;  // the socket file, removed with the server
   bool Ok = false;
 };
+
+// An SGR mouse report as a terminal sends it, of a button (0 left, 1
+// middle, 2 right; 32 added for motion with it held, 35 motion without a
+// button) at a 0-based cell: "M" for a press or motion, "m" for a release.
+std::string SgrMouse(int button, int x, int y, bool press);
