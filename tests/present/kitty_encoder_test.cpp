@@ -77,9 +77,11 @@ TEST_F(KittyEncoder, SmallChangeIsAFrameEditOfItsRectangleOnly) {
 // edits of its rows, each within one chunk, that together make it whole.
 TEST_F(KittyEncoder, AnEditTooLargeForOneChunkIsSentAsSeveralThatEachFitOne) {
   Encode();
+  // Lines of every colour over 260 x 280 pixels: less than a quarter of
+  // the screen, which would be sent whole.
   for (int i = 0; i < 40; ++i) {
-    DrawLine(Frame, 240, 70 + 9 * i, 590, 440 - 9 * i, static_cast<uint8_t>(1 + i % 15));
-    DrawLine(Frame, 240 + 8 * i, 70, 590 - 8 * i, 440, static_cast<uint8_t>(1 + (i + 7) % 15));
+    DrawLine(Frame, 300, 100 + 7 * i, 559, 379 - 7 * i, static_cast<uint8_t>(1 + i % 15));
+    DrawLine(Frame, 300 + 6 * i, 100, 559 - 6 * i, 379, static_cast<uint8_t>(1 + (i + 7) % 15));
   }
   Encode();
   EXPECT_TRUE(Terminal.Errors().empty()) << testing::PrintToString(Terminal.Errors());
