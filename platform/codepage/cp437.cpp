@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "codepage/utf8.h"
+
 namespace {
 
 constexpr std::array<char32_t, 256> Glyphs = {
@@ -95,34 +97,14 @@ std::string Cp437TextToUtf8(std::string_view text) {
   return out;
 }
 
-namespace {
-
-// The code point that starts at text[at] and the bytes it takes; 0 bytes
-// when what is there is not UTF-8.
-std::pair<char32_t, size_t> DecodeUtf8(std::string_view text, size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  if (lead < 0x80) return {lead, 1};
-  size_t length = lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (length == 0 || lead >= 0xF8 || at + length > text.size()) return {0, 0};
-  char32_t code = lead & (0x7F >> length);
-  for (size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[at + i]);
-    if ((next & 0xC0) != 0x80) return {0, 0};
-    code = (code << 6) | (next & 0x3Fu);
-  }
-  return {code, length};
-}
-
-}  // namespace
-
 std::string Utf8ToCp437(std::string_view text, uint8_t missing) {
   std::string out;
   out.reserve(text.size());
   for (size_t at = 0; at < text.size();) {
-    const auto [code, length] = DecodeUtf8(text, at);
-    const std::optional<uint8_t> byte = length ? UnicodeToCp437(code) : std::nullopt;
+    const TUtf8Char c = DecodeUtf8(text, at);
+    const std::optional<uint8_t> byte = c.Length ? UnicodeToCp437(c.Code) : std::nullopt;
     out.push_back(static_cast<char>(byte.value_or(missing)));
-    at += length ? length : 1;
+    at += c.Length ? c.Length : 1;
   }
   return out;
 }

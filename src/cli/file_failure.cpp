@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <string>
 
+#include "codepage/printable_text.h"
+
 int ReportFileFailure(std::FILE* err, std::string_view fileName, std::string_view message,
                       std::string_view cause) {
   std::string line = "vorna: ";
-  line.append(fileName).append(": ").append(message);
+  line.append(PrintableText(fileName)).append(": ").append(message);
   line.append(" (").append(cause).append(")\n");
   (void)WriteToStream(err, line);
   return 1;

@@ -3,7 +3,7 @@
 #include "cli/exchange_jobs.h"
 #include "cli/file_failure.h"
 #include "cli/job_files.h"
-#include "cli/printable_text.h"
+#include "codepage/printable_text.h"
 #include "exchange/graph_import.h"
 #include "files/safe_file.h"
 #include "graph/graph_file.h"
@@ -31,7 +31,7 @@ bool ReadInput(const std::string& input, std::string& text, std::FILE* err) {
 
 // "vorna: FILE:LINE: REASON", as compilers name a place in a file.
 int ReportRefusal(std::FILE* err, const std::string& input, const TImportResult& result) {
-  std::string message = "vorna: " + input + ":";
+  std::string message = "vorna: " + PrintableText(input) + ":";
   if (result.Line > 0) message += std::to_string(result.Line) + ":";
   message.append(" ").append(PrintableText(result.Reason)).append("\n");
   (void)WriteToStream(err, message);
@@ -41,7 +41,7 @@ int ReportRefusal(std::FILE* err, const std::string& input, const TImportResult&
 void ListRenamedNodes(std::FILE* err, const std::string& input, const TImportResult& result) {
   std::string list;
   for (const auto& [name, letter] : result.Renamed) {
-    list += "vorna: " + input + ": node '" + PrintableText(name) + "' is " +
+    list += "vorna: " + PrintableText(input) + ": node '" + PrintableText(name) + "' is " +
             std::string(1, letter) + "\n";
   }
   if (!list.empty()) (void)WriteToStream(err, list);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "codepage/printable_text.h"
+
 namespace {
 
 struct TListName {
@@ -51,8 +53,9 @@ bool IsReportOnlyOption(std::string_view name) {
   return false;
 }
 
+// The problem may quote an argument, which goes to the terminal escaped.
 std::string UsageHint(const std::string& problem) {
-  return "vorna: " + problem + "; try 'vorna --help'";
+  return "vorna: " + PrintableText(problem) + "; try 'vorna --help'";
 }
 
 std::string Quoted(std::string_view text) {

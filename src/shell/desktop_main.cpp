@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "codepage/printable_text.h"
 #include "present/presenter_choice.h"
 #include "shell/graph_app.h"
 #include "shell/program_start.h"
@@ -32,7 +33,7 @@ int RunDesktop(const char* programPath, const std::vector<std::string>& argument
       presenter.empty() ? TPresenterOption::Auto : ParsePresenterOption(presenter);
   if (!presenterChoice) {
     std::fprintf(stderr, "vorna: unknown presenter '%s' (auto, kitty, sixel or blocks)\n",
-                 presenter.c_str());
+                 PrintableText(presenter).c_str());
     return 2;
   }
   if (!PrepareProgram(ExpandExeName(programPath))) {

@@ -13,7 +13,8 @@ constexpr std::string_view WriteErrorText = "Error writing file.";
 // What the messages call standard output.
 constexpr std::string_view StandardOutputName = "standard output";
 
-// Prints "vorna: FILE: MESSAGE (CAUSE)" to `err`; returns the exit status 1.
+// Prints "vorna: FILE: MESSAGE (CAUSE)" to `err`, the file name as
+// PrintableText writes it; returns the exit status 1.
 int ReportFileFailure(std::FILE* err, std::string_view fileName, std::string_view message,
                       std::string_view cause);
 
