@@ -14,7 +14,8 @@ struct TPrintableCase {
 
 const TPrintableCase PrintableCases[] = {
     {"plain name", "net.grf", "net.grf"},
-    {"accented letters and a blank", "\xC3\x9C" "bung \xC3\xA1.grf", "\xC3\x9C" "bung \xC3\xA1.grf"},
+    {"accented letters and a blank", "\xC3\x9C" "bung \xC3\xA1.grf",
+     "\xC3\x9C" "bung \xC3\xA1.grf"},
     {"quotes, backslash, tilde", "it's \"q\" \\x41 ~.grf", "it's \"q\" \\x41 ~.grf"},
     {"continuation byte 9B of a letter", "\xC3\x9B", "\xC3\x9B"},
     {"four bytes with 9F and 98 inside", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
@@ -61,7 +62,7 @@ bool IsCleanUtf8(const std::string& text) {
     // The second byte's range where it is narrower than 80..BF: no C1
     // after C2, no overlong form after E0 or F0, no surrogate after ED,
     // nothing past U+10FFFF after F4.
-    const unsigned char low = lead == 0xC2 ? 0xA0 : lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char low = lead == 0xC2 || lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
     const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
     if (second < low || second > high) return false;
     for (size_t k = 2; k < length; ++k) {
