@@ -28,7 +28,8 @@ class TTmuxSession {
 
   static bool Available();
   bool Started() const { return Ok; }
-  // The shell's working directory, removed when the session goes.
+  // The shell's working directory, removed when the session goes. The
+  // shell's XDG_STATE_HOME is its folder "state".
   const std::filesystem::path& Dir() const { return Scratch.Path(); }
 
   // tmux key names ("Enter", "F10", "M-g", ...), each one key.
