@@ -20,7 +20,10 @@ std::string TGraphApp::KeepForRecovery() {
 // delete it, then goes on to the next; Cancel keeps them all for later.
 void TGraphApp::OfferRecoveredGraphs() {
   for (const std::string& path : RecoveredGraphs(RecoveryDir, std::time(nullptr))) {
-    const std::string shown = PathForUser(path);
+    // The directory and the name on lines of their own, so that a long
+    // directory never cuts the name.
+    std::string shown = PathForUser(path);
+    shown.insert(shown.rfind('/') + 1, "\n");
     switch (MessageWithText(sidGraphRecovered, shown, SaveQuestionFlags)) {
       case cmYes:
         if (OpenRecoveredGraph(path)) return;

@@ -95,8 +95,10 @@ TTmuxSession::TTmuxSession(const std::vector<std::string>& unsetVariables)
   SocketPath = Format("#{socket_path}");
 }
 
+void TTmuxSession::KillServer() { Tmux({"kill-server"}); }
+
 TTmuxSession::~TTmuxSession() {
-  Tmux({"kill-server"});
+  KillServer();
   // tmux leaves its socket file behind when killed.
   std::error_code ignored;
   if (!SocketPath.empty()) std::filesystem::remove(SocketPath, ignored);
