@@ -115,5 +115,7 @@ std::string PathForUser(const std::string& path) {
   if (home.empty() || home == "/" || path.size() <= home.size() ||
       path.compare(0, home.size(), home) != 0 || path[home.size()] != '/')
     return path;
-  return "~" + path.substr(home.size());
+  std::string shown(1, '~');
+  shown.append(path, home.size());
+  return shown;
 }

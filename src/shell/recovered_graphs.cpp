@@ -22,8 +22,11 @@ void TGraphApp::OfferRecoveredGraphs() {
   for (const std::string& path : RecoveredGraphs(RecoveryDir, std::time(nullptr))) {
     // The directory and the name on lines of their own, so that a long
     // directory never cuts the name.
-    std::string shown = PathForUser(path);
-    shown.insert(shown.rfind('/') + 1, "\n");
+    const std::string user = PathForUser(path);
+    const size_t name = user.rfind('/') + 1;
+    std::string shown(user, 0, name);
+    shown.push_back('\n');
+    shown.append(user, name);
     switch (MessageWithText(sidGraphRecovered, shown, SaveQuestionFlags)) {
       case cmYes:
         if (OpenRecoveredGraph(path)) return;

@@ -219,8 +219,11 @@ bool Says(const std::string& screen, const std::string& text) {
 // The kept file's directory and name, each on a line of its own.
 bool Names(const std::string& screen, const std::string& path) {
   const fs::path kept(path);
-  return Says(screen, kept.parent_path().string() + "/ ") &&
-         Says(screen, " " + kept.filename().string() + " ");
+  std::string directory = kept.parent_path().string();
+  directory.append("/ ");
+  std::string name(1, ' ');
+  name.append(kept.filename().string()).push_back(' ');
+  return Says(screen, directory) && Says(screen, name);
 }
 
 TEST_F(RecoveredAtStart, YesOpensItAsAChangedUntitledGraphAndSavingItRemovesIt) {

@@ -103,10 +103,11 @@ struct TNotedSignal {
 
 class TerminalEndRequest : public testing::TestWithParam<TNotedSignal> {};
 
-// A hang-up or termination is only noted; the program's wait for input
-// ends with it, and the program then ends by that signal.
-TEST_P(TerminalEndRequest, EndsTheWaitForInputAndThenTheProgramBySignal) {
-  const TNotedSignal noted = GetParam();
+// A child on the pty raises the signal (and, where `second` is set, the
+// other noted one too) and then does `rest`, which never returns; the
+// test checks how the child ended and that the terminal was handed back.
+void ExpectEndedBy(const TNotedSignal& noted, bool second,
+                   void (*rest)(std::unique_ptr<TLinuxTerminal>&, const TNotedSignal&)) {
   TPtyPair pty;
   const termios before = pty.Modes();
   const pid_t child = fork();
@@ -116,13 +117,9 @@ TEST_P(TerminalEndRequest, EndsTheWaitForInputAndThenTheProgramBySignal) {
     if (!terminal) _exit(90);
     terminal->WriteRaw("\x1b(0READY");
     raise(noted.Signal);
+    if (second) raise(noted.Signal == SIGHUP ? SIGTERM : SIGHUP);
     terminal->WriteRaw("NOTED");  // the handler did not end the process
-    try {
-      for (;;) terminal->ReadInput(-1);
-    } catch (const TInputEnded& end) {
-      if (end.How != noted.How) _exit(92);
-      EndAfter(terminal, end);
-    }
+    rest(terminal, noted);
   }
   ASSERT_TRUE(pty.WaitFor("NOTED"));
   const int status = EndStatus(child);
@@ -130,28 +127,26 @@ TEST_P(TerminalEndRequest, EndsTheWaitForInputAndThenTheProgramBySignal) {
   ExpectHandedBack(pty, before);
 }
 
+// A hang-up or termination is only noted; the program's wait for input
+// ends with it, and the program then ends by that signal.
+TEST_P(TerminalEndRequest, EndsTheWaitForInputAndThenTheProgramBySignal) {
+  ExpectEndedBy(GetParam(), false,
+                [](std::unique_ptr<TLinuxTerminal>& terminal, const TNotedSignal& noted) {
+                  try {
+                    for (;;) terminal->ReadInput(-1);
+                  } catch (const TInputEnded& end) {
+                    if (end.How != noted.How) _exit(92);
+                    EndAfter(terminal, end);
+                  }
+                });
+}
+
 // The program has a bound to end in: one that never reads again, whatever
 // it does meanwhile (a hung write, a second signal), ends by the first
 // signal all the same, with the terminal handed back.
 TEST_P(TerminalEndRequest, AProgramThatDoesNotEndIsEndedWithinTheBound) {
-  const TNotedSignal noted = GetParam();
-  TPtyPair pty;
-  const termios before = pty.Modes();
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    auto terminal = TLinuxTerminal::Open(OnPty(pty));
-    if (!terminal) _exit(90);
-    terminal->WriteRaw("\x1b(0READY");
-    raise(noted.Signal);
-    raise(noted.Signal == SIGHUP ? SIGTERM : SIGHUP);
-    terminal->WriteRaw("NOTED");
-    for (;;) pause();
-  }
-  ASSERT_TRUE(pty.WaitFor("NOTED"));
-  const int status = EndStatus(child);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == noted.Signal) << "status " << status;
-  ExpectHandedBack(pty, before);
+  ExpectEndedBy(GetParam(), true,
+                [](std::unique_ptr<TLinuxTerminal>&, const TNotedSignal&) { for (;;) pause(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminalEndRequest,
