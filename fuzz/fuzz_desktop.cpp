@@ -3,9 +3,12 @@
 // in-memory terminal. A byte 0xFF splits the input into pieces fed one after
 // the other once the program has read the previous one; a piece that starts
 // with 0xFE and two more bytes first resizes the screen. When the input is
-// used up, the mouse buttons are let go, open modal views are cancelled and
-// the program quits, so every run ends; a view that will not let the program
-// end aborts the run as a finding. Typed input can save graphs and reports
+// used up the terminal's input ends for good, as a terminal that goes away
+// or a hang-up ends it: by the end of input, a failed read (EIO) or SIGHUP,
+// the input's length choosing which. The program must then end from
+// wherever it waits, as the desktop does (a changed graph kept for
+// recovery, then removed); a view that reads on after the end aborts the
+// run as a finding. Typed input can save graphs and reports
 // under any name and change the directory, so the runs happen in a scratch
 // directory of their own and, when started as root, as the unprivileged user
 // nobody: no file outside the scratch directory can be replaced.
@@ -17,11 +20,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "resources/build_resources.h"
+#include "shell/desktop_main.h"
 #include "shell/graph_app.h"
 #include "shell/program_start.h"
 #include "shell/shell_globals.h"
@@ -45,12 +50,17 @@ const std::vector<uint8_t>& StoreBytes() {
   return bytes;
 }
 
+constexpr TInputEnd Ends[] = {TInputEnd::EndOfFile, TInputEnd::ReadError, TInputEnd::HangUp};
+
 class TFuzzApp : public TGraphApp {
  public:
-  TFuzzApp(TMemoryTerminal& terminal, std::vector<std::string_view> pieces)
+  TFuzzApp(TMemoryTerminal& terminal, std::vector<std::string_view> pieces, TInputEnd end)
       : TGraphApp(terminal, {}, [this] { return NowMs; }),
         Term(terminal),
-        Pieces(std::move(pieces)) {}
+        Pieces(std::move(pieces)),
+        End(end) {
+    RecoveryDir.clear();  // no graph kept by another run is offered
+  }
 
   void Idle() override {
     // Time passes while the program waits: held buttons repeat, clicks far
@@ -63,16 +73,14 @@ class TFuzzApp : public TGraphApp {
       Feed(Pieces[Next++]);
       return;
     }
-    // The input is used up: the buttons are let go, as a user does in the
-    // end, modal views are cancelled, and the program quits.
-    if (++EndTries > 100) std::abort();  // a view that never lets the program end
-    ReleaseButtons();
-    if (TheTopView && TheTopView != this) {
-      TheTopView->EndModal(cmCancel);
-      Term.PushKey(kbEsc);
-      return;
+    // The input is used up, and so is the terminal's for good: the next
+    // read must end the program, not come back here.
+    if (Ended) {
+      std::fputs("the program went on waiting after its input ended\n", stderr);
+      std::abort();
     }
-    EndModal(cmQuit);
+    Ended = true;
+    Term.EndInput(End);
   }
 
   // Never hands the terminal to a real shell.
@@ -88,16 +96,11 @@ class TFuzzApp : public TGraphApp {
     Term.FeedBytes(piece);
   }
 
-  void ReleaseButtons() {
-    TInputEvent release;
-    release.Kind = TInputKind::MouseUp;
-    Term.PushEvent(release);
-  }
-
   TMemoryTerminal& Term;
   std::vector<std::string_view> Pieces;
   size_t Next = 0;
-  int EndTries = 0;
+  TInputEnd End;
+  bool Ended = false;
   uint64_t NowMs = 1000;
 };
 
@@ -121,6 +124,18 @@ char Scratch[] = "/tmp/vorna-fuzz-desktop-XXXXXX";
 void RemoveScratch() {
   std::error_code ignored;
   std::filesystem::remove_all(Scratch, ignored);
+}
+
+// A changed graph is kept as the desktop keeps it at its end, in the
+// scratch directory, and removed again so that runs stay independent.
+void KeepAndRemove(TGraphApp& app) {
+  app.RecoveryDir = std::string(Scratch) + "/kept";
+  const std::string kept = app.KeepForRecovery();
+  if (app.Modified && kept.empty()) {
+    std::fputs("a changed graph was not kept\n", stderr);
+    std::abort();
+  }
+  if (!kept.empty()) std::remove(kept.c_str());
 }
 
 void EnterScratchDirectory() {
@@ -150,9 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!ResFile.Load(std::span<const uint8_t>(store)) || !LoadAppStrings()) std::abort();
   TMemoryTerminal terminal({80, 25});
   {
-    TFuzzApp app(terminal, Pieces(data, size));
-    app.Init();
-    app.Run();
+    TFuzzApp app(terminal, Pieces(data, size), Ends[size % std::size(Ends)]);
+    if (RunUntilInputEnds(app)) KeepAndRemove(app);
     app.Done();
   }
   return 0;

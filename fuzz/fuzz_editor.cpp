@@ -1,9 +1,12 @@
 // libFuzzer entry: any key sequence through the editor on any graph file.
 // The input starts with a byte whose low bit chooses whether every key is
 // shown before the next is read (as for a slow typist) or the keys all wait
-// (as for a held key), and whose next bit whether the pictures go through
-// the blocks presenter to a terminal in memory or are only taken (faster,
-// for the editor's own logic); then two bytes giving the length of the graph file
+// (as for a held key), and whose next three bits, when all set, have the
+// pictures go through the blocks presenter to a terminal in memory; in the
+// other runs, seven in eight, they are only taken, since encoding is most of
+// a run's time and the editor's own logic needs none of it (the second run,
+// undoing, never encodes, and an encoding run shows every 32nd picture);
+// then two bytes giving the length of the graph file
 // bytes that follow (little endian); every byte after them is a key: below
 // the table's size one of the keys the editor and its number box know,
 // 0xF0 and above an extended key whose scan code is the next byte, 0xE0 to
@@ -86,9 +89,11 @@ class TFuzzScreen : public TMemoryPresenter {
               const TPressTimes& times = std::make_shared<std::deque<uint64_t>>())
       : TMemoryPresenter(std::make_unique<TBlocksEncoder>(), {}, TimedBy(times)),
         PresentEveryKey(presentEveryKey), Encode(encode) {}
+  // Encoding shows every 32nd picture with what changed since the one
+  // shown before, as a terminal slower than the keys would see them.
   void Present(TFrameBuffer& frame) override {
-    if (Encode) TMemoryPresenter::Present(frame);
-    else frame.TakeChanges();
+    if (!Encode) frame.TakeChanges();
+    else if (Pictures++ % 32 == 0) TMemoryPresenter::Present(frame);
   }
 
  protected:
@@ -100,6 +105,7 @@ class TFuzzScreen : public TMemoryPresenter {
  private:
   bool PresentEveryKey;
   bool Encode;
+  int Pictures = 0;
 };
 
 void PushKey(TMemoryPresenter& screen, TKeyCode key) {
@@ -217,7 +223,7 @@ void CheckPromises(const TGraph& graph, const TInvariants& before) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
   const bool presentEveryKey = (data[0] & 1) != 0;
-  const bool encode = (data[0] & 2) != 0;
+  const bool encode = (data[0] & 0x0E) == 0x0E;
   const size_t fileSize = std::min<size_t>(static_cast<size_t>(data[1] | data[2] << 8), size - 3);
   std::unique_ptr<TGraph> graph;
   DecodeGraphFile(graph, std::string(reinterpret_cast<const char*>(data + 3), fileSize));
@@ -244,7 +250,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const size_t steps = history.UndoCount();
   SetGraphicsScreenOpener([&]() -> std::unique_ptr<TPresenter> {
-    auto screen = std::make_unique<TFuzzScreen>(presentEveryKey, encode);
+    auto screen = std::make_unique<TFuzzScreen>(presentEveryKey, false);
     for (size_t i = 0; i <= steps; ++i) screen->PushKey(kbCtrlZ);
     screen->PushKey(kbEsc);
     return screen;

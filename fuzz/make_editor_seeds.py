@@ -80,7 +80,8 @@ def main(here):
                 continue
             with open(path, "rb") as f:
                 graph = f.read()
-        for mode in (0, 1, 2, 3):
+        # Bit 0: every key shown; bits 1 to 3 all set: the blocks presenter.
+        for mode in (0, 1, 14, 15):
             with open(os.path.join(target, "%s_%d.bin" % (name, mode)), "wb") as f:
                 f.write(bytes([mode]) + struct.pack("<H", len(graph)) + graph + key_bytes)
 

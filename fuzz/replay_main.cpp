@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
-// The fuzz target's entry, linked in beside this file.
+// The fuzz target's entry, linked in beside this file, and its set-up where
+// it has one.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 namespace fs = std::filesystem;
 
@@ -40,16 +42,22 @@ int main(int argc, char** argv) {
     std::fputs("replay: no input files\n", stderr);
     return 1;
   }
+  // All are read before the target's set-up, which may leave the directory
+  // or give up root.
+  std::vector<std::string> inputs;
   for (const fs::path& file : files) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
       std::fprintf(stderr, "replay: cannot read %s\n", file.c_str());
       return 1;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::printf("%s\n", file.filename().c_str());
+    inputs.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
+  for (size_t i = 0; i < files.size(); ++i) {
+    std::printf("%s\n", files[i].filename().c_str());
     std::fflush(stdout);
-    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(inputs[i].data()), inputs[i].size());
   }
   std::printf("replayed %zu inputs\n", files.size());
   return 0;

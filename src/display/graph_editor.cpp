@@ -54,16 +54,14 @@ void DrawPending(TEditor& editor) {
   editor.Redraw = false;
 }
 
+namespace {
+
 // The cursor is drawn before each event and erased after it, so it is
 // never part of what a command draws. The graph is drawn only once the
 // events are caught up: a held key or a quick drag then costs one drawing,
 // not one per repeat or motion. While the editor runs the mouse is read
 // moving without a button too, so that the cursor follows it.
-void EditGraph(TGraph& graph, TEditHistory& history) {
-  TPresenter* screen = GraphicsScreen();
-  if (screen == nullptr) return;
-  const std::optional<TGraphInput> entered = Entered(graph);
-  if (!PrepareEditing(graph)) return;
+void RunEditor(TPresenter* screen, TGraph& graph, TEditHistory& history) {
   const TStopKeyTaken stopKey(*screen);
   DrawScreen();
   TEditor editor{graph, history};
@@ -84,6 +82,24 @@ void EditGraph(TGraph& graph, TEditHistory& history) {
   }
   screen->ReportMotion(false);
   EndAllSteps(editor);
+}
+
+}  // namespace
+
+// The graph is left as editing leaves it however the editor ends: also when
+// the program ends from inside it (its input gone), so that what the user
+// drew is the document's as it would be after Esc.
+void EditGraph(TGraph& graph, TEditHistory& history) {
+  TPresenter* screen = GraphicsScreen();
+  if (screen == nullptr) return;
+  const std::optional<TGraphInput> entered = Entered(graph);
+  if (!PrepareEditing(graph)) return;
+  try {
+    RunEditor(screen, graph, history);
+  } catch (...) {
+    LeaveEditing(graph, entered ? &*entered : nullptr, history.Saved());
+    throw;
+  }
   LeaveEditing(graph, entered ? &*entered : nullptr, history.Saved());
 }
 

@@ -50,14 +50,26 @@ int RunDesktop(const char* programPath, const std::vector<std::string>& argument
   if (!terminal) return NoTerminal();
   AppPalette = AppPaletteFor(terminal->ColourMode());
 
+  std::optional<TInputEnded> end;
   {
     TGraphApp app(*terminal, arguments);
     app.PresenterChoice = *presenterChoice;
     app.Colours = terminal->ColourMode();
-    app.Init();
-    app.Run();
+    end = RunUntilInputEnds(app);
+    if (end) app.KeepForRecovery();
     app.Done();
   }
   terminal.reset();
+  if (end) EndLikeSignal(end->Signal());
   return 0;
+}
+
+std::optional<TInputEnded> RunUntilInputEnds(TGraphApp& app) {
+  try {
+    app.Init();
+    app.Run();
+  } catch (const TInputEnded& end) {
+    return end;
+  }
+  return std::nullopt;
 }

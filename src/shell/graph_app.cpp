@@ -7,6 +7,7 @@
 #include "resources/hint_status_line.h"
 #include "resources/program_codes.h"
 #include "shell/app_palettes.h"
+#include "shell/graph_recovery.h"
 #include "shell/graph_name_view.h"
 #include "shell/messages.h"
 #include "shell/shell_globals.h"
@@ -37,7 +38,10 @@ uint16_t ExecuteResourceDialog(std::string_view key, void* data) {
 
 TGraphApp::TGraphApp(TTerminal& terminal, std::vector<std::string> arguments,
                      TEventSource::TClock clock)
-    : TApplication(terminal, clock), Arguments(std::move(arguments)), Clock(std::move(clock)) {}
+    : TApplication(terminal, clock),
+      RecoveryDir(RecoveryDirectory()),
+      Arguments(std::move(arguments)),
+      Clock(std::move(clock)) {}
 
 TGraphApp::~TGraphApp() { TGraphApp::Done(); }
 
@@ -51,6 +55,7 @@ void TGraphApp::Init() {
   StartGraphics();
   if (!Arguments.empty()) OpenGraph(Arguments.front());
   InsertNameView();
+  OfferRecoveredGraphs();
 }
 
 // The graphics screen's driver, and what the switch to it needs of the

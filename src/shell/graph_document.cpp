@@ -43,18 +43,16 @@ bool TGraphApp::DoCommand(uint16_t command) {
     case cmOpenText: OpenTextFile(); return true;
     case cmColors: ColorOptions(); return true;
     case cmViewGraph:
-      if (!ViewGraph(*Graph)) MessageById(sidNoGraphics, nullptr, ErrorBoxFlags);
-      ShowWithoutChange();
+      LookWithoutChange([this] {
+        if (!ViewGraph(*Graph)) MessageById(sidNoGraphics, nullptr, ErrorBoxFlags);
+      });
       return true;
     case cmNew: NewGraph(); return true;
     case cmOpen: OpenGraphFile(); return true;
     case cmSave: SaveGraph(); return true;
     case cmSaveAs: SaveGraphAs(); return true;
     case cmReport: ReportCommand(); return true;
-    case cmShow:
-      ShowCommand(*Graph, ShowOptions);
-      ShowWithoutChange();
-      return true;
+    case cmShow: LookWithoutChange([this] { ShowCommand(*Graph, ShowOptions); }); return true;
     case cmEditGraph: EditDocument(*this); return true;
     default:
       return false;
@@ -63,6 +61,18 @@ bool TGraphApp::DoCommand(uint16_t command) {
 
 void TGraphApp::ShowWithoutChange() {
   if (!Modified) History.MarkSaved(*Graph);
+}
+
+// Also when the program ends from inside the look (its input gone): a clean
+// document stays clean then too.
+void TGraphApp::LookWithoutChange(const std::function<void()>& look) {
+  try {
+    look();
+  } catch (...) {
+    ShowWithoutChange();
+    throw;
+  }
+  ShowWithoutChange();
 }
 
 bool TGraphApp::ConfirmDiscard() {
@@ -93,6 +103,7 @@ void TGraphApp::SaveGraph() {
   if (WriteGraphFile(*Graph, *FileName)) {
     Modified = false;
     History.MarkSaved(*Graph);
+    ForgetRecoveredGraph();
   } else {
     MessageById(sidWriteError, nullptr, ErrorBoxFlags);
   }
@@ -110,6 +121,7 @@ void TGraphApp::NewGraph() {
   SetFileName("");
   Modified = false;
   History.Restart(*Graph);
+  RecoveredFrom.clear();
 }
 
 void TGraphApp::OpenGraphFile() {
@@ -122,6 +134,7 @@ void TGraphApp::OpenGraph(const std::string& name) {
   DisposeGraph(Graph);
   SetFileName("");
   Modified = false;
+  RecoveredFrom.clear();
   bool loaded = ReadGraphFile(Graph, name);
   if (!Graph) Graph = CreateGraph();
   History.Restart(*Graph);

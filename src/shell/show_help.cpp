@@ -9,9 +9,22 @@
 
 // The help file is read anew for each request, so a help file replaced
 // while the program runs is seen at the next F1.
+namespace {
+
+// Help is in use until it closes, or until the program ends from inside it.
+class THelpInUse {
+ public:
+  THelpInUse() { HelpInUse = true; }
+  ~THelpInUse() { HelpInUse = false; }
+  THelpInUse(const THelpInUse&) = delete;
+  THelpInUse& operator=(const THelpInUse&) = delete;
+};
+
+}  // namespace
+
 bool TGraphApp::ShowHelp(uint16_t helpCtx) {
   if (HelpInUse) return false;
-  HelpInUse = true;
+  const THelpInUse inUse;
   std::optional<THelpFile> file = ReadHelpFile(HelpFileName);
   bool shown = false;
   if (!file) {
@@ -26,6 +39,5 @@ bool TGraphApp::ShowHelp(uint16_t helpCtx) {
     }
     shown = true;
   }
-  HelpInUse = false;
   return shown;
 }

@@ -55,6 +55,8 @@ const TExpectedString Expected[] = {
     {3007, "Could not init VGA graphics."},
     {3008, "Cannot show requested info."},
     {3101, "Save current graph?"},
+    {3102, "A changed graph was recovered when VORNA last ended:\n%s\nOpen it?"},
+    {3103, "Delete the recovered graph?\n%s"},
     {3201, "\xB3 Graph: "},
     {3202, "<untitled>"},
 };

@@ -1,11 +1,18 @@
 #include "shell_test_app.h"
 
+#include "shell/desktop_main.h"
 #include "shell/program_start.h"
 
 void TShellTestApp::Script(std::vector<std::function<void()>> steps) {
   Steps.Assign(std::move(steps));
   Init();
   Run();
+}
+
+std::optional<TInputEnded> TShellTestApp::ScriptUntilInputEnds(
+    std::vector<std::function<void()>> steps) {
+  Steps.Assign(std::move(steps));
+  return RunUntilInputEnds(*this);
 }
 
 void TShellTestApp::Idle() {

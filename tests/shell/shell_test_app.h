@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,12 +28,17 @@ public:
   explicit TShellTestApp(TMemoryTerminal& terminal, std::vector<std::string> arguments = {})
       : TGraphApp(terminal, std::move(arguments), [this] { return NowMs; }), Term(terminal) {
     PrepareTestProgram();
+    RecoveryDir.clear();  // the user's kept graphs are none of a test's business
   }
 
   // Runs the steps from the start of Init to the end of Run. When they are
   // done, a modal view still open is a failure and is cancelled; then the
   // program quits.
   void Script(std::vector<std::function<void()>> steps);
+  // The same until the terminal's input ends for good (a step ends it):
+  // how it ended, from wherever the program was waiting; nothing when the
+  // program quit instead.
+  std::optional<TInputEnded> ScriptUntilInputEnds(std::vector<std::function<void()>> steps);
 
   void Idle() override;
   // Counts the key events the views read, to tell typed text from pasted.

@@ -59,14 +59,17 @@ std::string Trimmed(std::string text) {
 }
 
 // env's command line for the shell: the variables removed, the prompt a
-// plain "$ " and the locale UTF-8.
-std::vector<std::string> ShellCommand(const std::vector<std::string>& unsetVariables) {
+// plain "$ ", the locale UTF-8, and the program's state (graphs kept when
+// the server's end hangs it up) in the scratch directory, not the user's.
+std::vector<std::string> ShellCommand(const std::vector<std::string>& unsetVariables,
+                                      const std::filesystem::path& scratch) {
   std::vector<std::string> command = {"env"};
   for (const std::string& name : unsetVariables) {
     command.push_back("-u");
     command.push_back(name);
   }
-  command.insert(command.end(), {"PS1=$ ", "LC_ALL=C.UTF-8", "/bin/sh"});
+  command.insert(command.end(), {"PS1=$ ", "LC_ALL=C.UTF-8",
+                                 "XDG_STATE_HOME=" + (scratch / "state").string(), "/bin/sh"});
   return command;
 }
 
@@ -82,7 +85,7 @@ TTmuxSession::TTmuxSession(const std::vector<std::string>& unsetVariables)
     : Socket(UniqueSocket()) {
   std::vector<std::string> arguments = {"-f", "/dev/null", "new-session", "-d", "-x", "80",
                                         "-y", "25", "-c", Dir().string()};
-  const std::vector<std::string> shell = ShellCommand(unsetVariables);
+  const std::vector<std::string> shell = ShellCommand(unsetVariables, Dir());
   arguments.insert(arguments.end(), shell.begin(), shell.end());
   int status = -1;
   Tmux(arguments, &status);
@@ -92,8 +95,10 @@ TTmuxSession::TTmuxSession(const std::vector<std::string>& unsetVariables)
   SocketPath = Format("#{socket_path}");
 }
 
+void TTmuxSession::KillServer() { Tmux({"kill-server"}); }
+
 TTmuxSession::~TTmuxSession() {
-  Tmux({"kill-server"});
+  KillServer();
   // tmux leaves its socket file behind when killed.
   std::error_code ignored;
   if (!SocketPath.empty()) std::filesystem::remove(SocketPath, ignored);

@@ -357,14 +357,25 @@ TEST(LinuxTerminal, ContinueSetsTheTerminalUpAgainAndAsksForARedraw) {
   EXPECT_TRUE(pty.WaitFor("REPORT.TXT", mark));
 }
 
+// Every read after the terminal went away tells that no input will come,
+// however long it would wait.
 TEST(LinuxTerminal, ClosedTerminalEndsTheWaitInsteadOfHanging) {
   TPtyPair pty;
   auto terminal = TLinuxTerminal::Open(OnPty(pty));
   ASSERT_TRUE(terminal);
   close(pty.Master);
   pty.Master = -1;
-  EXPECT_FALSE(terminal->ReadInput(-1));
-  EXPECT_FALSE(terminal->ReadInput(-1));
+  for (const int wait : {-1, -1, 0}) {
+    try {
+      terminal->ReadInput(wait);
+      ADD_FAILURE() << "a read after the end came back";
+    } catch (const TInputEnded& end) {
+      // The kernel has a hung-up terminal read as its end or fail with EIO.
+      EXPECT_TRUE(end.How == TInputEnd::EndOfFile || end.How == TInputEnd::ReadError)
+          << InputEndName(end.How);
+      EXPECT_EQ(end.Signal(), SIGHUP);
+    }
+  }
 }
 
 }  // namespace

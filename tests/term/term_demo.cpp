@@ -72,7 +72,13 @@ int main(int argc, char** argv) {
   int count = 0;
   Draw(*terminal, log);
   for (;;) {
-    const auto event = terminal->ReadInput(-1);
+    std::optional<TInputEvent> event;
+    try {
+      event = terminal->ReadInput(-1);
+    } catch (const TInputEnded& end) {
+      terminal.reset();
+      EndLikeSignal(end.Signal());
+    }
     if (!event) continue;
     if (event->Kind == TInputKind::Key && (event->KeyCode & 0xFF) == 'q') return 0;
     if (event->Kind == TInputKind::Key && (event->KeyCode & 0xFF) == '!') std::abort();

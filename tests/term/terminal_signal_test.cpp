@@ -31,6 +31,37 @@ void Crash(int signal) {
   raise(signal);
 }
 
+// As the program ends once its input has ended: the terminal handed back,
+// then the end the signal gives.
+[[noreturn]] void EndAfter(std::unique_ptr<TLinuxTerminal>& terminal, const TInputEnded& end) {
+  terminal.reset();
+  EndLikeSignal(end.Signal());
+}
+
+// The terminal handed back: the alternate screen left, the cursor shown,
+// G0 at ASCII after the text cut inside line-drawing glyphs, the modes as
+// they were.
+void ExpectHandedBack(TPtyPair& pty, const termios& before) {
+  EXPECT_TRUE(pty.WaitFor("\x1b[?1049l"));
+  EXPECT_TRUE(pty.WaitFor("\x1b[?25h"));
+  EXPECT_TRUE(pty.WaitFor("\x1b(B", pty.Received.find("READY"))) << "G0 back at ASCII";
+  EXPECT_TRUE(SameModes(pty.Modes(), before));
+}
+
+// Waits for the child's end, killing it when it outlives a generous
+// deadline (a bound that did not hold).
+int EndStatus(pid_t child) {
+  int status = 0;
+  for (int waited = 0; waited < 200; ++waited) {
+    if (waitpid(child, &status, WNOHANG) == child) return status;
+    usleep(100'000);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  ADD_FAILURE() << "the child outlived its end";
+  return status;
+}
+
 class TerminalEndSignal : public testing::TestWithParam<int> {};
 
 TEST_P(TerminalEndSignal, RestoresTheTtyAndEndsByTheSignal) {
@@ -55,19 +86,106 @@ TEST_P(TerminalEndSignal, RestoresTheTtyAndEndsByTheSignal) {
   EXPECT_TRUE((WIFSIGNALED(status) && WTERMSIG(status) == signal) ||
               (WIFEXITED(status) && WEXITSTATUS(status) != 0 && WEXITSTATUS(status) < 90))
       << "status " << status;
-  EXPECT_TRUE(pty.WaitFor("\x1b[?1049l"));
-  EXPECT_TRUE(pty.WaitFor("\x1b[?25h"));
-  EXPECT_TRUE(pty.WaitFor("\x1b(B", pty.Received.find("READY"))) << "G0 back at ASCII";
-  EXPECT_TRUE(SameModes(pty.Modes(), before));
+  ExpectHandedBack(pty, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminalEndSignal,
-                         testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT,
-                                         SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGPIPE, SIGXCPU,
-                                         SIGUSR1, SIGALRM),
+                         testing::Values(SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE,
+                                         SIGILL, SIGTRAP, SIGPIPE, SIGXCPU, SIGUSR1, SIGALRM),
                          [](const testing::TestParamInfo<int>& param) {
                            return std::string(sigabbrev_np(param.param));
                          });
+
+struct TNotedSignal {
+  int Signal;
+  TInputEnd How;
+};
+
+class TerminalEndRequest : public testing::TestWithParam<TNotedSignal> {};
+
+// A child on the pty raises the signal (and, where `second` is set, the
+// other noted one too) and then does `rest`, which never returns; the
+// test checks how the child ended and that the terminal was handed back.
+void ExpectEndedBy(const TNotedSignal& noted, bool second,
+                   void (*rest)(std::unique_ptr<TLinuxTerminal>&, const TNotedSignal&)) {
+  TPtyPair pty;
+  const termios before = pty.Modes();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto terminal = TLinuxTerminal::Open(OnPty(pty));
+    if (!terminal) _exit(90);
+    terminal->WriteRaw("\x1b(0READY");
+    raise(noted.Signal);
+    if (second) raise(noted.Signal == SIGHUP ? SIGTERM : SIGHUP);
+    terminal->WriteRaw("NOTED");  // the handler did not end the process
+    rest(terminal, noted);
+  }
+  ASSERT_TRUE(pty.WaitFor("NOTED"));
+  const int status = EndStatus(child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == noted.Signal) << "status " << status;
+  ExpectHandedBack(pty, before);
+}
+
+// A hang-up or termination is only noted; the program's wait for input
+// ends with it, and the program then ends by that signal.
+TEST_P(TerminalEndRequest, EndsTheWaitForInputAndThenTheProgramBySignal) {
+  ExpectEndedBy(GetParam(), false,
+                [](std::unique_ptr<TLinuxTerminal>& terminal, const TNotedSignal& noted) {
+                  try {
+                    for (;;) terminal->ReadInput(-1);
+                  } catch (const TInputEnded& end) {
+                    if (end.How != noted.How) _exit(92);
+                    EndAfter(terminal, end);
+                  }
+                });
+}
+
+// The program has a bound to end in: one that never reads again, whatever
+// it does meanwhile (a hung write, a second signal), ends by the first
+// signal all the same, with the terminal handed back.
+TEST_P(TerminalEndRequest, AProgramThatDoesNotEndIsEndedWithinTheBound) {
+  ExpectEndedBy(GetParam(), true,
+                [](std::unique_ptr<TLinuxTerminal>&, const TNotedSignal&) { for (;;) pause(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminalEndRequest,
+                         testing::Values(TNotedSignal{SIGHUP, TInputEnd::HangUp},
+                                         TNotedSignal{SIGTERM, TInputEnd::Terminate}),
+                         [](const testing::TestParamInfo<TNotedSignal>& param) {
+                           return std::string(sigabbrev_np(param.param.Signal));
+                         });
+
+// With SIGHUP ignored (nohup) a terminal that goes away still ends the
+// program, as a hang-up does: the wait ends at once and, where the program
+// does not end by itself, the bound ends it by SIGHUP.
+TEST(TerminalLost, EndsTheProgramAsAHangUpEvenWithHangUpsIgnored) {
+  for (const bool endsItself : {true, false}) {
+    SCOPED_TRACE(endsItself ? "the program ends itself" : "the bound ends it");
+    TPtyPair pty;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      signal(SIGHUP, SIG_IGN);
+      auto terminal = TLinuxTerminal::Open(OnPty(pty));
+      if (!terminal) _exit(90);
+      terminal->WriteRaw("READY");
+      close(pty.Master);  // the terminal's side is the parent's alone
+      try {
+        for (;;) terminal->ReadInput(-1);
+      } catch (const TInputEnded& end) {
+        if (end.How != TInputEnd::EndOfFile && end.How != TInputEnd::ReadError) _exit(92);
+        if (endsItself) EndAfter(terminal, end);
+        for (;;) pause();
+      }
+    }
+    ASSERT_TRUE(pty.WaitFor("READY"));
+    close(pty.Master);
+    pty.Master = -1;
+    const int status = EndStatus(child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << "status " << status;
+  }
+}
 
 TEST(TerminalStopSignal, StopHandsBackAndContinueRedraws) {
   TPtyPair pty;
@@ -153,9 +271,13 @@ TEST(TerminalStopSignal, PixelMouseIsGivenBackAtEveryStopAndEndAndTakenAgain) {
     if (!terminal) _exit(90);
     terminal->SetPixelMouse(true);
     terminal->WriteRaw("READY");
-    for (;;) {
-      auto event = terminal->ReadInput(-1);
-      if (event && event->Kind == TInputKind::Redraw) terminal->WriteRaw("AGAIN");
+    try {
+      for (;;) {
+        auto event = terminal->ReadInput(-1);
+        if (event && event->Kind == TInputKind::Redraw) terminal->WriteRaw("AGAIN");
+      }
+    } catch (const TInputEnded& end) {
+      EndAfter(terminal, end);
     }
   }
   ASSERT_TRUE(pty.WaitFor("\x1b[c"));

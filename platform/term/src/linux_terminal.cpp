@@ -221,6 +221,9 @@ std::optional<TInputEvent> TLinuxTerminal::ReadInput(int timeoutMs) {
   const auto deadline = TClock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
   bool polled = false;  // even with no time to wait, what already arrived is read
   for (;;) {
+    // A hang-up or termination comes before anything still unread.
+    if (const int signal = terminal_signals::EndRequested(); signal != 0 && Handlers)
+      throw TInputEnded(signal == SIGTERM ? TInputEnd::Terminate : TInputEnd::HangUp);
     if (!Pending.empty()) {
       TInputEvent event = std::move(Pending.front());
       Pending.pop_front();
@@ -242,8 +245,9 @@ std::optional<TInputEvent> TLinuxTerminal::ReadInput(int timeoutMs) {
       if (!InputWaiting() || !ReadTerminal()) Decoder.Flush();
       continue;
     }
+    // What was typed before the end is read first; then the end is told.
+    if (Closed) EndInput();
     if (!forever && polled && TClock::now() >= deadline) return std::nullopt;
-    if (Closed) return std::nullopt;  // nothing more will come
     int wait = forever ? -1 : MillisecondsUntil(deadline);
     if (pendingLeft > 0) wait = wait < 0 ? pendingLeft : std::min(wait, pendingLeft);
     pollfd fds[2] = {{Closed ? -1 : InFd, POLLIN, 0}, {WakeRead, POLLIN, 0}};
@@ -269,8 +273,8 @@ bool TLinuxTerminal::IsStopKey(const TInputEvent& event) const {
   return Handlers && !StopKeyAsKey && event.Kind == TInputKind::Key && event.KeyCode == kbCtrlZ;
 }
 
-// Reads what the terminal sent; a terminal that is gone ends the program as
-// a hang-up would.
+// Reads what the terminal sent; the end of its input or a failed read
+// (EIO: the terminal is gone) means that no input will ever come.
 bool TLinuxTerminal::ReadTerminal() {
   char buffer[4096];
   const ssize_t count = read(InFd, buffer, sizeof buffer);
@@ -280,10 +284,18 @@ bool TLinuxTerminal::ReadTerminal() {
     return true;
   }
   if (count < 0 && (errno == EINTR || errno == EAGAIN)) return true;
+  if (!Closed) ClosedBy = count == 0 ? TInputEnd::EndOfFile : TInputEnd::ReadError;
   Closed = true;
-  if (Handlers) raise(SIGHUP);
   return false;
 }
+
+// A lost terminal ends the program as a hang-up does, within the same bound.
+void TLinuxTerminal::EndInput() {
+  if (Handlers) terminal_signals::BeginEnding(SIGHUP);
+  throw TInputEnded(ClosedBy);
+}
+
+void EndLikeSignal(int signal) { terminal_signals::EndBy(signal); }
 
 void TLinuxTerminal::HandleWake() {
   char signals[64];

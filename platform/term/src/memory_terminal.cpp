@@ -24,6 +24,10 @@ void TMemoryTerminal::Present(const std::vector<TCell>& cells, int cursorX, int 
 
 std::optional<TInputEvent> TMemoryTerminal::ReadInput(int /*timeoutMs*/) {
   if (Script.empty()) FlushDecoder();
+  if (End && Script.empty()) {
+    ++EndReads;
+    throw TInputEnded(*End);
+  }
   if (Script.empty()) return std::nullopt;
   TInputEvent event = std::move(Script.front());
   Script.pop_front();
@@ -70,6 +74,8 @@ void TMemoryTerminal::PushKey(uint16_t keyCode, uint8_t shiftState) {
   event.ShiftState = shiftState;
   PushEvent(std::move(event));
 }
+
+void TMemoryTerminal::EndInput(TInputEnd how) { End = how; }
 
 bool TMemoryTerminal::InputEmpty() const { return Script.empty() && !Decoder.HasPending(); }
 

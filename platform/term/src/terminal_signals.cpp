@@ -5,12 +5,17 @@
 #include <csignal>
 #include <cstring>
 #include <iterator>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace terminal_signals {
 namespace {
 
 constexpr size_t MaxSequence = 1024;
+// How long the program may take to end once a hang-up, a termination or a
+// lost terminal began its end: well inside the seconds a terminal emulator
+// or a service manager gives before SIGKILL.
+constexpr unsigned EndingSeconds = 3;
 
 // Everything a handler touches; plain data written before the handlers run
 // or with the signals blocked.
@@ -26,6 +31,8 @@ struct TState {
   size_t ResetLength = 0;
   volatile sig_atomic_t IsActive = 0;
   volatile sig_atomic_t Continues = 0;  // SIGCONTs seen so far
+  // The signal the program is ending after, once its end has begun.
+  volatile sig_atomic_t Ending = 0;
 };
 
 TState State;
@@ -64,11 +71,56 @@ void Wake(char what) {
   }
 }
 
+void Unblock(int signal) {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signal);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
+
 void DoLeave() {
   if (!State.IsActive) return;
   State.IsActive = 0;
   WriteAll(State.Fd, State.Reset, State.ResetLength);
   tcsetattr(State.Fd, TCSADRAIN, &State.Saved);
+}
+
+// The same when the end is overdue: a terminal that takes nothing more
+// (output never read, a stuck emulator) must not hold the process.
+void DoLeaveAtOnce() {
+  if (!State.IsActive) return;
+  State.IsActive = 0;
+  // The descriptor is the shell's too: its flags are put back before the
+  // shell reads from it again.
+  const int flags = fcntl(State.Fd, F_GETFL);
+  if (flags >= 0) fcntl(State.Fd, F_SETFL, flags | O_NONBLOCK);
+  WriteAll(State.Fd, State.Reset, State.ResetLength);
+  if (flags >= 0) fcntl(State.Fd, F_SETFL, flags);
+  tcsetattr(State.Fd, TCSANOW, &State.Saved);
+}
+
+[[noreturn]] void DieBy(int signal) {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+  Unblock(signal);
+  raise(signal);
+  _exit(128 + signal);
+}
+
+void OnEndSignal(int signal);
+
+// Starts the bounded end: from now on the program has EndingSeconds to
+// end by itself before the alarm ends it.
+void StartEnding(int signal) {
+  if (State.Ending) return;
+  State.Ending = signal;
+  struct sigaction action {};
+  action.sa_handler = OnEndSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGALRM, &action, nullptr);
+  alarm(EndingSeconds);
 }
 
 void DoEnter() {
@@ -78,13 +130,6 @@ void DoEnter() {
   State.IsActive = 1;
 }
 
-void Unblock(int signal) {
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, signal);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
-}
-
 const struct sigaction* PreviousAction(int signal) {
   for (const TSaved& saved : Previous)
     if (saved.Installed && saved.Signal == signal) return &saved.Action;
@@ -92,9 +137,14 @@ const struct sigaction* PreviousAction(int signal) {
 }
 
 // Hands the terminal back, then lets the signal do what it did before we
-// came (the default action: end the process, with a core for crashes).
+// came (the default action: end the process, with a core for crashes). The
+// alarm of an end that is overdue ends it by the signal the end began with.
 void OnEndSignal(int signal) {
   const int savedErrno = errno;
+  if (signal == SIGALRM && State.Ending) {
+    DoLeaveAtOnce();
+    DieBy(State.Ending);
+  }
   DoLeave();
   struct sigaction action {};
   const struct sigaction* previous = PreviousAction(signal);
@@ -105,6 +155,18 @@ void OnEndSignal(int signal) {
   sigaction(signal, &action, nullptr);
   Unblock(signal);
   raise(signal);
+  errno = savedErrno;
+}
+
+// A hang-up or termination is only noted: the program ends by itself from
+// wherever it waits for input, keeping what can be kept; the alarm bounds
+// how long it may take. A second one changes nothing.
+void OnEndRequest(int signal) {
+  const int savedErrno = errno;
+  if (!State.Ending) {
+    StartEnding(signal);
+    Wake(signal == SIGHUP ? 'H' : 'T');
+  }
   errno = savedErrno;
 }
 
@@ -222,6 +284,9 @@ bool Claim(int fd, const termios& saved, const termios& raw, int wakeFd) {
 
 void Release() {
   TBlockedSignals blocked;
+  // A terminal given up without the process ending takes its alarm along.
+  if (State.Ending) alarm(0);
+  State.Ending = 0;
   State.Claimed = false;
   State.IsActive = 0;
   State.Fd = -1;
@@ -238,7 +303,8 @@ void SetSequences(std::string_view setup, std::string_view reset) {
 
 void InstallHandlers() {
   size_t slot = 0;
-  for (int signal : EndSignals) Install(signal, OnEndSignal, slot++);
+  for (int signal : EndSignals)
+    Install(signal, signal == SIGHUP || signal == SIGTERM ? OnEndRequest : OnEndSignal, slot++);
   Install(SIGWINCH, OnWindowChange, slot++);
   Install(SIGCONT, OnContinue, slot++);
   Install(SIGTSTP, OnStop, slot++);
@@ -262,5 +328,20 @@ void Leave() {
 }
 
 bool Active() { return State.IsActive != 0; }
+
+void BeginEnding(int signal) {
+  TBlockedSignals blocked;
+  StartEnding(signal);
+}
+
+int EndRequested() { return State.Ending; }
+
+void EndBy(int signal) {
+  {
+    TBlockedSignals blocked;
+    if (State.Claimed) DoLeaveAtOnce();
+  }
+  DieBy(signal);
+}
 
 }  // namespace terminal_signals

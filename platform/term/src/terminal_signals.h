@@ -19,8 +19,9 @@ void SetSequences(std::string_view setup, std::string_view reset);
 
 // Installs handlers: SIGWINCH and SIGCONT wake the input wait through the
 // wake descriptor ('W', 'C'); SIGTSTP hands the terminal back and stops;
-// SIGTERM, SIGHUP, SIGINT, SIGQUIT and the crash signals hand it back and
-// end the process by the same signal.
+// SIGHUP and SIGTERM are noted (EndRequested), begin the end and wake the
+// wait ('H', 'T'); SIGINT, SIGQUIT and the crash signals hand the terminal
+// back and end the process by the same signal.
 void InstallHandlers();
 void RemoveHandlers();
 
@@ -29,5 +30,16 @@ void RemoveHandlers();
 void Enter();
 void Leave();
 bool Active();
+
+// The program's end has begun, after `signal` (a noted one, or a lost
+// terminal's SIGHUP): from now on an alarm ends the process by that signal,
+// the terminal handed back, unless it ended by itself first. Once only.
+void BeginEnding(int signal);
+// The signal whose end has begun; 0 before.
+int EndRequested();
+// Hands the terminal back when it is still held, without waiting on it,
+// and ends the process by `signal` as its default action does, whatever
+// was done with the signal before.
+[[noreturn]] void EndBy(int signal);
 
 }  // namespace terminal_signals

@@ -18,7 +18,8 @@
 class TEventReader {
  public:
   // The next input event, waiting at most timeoutMs (-1: without limit);
-  // nothing when the time ran out or no input will ever come.
+  // nothing when the time ran out or the source has nothing more. A
+  // terminal's TInputEnded passes through the reader.
   using TInputSource = std::function<std::optional<TInputEvent>(int timeoutMs)>;
   // Called with a Resize or Redraw event.
   using TScreenHandler = std::function<void(const TInputEvent&)>;
@@ -36,8 +37,8 @@ class TEventReader {
 
   // The next screen event when one is there at once; never waits.
   std::optional<TScreenEvent> Poll();
-  // The next screen event, waiting for one. Where no input will ever come
-  // it gives Esc.
+  // The next screen event, waiting for one; Esc when the source has
+  // nothing more.
   TScreenEvent Wait();
 
  private:

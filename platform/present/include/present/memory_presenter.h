@@ -29,6 +29,9 @@ class TMemoryPresenter : public TPresenter {
   void PushKey(TKeyCode code) { Terminal.PushKey(code); }
   void PushEvent(TInputEvent event) { Terminal.PushEvent(std::move(event)); }
   void FeedBytes(std::string_view bytes) { Terminal.FeedBytes(bytes); }
+  // The input ends for good (TMemoryTerminal::EndInput): reading it then
+  // throws TInputEnded instead of giving Esc.
+  void EndInput(TInputEnd how) { Terminal.EndInput(how); }
   // The terminal takes a new size; the presenter sees it at the next read.
   void Resize(TTermSize size) { Terminal.Resize(size); }
 

@@ -37,9 +37,10 @@ class TPresenter {
   // The event ReadEvent would return at once, left for it; nothing when
   // none waits. Never waits.
   std::optional<TScreenEvent> PeekEvent();
-  // The next key or mouse event, waiting for one. Where no input will ever
-  // come (the terminal is gone, a test's script has ended) it gives Esc, the
-  // key that leaves every graphics screen.
+  // The next key or mouse event, waiting for one. When the terminal's input
+  // ends for good TInputEnded passes through; a source that only has nothing
+  // more (a test's script done) gives Esc, the key that leaves every
+  // graphics screen.
   TScreenEvent ReadEvent();
 
   // Keys alone: mouse events are read and passed over. True when ReadKey

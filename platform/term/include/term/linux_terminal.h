@@ -30,6 +30,12 @@ struct TLinuxTerminalOptions {
   std::optional<std::string> Charset;     // default: the locale's (LocaleCharset)
 };
 
+// Ends the process as `signal` does by default (a hang-up's status for
+// SIGHUP, even where the signal is ignored), once the program has done what
+// it does at its end after ReadInput threw TInputEnded; the terminal is
+// handed back first where it still is held.
+[[noreturn]] void EndLikeSignal(int signal);
+
 class TLinuxTerminal : public TTerminal {
  public:
   // Nothing when there is no terminal, or another TLinuxTerminal is open.
@@ -65,6 +71,7 @@ class TLinuxTerminal : public TTerminal {
   void ProbeTerminal(int timeoutMs, std::string_view extraQueries);
   void UpdateSequences();
   bool ReadTerminal();
+  [[noreturn]] void EndInput();
   bool InputWaiting() const;
   bool IsStopKey(const TInputEvent& event) const;
   void HandleWake();
@@ -84,7 +91,8 @@ class TLinuxTerminal : public TTerminal {
   std::string EscPrefixRestore;  // gives the terminal's own setting back
   TPixelMouseMode PixelMouse;
   bool MotionMouse = false;
-  bool Closed = false;
+  bool Closed = false;  // no input will ever come, for the reason ClosedBy says
+  TInputEnd ClosedBy = TInputEnd::EndOfFile;
   std::string RestoreExtra;
   TTermSize ScreenSize;
   TScreenEncoder Encoder;

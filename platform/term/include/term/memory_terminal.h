@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class TMemoryTerminal : public TTerminal {
                bool cursorVisible) override;
   // The next scripted event, or nothing at once when the script is done
   // (a pending lone Esc counts as timed out then). The timeout is ignored.
+  // Throws TInputEnded as EndInput says.
   std::optional<TInputEvent> ReadInput(int timeoutMs) override;
   void Suspend() override;
   void Resume() override;
@@ -44,6 +46,11 @@ class TMemoryTerminal : public TTerminal {
   void PushEvent(TInputEvent event);
   void PushKey(uint16_t keyCode, uint8_t shiftState = 0);
   bool InputEmpty() const;
+  // No input will ever come after what is scripted: the first read once the
+  // script is read, and every one after it, throws TInputEnded(how).
+  void EndInput(TInputEnd how);
+  // The reads that found the input ended.
+  int EndsRead() const { return EndReads; }
 
   // A new size: the screen is cleared to blanks, a Resize event is queued
   // and the next frame counts as a full one.
@@ -100,4 +107,6 @@ class TMemoryTerminal : public TTerminal {
   bool PixelMouse = false;
   bool MotionMouse = false;
   bool StopKeyTaken = false;
+  std::optional<TInputEnd> End;
+  int EndReads = 0;
 };

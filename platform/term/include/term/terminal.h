@@ -11,6 +11,7 @@
 
 #include "term/cell.h"
 #include "term/glyph_set.h"
+#include "term/input_end.h"
 #include "term/input_event.h"
 #include "term/terminal_replies.h"
 
@@ -27,7 +28,9 @@ class TTerminal {
                        bool cursorVisible) = 0;
 
   // The next input event, waiting at most timeoutMs milliseconds (a negative
-  // value waits without limit). Nothing when the time ran out.
+  // value waits without limit). Nothing when the time ran out. Once no input
+  // will ever come (the terminal closed or failed, a hang-up or termination
+  // was signalled) it throws TInputEnded, whatever the caller waits for.
   virtual std::optional<TInputEvent> ReadInput(int timeoutMs) = 0;
 
   // Hands the screen back to the shell (the shell's own terminal state),

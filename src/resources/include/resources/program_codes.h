@@ -67,6 +67,10 @@ constexpr uint16_t sidNoHelpFile = 3006;
 constexpr uint16_t sidNoGraphics = 3007;
 constexpr uint16_t sidCannotShow = 3008;
 constexpr uint16_t sidSaveGraph = 3101;
+// The questions about a graph kept when the program last ended unasked;
+// "%s" stands for the kept file's path.
+constexpr uint16_t sidGraphRecovered = 3102;
+constexpr uint16_t sidDeleteRecovered = 3103;
 constexpr uint16_t sidGraphPrefix = 3201;
 constexpr uint16_t sidUntitled = 3202;
 

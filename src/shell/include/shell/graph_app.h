@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,10 +96,22 @@ public:
   TShowOptions ShowOptions;  // the Show dialog's choices, kept for the run
   TGraphNameView* NameView = nullptr;
 
+  // Where a changed graph is kept when the program ends unasked, and whose
+  // kept graphs the start offers (graph_recovery.h); none when empty.
+  std::string RecoveryDir;
+  // The program ends unasked (its input ended): a changed document is kept
+  // in RecoveryDir. The path kept, or empty.
+  std::string KeepForRecovery();
+  // At start: each graph kept before is named and offered; opened, it is a
+  // changed untitled document, and saving it removes the kept file.
+  void OfferRecoveredGraphs();
+
 private:
   // View and Show: a graph without positions is placed on the circle, which
   // changes nothing the user made, so a clean document stays clean.
   void ShowWithoutChange();
+  // Runs View or Show, then ShowWithoutChange.
+  void LookWithoutChange(const std::function<void()>& look);
   void InsertNameView();
   void StartGraphics();
   std::unique_ptr<TPresenter> OpenGraphicsScreen();
@@ -106,7 +119,13 @@ private:
   // Carries out one of the program's commands; false for any other code.
   bool DoCommand(uint16_t command);
 
+  bool OpenRecoveredGraph(const std::string& path);
+  // A save of the document opened from a kept graph: that file goes.
+  void ForgetRecoveredGraph();
+
   std::vector<std::string> Arguments;
+  // The kept graph the document was opened from; empty when none.
+  std::string RecoveredFrom;
   // The desktop's clock, which times double clicks on the graphics screen too.
   TEventSource::TClock Clock;
   // Set while the buttons of a dropped mouse press are still held.

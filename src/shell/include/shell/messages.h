@@ -3,13 +3,19 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The flags the shell uses: an error box with an OK button, and the
 // information box with Yes, No and Cancel of "Save current graph?".
 inline constexpr uint16_t ErrorBoxFlags = 0x0401;
 inline constexpr uint16_t SaveQuestionFlags = 0x0B02;
+// A confirmation with Yes and No.
+inline constexpr uint16_t ConfirmFlags = 0x0303;
 
 // Shows the string-list entry Id (empty when missing) in the framework's
 // message box; returns the command of the button that closed it (cmCancel
 // for Esc).
 uint16_t MessageById(uint16_t id, const void* params, uint16_t flags);
+
+// The same with the entry's "%s" replaced by a text (a file's path).
+uint16_t MessageWithText(uint16_t id, const std::string& text, uint16_t flags);

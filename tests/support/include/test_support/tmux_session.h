@@ -27,8 +27,12 @@ class TTmuxSession {
   TTmuxSession& operator=(const TTmuxSession&) = delete;
 
   static bool Available();
+  // Kills the server now, as its end hangs up what runs in it; the session
+  // is of no more use.
+  void KillServer();
   bool Started() const { return Ok; }
-  // The shell's working directory, removed when the session goes.
+  // The shell's working directory, removed when the session goes. The
+  // shell's XDG_STATE_HOME is its folder "state".
   const std::filesystem::path& Dir() const { return Scratch.Path(); }
 
   // tmux key names ("Enter", "F10", "M-g", ...), each one key.
