@@ -90,11 +90,12 @@ void TGraphApp::SaveGraph() {
     if (ExecuteResourceDialog(rkSaveAsDialog, &path) != cmCancel) SetFileName(path);
   }
   if (!FileName) return;
-  if (WriteGraphFile(*Graph, *FileName)) {
+  TWriteFailure failure;
+  if (WriteGraphFile(*Graph, *FileName, TStreamWait::Bounded, failure)) {
     Modified = false;
     History.MarkSaved(*Graph);
   } else {
-    MessageById(sidWriteError, nullptr, ErrorBoxFlags);
+    ShowWriteError(failure);
   }
 }
 

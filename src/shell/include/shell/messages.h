@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "files/safe_file.h"
+
 // The flags the shell uses: an error box with an OK button, and the
 // information box with Yes, No and Cancel of "Save current graph?".
 inline constexpr uint16_t ErrorBoxFlags = 0x0401;
@@ -13,3 +15,7 @@ inline constexpr uint16_t SaveQuestionFlags = 0x0B02;
 // message box; returns the command of the button that closed it (cmCancel
 // for Esc).
 uint16_t MessageById(uint16_t id, const void* params, uint16_t flags);
+
+// "Error writing file." in an error box; below it, where a file rewritten in
+// place was left without its old content, the copy that still holds it.
+void ShowWriteError(const TWriteFailure& failure);
