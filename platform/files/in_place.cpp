@@ -66,5 +66,6 @@ std::error_code WriteInPlace(const std::string& path, std::string_view bytes,
   } else {
     DropCopy(copy);
   }
-  return CloseKeeping(fd, error);
+  ::close(fd);  // the content is on disk, new or old: closing reports nothing new
+  return error;
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "file_steps.h"
+#include "temporary_names.h"
 
 namespace {
 
@@ -41,12 +42,6 @@ std::error_code FillAndSync(int fd, std::string_view bytes, const struct stat* o
   return error;
 }
 
-// The start of the name a temporary file of `path` is given: only the start
-// of the target's name, so that it fits wherever the name itself does.
-std::string TemporaryPrefix(const std::string& path) {
-  return DirectoryOf(path) + "/." + NameOf(path).substr(0, 24) + ".";
-}
-
 TReplacement Renamed(const std::string& temp, const std::string& path) {
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     const TReplacement refused = DirectoryStepFailed();
@@ -57,16 +52,22 @@ TReplacement Renamed(const std::string& temp, const std::string& path) {
   return {};
 }
 
+// The file stays open, and so held, until it has its place.
 TReplacement WriteThroughNamedTemporary(const std::string& path, std::string_view bytes,
                                         const struct stat* old) {
   std::string temp = TemporaryPrefix(path) + "XXXXXX";
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return DirectoryStepFailed();
-  if (std::error_code error = CloseKeeping(fd, FillAndSync(fd, bytes, old))) {
+  HoldTemporary(fd);
+  TReplacement replaced;
+  if (std::error_code error = FillAndSync(fd, bytes, old)) {
     ::unlink(temp.c_str());
-    return {error};
+    replaced = {error};
+  } else {
+    replaced = Renamed(temp, path);
   }
-  return Renamed(temp, path);
+  ::close(fd);  // the content is on disk: closing reports nothing new
+  return replaced;
 }
 
 // Names the complete unnamed file `fd`: a new file takes its name at once;
@@ -95,18 +96,27 @@ TReplacement NameInPlaceOf(int fd, const std::string& path, bool replacing, bool
   return Renamed(temp, path);
 }
 
-}  // namespace
-
-TReplacement WriteThroughTemporary(const std::string& path, std::string_view bytes,
-                                   const struct stat* old) {
+TReplacement WriteThroughUnnamedTemporary(const std::string& path, std::string_view bytes,
+                                          const struct stat* old) {
   int fd = OpenUnnamed(DirectoryOf(path));
   if (fd < 0 && LacksUnnamedFiles(errno)) return WriteThroughNamedTemporary(path, bytes, old);
   if (fd < 0) return DirectoryStepFailed();
   if (std::error_code error = FillAndSync(fd, bytes, old)) return {CloseKeeping(fd, error)};
+  // Held before it has a name, so that no other save takes it for one left.
+  HoldTemporary(fd);
   bool notNamed = false;
   const TReplacement replaced = NameInPlaceOf(fd, path, old != nullptr, notNamed);
   // The content is on disk: closing it now reports nothing new.
   ::close(fd);
   if (notNamed) return WriteThroughNamedTemporary(path, bytes, old);
+  return replaced;
+}
+
+}  // namespace
+
+TReplacement WriteThroughTemporary(const std::string& path, std::string_view bytes,
+                                   const struct stat* old) {
+  const TReplacement replaced = WriteThroughUnnamedTemporary(path, bytes, old);
+  if (!replaced.Error) RemoveLeftTemporaries(path);
   return replaced;
 }

@@ -20,6 +20,8 @@ struct TReplacement {
 // with the old file's (`old`, or none) owner, group and permissions, and
 // puts it in the old one's place. The new file has no name until it is
 // complete, where the file system allows that; elsewhere it is a hidden
-// ".NAME.XXXXXX" file, removed on failure.
+// temporary file (temporary_names.h), removed on failure. A replacement
+// that succeeds also removes the temporary files that killed saves of the
+// same file left.
 TReplacement WriteThroughTemporary(const std::string& path, std::string_view bytes,
                                    const struct stat* old);

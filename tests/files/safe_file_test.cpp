@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -298,6 +299,37 @@ TEST(SafeFile, ASaveKilledWhileWritingLeavesNothingBehind) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
     EXPECT_EQ(EntriesIn(dir.Path().string()), replacing ? 1u : 0u) << "replacing " << replacing;
     EXPECT_EQ(ReadWholeFile(path), replacing ? "the old graph" : "");
+  }
+}
+
+// A temporary file that a killed save left goes with the next save of the
+// same file; one that a save still holds, another user's, or a name of
+// another shape stays.
+TEST(SafeFile, TemporariesThatKilledSavesLeftGoWithTheNextSave) {
+  struct TCase {
+    const char* Name;
+    const char* Entry;
+    bool Held;        // a save in progress holds it
+    bool OtherOwner;  // another user's (tried as root only)
+    bool Removed;
+  };
+  for (const TCase& c : {TCase{"left", ".graph.grf.vorna-Ab12Cd", false, false, true},
+                         TCase{"held", ".graph.grf.vorna-Ab12Cd", true, false, false},
+                         TCase{"another user's", ".graph.grf.vorna-Ab12Cd", false, true, false},
+                         TCase{"of another shape", ".graph.grf.Ab12Cd", false, false, false},
+                         TCase{"of another file", ".other.grf.vorna-Ab12Cd", false, false, false}}) {
+    if (c.OtherOwner && ::geteuid() != 0) continue;
+    TTempDir dir;
+    WriteWholeFile(dir.File("graph.grf"), "the old graph");
+    const std::string left = dir.File(c.Entry);
+    WriteWholeFile(left, "a new graph, complete or not");
+    if (c.OtherOwner) ::chown(left.c_str(), 65534, 65534);
+    const int holder = c.Held ? ::open(left.c_str(), O_RDONLY) : -1;
+    if (c.Held) ::flock(holder, LOCK_EX);
+    EXPECT_TRUE(WriteFileSafely(dir.File("graph.grf"), "the new graph")) << c.Name;
+    if (holder >= 0) ::close(holder);
+    EXPECT_EQ(fs::exists(left), !c.Removed) << c.Name;
+    EXPECT_EQ(ReadWholeFile(dir.File("graph.grf")), "the new graph") << c.Name;
   }
 }
 

@@ -17,7 +17,9 @@ enum class TStreamWait { Bounded, UntilEnd };
 // file's permissions and, where the user may, its owner and group; the new
 // file has no name until it is complete where the file system allows that
 // (O_TMPFILE), so that a program killed meanwhile leaves nothing behind, and
-// is a hidden ".NAME.XXXXXX" file elsewhere. A symbolic link has its target
+// is a hidden ".NAME.vorna-XXXXXX" file elsewhere; one that a kill left
+// (there, or between naming the new file and renaming it over the old one)
+// goes with the next save of the same file. A symbolic link has its target
 // replaced. A write-protected file is refused; one the user may write in a
 // directory that will not take a replacement (read-only, or sticky with the
 // file another user's) is rewritten in place, its room reserved first so
