@@ -10,7 +10,7 @@ packages=(make cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
           libexpat1-dev          # the GraphML importer's XML parser
           graphviz python3-networkx python3-igraph  # the tools the exports are read by
           man-db dpkg-dev file   # the manual page read back; the Debian package's dependencies
-          e2fsprogs)             # an ext2 disk, which has no fallocate
+          strace e2fsprogs)      # file calls made to fail one by one; an ext2 disk (no fallocate)
 
 missing=()
 for p in "${packages[@]}"; do
