@@ -77,7 +77,7 @@ std::error_code ResolveLinks(const std::string& path, std::string& resolved) {
     if (!ReadLink(next, info.st_size, target)) return LastError();
     std::deque<std::string> inner = PartsOf(target);
     rest.insert(rest.begin(), inner.begin(), inner.end());
-    if (target.starts_with('/')) done = "/";
+    if (target.starts_with('/')) done.assign(1, '/');
   }
   resolved = done.empty() ? "." : done;
   // "name/" names a directory, and must still fail as one that is not.

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,12 +14,9 @@ namespace {
 std::string StateHome() {
   const char* state = std::getenv("XDG_STATE_HOME");
   if (state && state[0] == '/') return state;
+  // The password database is not read: a static program could not.
   const char* home = std::getenv("HOME");
-  if (!home || home[0] == '\0') {
-    const passwd* user = ::getpwuid(::geteuid());
-    home = user ? user->pw_dir : nullptr;
-  }
-  return home ? std::string(home) + "/.local/state" : std::string();
+  return home && home[0] == '/' ? std::string(home) + "/.local/state" : std::string();
 }
 
 // Makes `dir` and whatever is missing above it, each mode 0700.
