@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -19,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "test_support/files.h"
@@ -103,8 +105,12 @@ class TSaveRun {
     words.insert(words.end(), {VORNA_PATH, "--report", "net.grf"});
     return words;
   }
+  // The same under strace. A sanitizer's leak check cannot work there.
   std::vector<std::string> Traced(const std::vector<std::string>& options) const {
-    std::vector<std::string> prefix = {Strace.string(), "-f", "-qq"};
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    std::vector<std::string> prefix = {
+        "ASAN_OPTIONS=" + std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0",
+        Strace.string(), "-f", "-qq"};
     if (AsNobody()) prefix.insert(prefix.end(), {"-u", "nobody"});
     prefix.insert(prefix.end(), options.begin(), options.end());
     return Command(prefix);
@@ -185,8 +191,9 @@ struct TCall {
   int Occurrence;
 };
 
-// The file calls of the save in a strace log: those from the first that
-// names the report on.
+// The file calls of the save in a strace log written with -y: those from
+// the first that names the report on, but none on a pipe (a sanitizer's
+// runtime has one of its own).
 std::vector<TCall> SaveCalls(const std::string& trace) {
   std::istringstream lines(trace);
   std::map<std::string, int> seen;
@@ -201,7 +208,7 @@ std::vector<TCall> SaveCalls(const std::string& trace) {
       continue;
     const int occurrence = ++seen[name];
     saving = saving || line.find("net.txt") != std::string::npos;
-    if (saving) calls.push_back({name, occurrence});
+    if (saving && line.find("<pipe:[") == std::string::npos) calls.push_back({name, occurrence});
   }
   return calls;
 }
@@ -212,7 +219,17 @@ bool TracingWorks() {
   return RunProcess(Strace, {"-o", "/dev/null", "/bin/true"}, dir.Path()).ExitStatus == 0;
 }
 
-class SaveFaults : public testing::TestWithParam<TScene> {
+// How a call is broken: strace's fault, and the test name's word for it.
+struct TFault {
+  const char* Name;
+  const char* Inject;
+};
+
+void PrintTo(const TFault& fault, std::ostream* out) { *out << fault.Name; }
+
+const TFault Faults[] = {{"Error", "error=EIO"}, {"Kill", "signal=KILL"}};
+
+class SaveFaults : public testing::TestWithParam<std::tuple<TScene, TFault>> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(fs::exists(Strace)) << "strace is missing: run scripts/setup.sh";
@@ -221,10 +238,10 @@ class SaveFaults : public testing::TestWithParam<TScene> {
 
   // The file calls of a save that nothing breaks.
   std::vector<TCall> CallsOfACleanSave() {
-    TSaveRun run(GetParam());
+    TSaveRun run(std::get<TScene>(GetParam()));
     const std::string trace = run.State.File("trace");
     const TProcessResult result =
-        RunProcess(Env, run.Traced({"-o", trace, "-e", std::string("trace=") + FileCalls}),
+        RunProcess(Env, run.Traced({"-y", "-o", trace, "-e", std::string("trace=") + FileCalls}),
                    run.Dir.Path());
     EXPECT_EQ(result.ExitStatus, 0) << result.Err;
     EXPECT_EQ(ReadWholeFile(run.Report()), NewReport());
@@ -232,27 +249,29 @@ class SaveFaults : public testing::TestWithParam<TScene> {
   }
 };
 
-TEST_P(SaveFaults, AnErrorOrAKillAtAnyFileCallLeavesTheOldReportOrTheNew) {
+TEST_P(SaveFaults, AtAnyFileCallLeaveTheOldReportOrTheNew) {
+  const auto& [scene, fault] = GetParam();
   const std::vector<TCall> calls = CallsOfACleanSave();
   ASSERT_GE(calls.size(), 8u) << "the save's calls were not found in the trace";
   std::vector<std::string> problems;
-  int broken = 0;
   for (const TCall& call : calls) {
-    for (const std::string fault : {"error=EIO", "signal=KILL"}) {
-      TSaveRun run(GetParam());
-      const std::string inject =
-          "inject=" + call.Name + ":" + fault + ":when=" + std::to_string(call.Occurrence);
-      const TProcessResult result =
-          RunProcess(Env, run.Traced({"-o", "/dev/null", "-e", inject}), run.Dir.Path());
-      const std::string wrong = WhatIsWrong(run, result, fault == "signal=KILL");
-      if (!wrong.empty()) problems.push_back(inject + ":" + wrong);
-      ++broken;
-    }
+    TSaveRun run(scene);
+    const std::string inject = "inject=" + call.Name + ":" + fault.Inject +
+                               ":when=" + std::to_string(call.Occurrence);
+    const TProcessResult result =
+        RunProcess(Env, run.Traced({"-o", "/dev/null", "-e", inject}), run.Dir.Path());
+    const std::string wrong = WhatIsWrong(run, result, fault.Inject == std::string("signal=KILL"));
+    if (!wrong.empty()) problems.push_back(inject + ":" + wrong);
   }
-  EXPECT_EQ(problems, std::vector<std::string>()) << "of " << broken << " broken saves";
+  EXPECT_EQ(problems, std::vector<std::string>()) << "of " << calls.size() << " broken saves";
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, SaveFaults, testing::ValuesIn(Scenes), SceneName);
+INSTANTIATE_TEST_SUITE_P(
+    Saves, SaveFaults, testing::Combine(testing::ValuesIn(Scenes), testing::ValuesIn(Faults)),
+    [](const testing::TestParamInfo<std::tuple<TScene, TFault>>& param) {
+      return std::string(std::get<TFault>(param.param).Name) + "In" +
+             std::get<TScene>(param.param).Name;
+    });
 
 // A rewrite in place whose truncation fails, and the writes that would put
 // the old content back: the report is torn, and the message names the copy
