@@ -54,7 +54,8 @@ std::error_code WriteInPlace(const std::string& path, std::string_view bytes,
   if (fd < 0) return LastError();
   struct stat info {};
   if (::fstat(fd, &info) != 0) return CloseKeeping(fd, LastError());
-  if (!S_ISREG(info.st_mode)) return CloseKeeping(fd, std::make_error_code(std::errc::invalid_argument));
+  if (!S_ISREG(info.st_mode))
+    return CloseKeeping(fd, std::make_error_code(std::errc::invalid_argument));
   const off_t oldSize = info.st_size;
   TKeptCopy copy;
   if (std::error_code error = KeepCopy(fd, oldSize, NameOf(path), copy))

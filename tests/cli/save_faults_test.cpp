@@ -158,7 +158,8 @@ std::string WhatIsWrong(const TSaveRun& run, const TProcessResult& result, bool 
   std::string wrong;
   const std::vector<std::string> left = run.Beside();
   for (const std::string& name : left)
-    if (!killed || ReadWholeFile(run.Dir.Path() / name) != NewReport()) wrong += " left " + name + ";";
+    if (!killed || ReadWholeFile(run.Dir.Path() / name) != NewReport())
+      wrong += " left " + name + ";";
   for (const std::string& copy : copies)
     if (copy != run.Old) wrong += " a copy that is not the old content;";
   if (!asBefore && !complete && std::find(copies.begin(), copies.end(), run.Old) == copies.end())

@@ -313,11 +313,14 @@ TEST(SafeFile, TemporariesThatKilledSavesLeftGoWithTheNextSave) {
     bool OtherOwner;  // another user's (tried as root only)
     bool Removed;
   };
-  for (const TCase& c : {TCase{"left", ".graph.grf.vorna-Ab12Cd", false, false, true},
-                         TCase{"held", ".graph.grf.vorna-Ab12Cd", true, false, false},
-                         TCase{"another user's", ".graph.grf.vorna-Ab12Cd", false, true, false},
-                         TCase{"of another shape", ".graph.grf.Ab12Cd", false, false, false},
-                         TCase{"of another file", ".other.grf.vorna-Ab12Cd", false, false, false}}) {
+  const TCase cases[] = {
+      {"left", ".graph.grf.vorna-Ab12Cd", false, false, true},
+      {"held", ".graph.grf.vorna-Ab12Cd", true, false, false},
+      {"another user's", ".graph.grf.vorna-Ab12Cd", false, true, false},
+      {"of another shape", ".graph.grf.Ab12Cd", false, false, false},
+      {"of another file", ".other.grf.vorna-Ab12Cd", false, false, false},
+  };
+  for (const TCase& c : cases) {
     if (c.OtherOwner && ::geteuid() != 0) continue;
     TTempDir dir;
     WriteWholeFile(dir.File("graph.grf"), "the old graph");

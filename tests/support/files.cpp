@@ -50,11 +50,12 @@ bool TSmallDisk::MakeReadOnly() {
 }
 
 TExt2Disk::TExt2Disk(const std::string& size) {
+  if (::geteuid() != 0) return;
   const std::string image = Image.File("ext2.img");
-  Mounted = ::geteuid() == 0 &&
-            RunProcess("/usr/sbin/mkfs.ext2", {"-q", "-F", image, size}, Image.Path()).ExitStatus == 0 &&
-            RunProcess("/usr/bin/mount", {"-o", "loop", image, Dir.Path().string()}, Image.Path())
-                    .ExitStatus == 0;
+  const std::vector<std::string> make = {"-q", "-F", image, size};
+  const std::vector<std::string> mount = {"-o", "loop", image, Dir.Path().string()};
+  Mounted = RunProcess("/usr/sbin/mkfs.ext2", make, Image.Path()).ExitStatus == 0 &&
+            RunProcess("/usr/bin/mount", mount, Image.Path()).ExitStatus == 0;
 }
 
 TExt2Disk::~TExt2Disk() {
