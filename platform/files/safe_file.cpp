@@ -1,7 +1,6 @@
 #include "files/safe_file.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -12,7 +11,11 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <vector>
+
+#include "file_steps.h"
+#include "in_place.h"
+#include "link_rules.h"
+#include "replacement.h"
 
 namespace {
 
@@ -20,57 +23,6 @@ namespace {
 // written to it: with a bounded wait a read or write must be done within
 // StreamWaitMs, or it fails rather than freeze the program.
 constexpr int StreamWaitMs = 2000;
-
-// The errno of the call that just failed, as an error value that can never
-// pass for success.
-std::error_code LastError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
-
-// Closes `fd`; the earlier step's error, else the error of closing (where a
-// delayed write error of some file systems shows).
-std::error_code CloseKeeping(int fd, std::error_code error) {
-  if (::close(fd) != 0 && !error) return LastError();
-  return error;
-}
-
-// Writes all of `bytes` to `fd`, retrying short writes and interruptions.
-std::error_code WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return LastError();
-    if (written == 0) return std::make_error_code(std::errc::io_error);
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return {};
-}
-
-std::string DirectoryOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-// Follows symbolic links so that the link's target is what gets replaced.
-// A dangling link resolves to the path it points at.
-std::string ResolveLinks(std::string path) {
-  for (int hop = 0; hop < 40; ++hop) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    // The size a link reports can be short (the links under /proc say 64),
-    // so the buffer grows until the target fits.
-    std::vector<char> target(static_cast<size_t>(std::max<off_t>(info.st_size, 255)) + 1);
-    ssize_t length;
-    while ((length = ::readlink(path.c_str(), target.data(), target.size())) ==
-           static_cast<ssize_t>(target.size()))
-      target.resize(target.size() * 2);
-    if (length < 0) return path;
-    std::string next(target.data(), static_cast<size_t>(length));
-    if (next.empty() || next[0] != '/') next = DirectoryOf(path) + "/" + next;
-    path = next;
-  }
-  return path;
-}
 
 // The program's own open files named as paths ("/dev/stdout", "/dev/fd/3",
 // "/proc/self/fd/3"): the descriptor, or -1. Written where they already lead
@@ -118,95 +70,15 @@ std::error_code WriteAllBounded(int fd, std::string_view bytes) {
 }
 
 // With a bounded wait the open does not wait for a reader: a named pipe
-// without one fails at once (ENXIO).
-std::error_code WriteDirectly(const std::string& path, std::string_view bytes, TStreamWait wait) {
+// without one fails at once (ENXIO). `extraFlags` may keep the open from
+// following a link.
+std::error_code WriteDirectly(const std::string& path, std::string_view bytes, TStreamWait wait,
+                              int extraFlags = 0) {
   const bool bounded = wait == TStreamWait::Bounded;
-  int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | (bounded ? O_NONBLOCK : 0));
+  int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | extraFlags |
+                                    (bounded ? O_NONBLOCK : 0));
   if (fd < 0) return LastError();
   return CloseKeeping(fd, bounded ? WriteAllBounded(fd, bytes) : WriteAll(fd, bytes));
-}
-
-mode_t DefaultFileMode() {
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return static_cast<mode_t>(0666 & ~mask);
-}
-
-// How writing through a temporary file ended: the error of the step that
-// failed, and whether it was the directory refusing the new file or the
-// rename (a read-only one takes no new file, a sticky one lets no file of
-// another user be renamed over).
-struct TReplacement {
-  std::error_code Error;
-  bool DirectoryRefused = false;
-};
-
-TReplacement DirectoryStepFailed() {
-  return {LastError(), errno == EACCES || errno == EPERM};
-}
-
-// Gives the temporary file the old file's owner, group and permissions.
-std::error_code TakeOldAttributes(int fd, const struct stat* old) {
-  if (old && ::geteuid() == 0) {
-    // Keeping the owner matters when root saves another user's file.
-    if (::fchown(fd, old->st_uid, old->st_gid) != 0) return LastError();
-  } else if (old && old->st_gid != ::getegid()) {
-    // A shared group stays where the user belongs to it; elsewhere the
-    // user's own group is the best there is.
-    (void)::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
-  }
-  // After the owner: a change of group may clear the set-group-ID bit.
-  if (::fchmod(fd, old ? (old->st_mode & 07777) : DefaultFileMode()) != 0) return LastError();
-  return {};
-}
-
-std::error_code FillAndSync(int fd, std::string_view bytes, const struct stat* old) {
-  std::error_code error = TakeOldAttributes(fd, old);
-  if (!error) error = WriteAll(fd, bytes);
-  if (!error && ::fsync(fd) != 0) error = LastError();
-  return CloseKeeping(fd, error);
-}
-
-TReplacement WriteThroughTemporary(const std::string& path, std::string_view bytes,
-                                   const struct stat* old) {
-  std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
-  // Only the start of the name: the temporary name must fit wherever the
-  // name itself does.
-  std::string temp = DirectoryOf(path) + "/." + name.substr(0, 24) + ".XXXXXX";
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return DirectoryStepFailed();
-
-  if (std::error_code error = FillAndSync(fd, bytes, old)) {
-    ::unlink(temp.c_str());
-    return {error};
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const TReplacement refused = DirectoryStepFailed();
-    ::unlink(temp.c_str());
-    return refused;
-  }
-  int dir = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);  // makes the rename itself durable; a failure here loses nothing
-    ::close(dir);
-  }
-  return {};
-}
-
-// Rewrites a file the user may write but whose directory will not take a
-// replacement. Its room is reserved first, so that a full disk or a size
-// limit fails before a byte of the old content changes.
-std::error_code WriteInPlace(const std::string& path, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return LastError();
-  const auto size = static_cast<off_t>(bytes.size());
-  std::error_code error;
-  // posix_fallocate hands back its error instead of setting errno.
-  if (int reserved = size == 0 ? 0 : ::posix_fallocate(fd, 0, size); reserved != 0)
-    error.assign(reserved, std::generic_category());
-  if (!error) error = WriteAll(fd, bytes);
-  if (!error && (::ftruncate(fd, size) != 0 || ::fsync(fd) != 0)) error = LastError();
-  return CloseKeeping(fd, error);
 }
 
 // Reads up to `limit` bytes of a regular file, which never makes a reader wait.
@@ -249,25 +121,34 @@ std::error_code ReadStream(int fd, std::string& bytes, size_t limit, TStreamWait
   return {};
 }
 
-std::error_code SaveFile(const std::string& path, std::string_view bytes, TStreamWait wait) {
+// Writes `bytes` as WriteFileSafely says; `keptCopy` names the copy of the
+// old content that a failed rewrite in place could not do without.
+std::error_code SaveFile(const std::string& path, std::string_view bytes, TStreamWait wait,
+                         std::string& keptCopy) {
+  keptCopy.clear();
   if (path.empty()) return std::make_error_code(std::errc::no_such_file_or_directory);
   if (int fd = OpenStreamNamed(path); fd >= 0) return WriteAll(fd, bytes);
+  std::string target;
+  if (std::error_code error = ResolveLinks(path, target)) return error;
   struct stat info {};
-  // A device or pipe, even one reached through a link, is written as it is.
-  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
-    return WriteDirectly(path, bytes, wait);
-  std::string target = ResolveLinks(path);
-  if (::stat(target.c_str(), &info) != 0) {
+  if (::lstat(target.c_str(), &info) != 0) {
     if (errno != ENOENT) return LastError();
+    // A link of /proc to a pipe names no file ("pipe:[N]"); the kernel
+    // still follows it to the pipe.
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+      return WriteDirectly(path, bytes, wait);
     return WriteThroughTemporary(target, bytes, nullptr).Error;
   }
   if (S_ISDIR(info.st_mode)) return std::make_error_code(std::errc::is_a_directory);
-  if (!S_ISREG(info.st_mode)) return WriteDirectly(target, bytes, wait);
+  if (IsPlanted(DirectoryOf(target), info))
+    return std::make_error_code(std::errc::permission_denied);
+  // A device or pipe is written as it is.
+  if (!S_ISREG(info.st_mode)) return WriteDirectly(target, bytes, wait, O_NOFOLLOW);
   // A write-protected file stays as it is, although its directory would
   // let a new file take its place.
   if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return LastError();
   const TReplacement replaced = WriteThroughTemporary(target, bytes, &info);
-  return replaced.DirectoryRefused ? WriteInPlace(target, bytes) : replaced.Error;
+  return replaced.DirectoryRefused ? WriteInPlace(target, bytes, keptCopy) : replaced.Error;
 }
 
 // Opens a file for reading. A named pipe opened without a bound waits in
@@ -296,12 +177,21 @@ std::error_code ReadOpenFile(int fd, std::string& bytes, size_t limit, TStreamWa
 }  // namespace
 
 bool WriteFileSafely(const std::string& path, std::string_view bytes, TStreamWait wait) {
-  return !SaveFile(path, bytes, wait);
+  TWriteFailure ignored;
+  return WriteFileSafely(path, bytes, wait, ignored);
 }
 
 bool WriteFileSafely(const std::string& path, std::string_view bytes, std::error_code& error) {
-  error = SaveFile(path, bytes, TStreamWait::UntilEnd);
+  TWriteFailure failure;
+  WriteFileSafely(path, bytes, TStreamWait::UntilEnd, failure);
+  error = failure.Error;
   return !error;
+}
+
+bool WriteFileSafely(const std::string& path, std::string_view bytes, TStreamWait wait,
+                     TWriteFailure& failure) {
+  failure.Error = SaveFile(path, bytes, wait, failure.KeptCopy);
+  return !failure.Error;
 }
 
 bool ReadFileStart(const std::string& path, std::string& bytes, size_t limit, TStreamWait wait) {

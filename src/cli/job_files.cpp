@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "cli/file_failure.h"
+#include "codepage/printable_text.h"
 #include "files/safe_file.h"
 #include "graph/graph_file.h"
 
@@ -36,7 +37,10 @@ int WriteJobOutput(const std::string& target, std::string_view bytes,
     return ReportFileFailure(err, target, WriteErrorText,
                              "it is the graph file; choose another with " + std::string(option));
   }
-  return WriteFileSafely(target, bytes, error)
-             ? 0
-             : ReportFileFailure(err, target, WriteErrorText, error.message());
+  TWriteFailure failure;
+  if (WriteFileSafely(target, bytes, TStreamWait::UntilEnd, failure)) return 0;
+  std::string cause = failure.Error.message();
+  if (!failure.KeptCopy.empty())
+    cause += "; the old content is kept in " + PrintableText(failure.KeptCopy);
+  return ReportFileFailure(err, target, WriteErrorText, cause);
 }

@@ -145,8 +145,17 @@ bool DecodeGraphFile(std::unique_ptr<TGraph>& graph, const std::string& bytes) {
 }
 
 bool WriteGraphFile(const TGraph& graph, const std::string& fileName, TStreamWait wait) {
-  if (graph.NodeCount < 0 || graph.NodeCount > MaxNodes) return false;
-  return WriteFileSafely(fileName, EncodeGraphFile(graph), wait);
+  TWriteFailure ignored;
+  return WriteGraphFile(graph, fileName, wait, ignored);
+}
+
+bool WriteGraphFile(const TGraph& graph, const std::string& fileName, TStreamWait wait,
+                    TWriteFailure& failure) {
+  if (graph.NodeCount < 0 || graph.NodeCount > MaxNodes) {
+    failure = {std::make_error_code(std::errc::invalid_argument), {}};
+    return false;
+  }
+  return WriteFileSafely(fileName, EncodeGraphFile(graph), wait, failure);
 }
 
 bool ReadGraphFile(std::unique_ptr<TGraph>& graph, const std::string& fileName,

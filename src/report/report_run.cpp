@@ -15,6 +15,13 @@ std::string AnalyseForReport(TGraph& graph, const TReportOptions& options) {
 }
 
 bool RunReport(TGraph& graph, const std::string& fileName, const TReportOptions& options) {
+  TWriteFailure ignored;
+  return RunReport(graph, fileName, options, ignored);
+}
+
+bool RunReport(TGraph& graph, const std::string& fileName, const TReportOptions& options,
+               TWriteFailure& failure) {
   RunChosenAnalyses(graph, options);
-  return WriteReport(graph, fileName, options.InputData, options.Analyses, options.Language);
+  return WriteReport(graph, fileName, options.InputData, options.Analyses, options.Language,
+                     failure);
 }

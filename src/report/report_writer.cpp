@@ -64,6 +64,12 @@ std::string BuildReport(const TGraph& graph, uint16_t inputData, uint16_t analys
 // so a failed write never leaves a truncated or half-written report behind.
 bool WriteReport(const TGraph& graph, const std::string& fileName, uint16_t inputData,
                  uint16_t analyses, uint16_t language) {
+  TWriteFailure ignored;
+  return WriteReport(graph, fileName, inputData, analyses, language, ignored);
+}
+
+bool WriteReport(const TGraph& graph, const std::string& fileName, uint16_t inputData,
+                 uint16_t analyses, uint16_t language, TWriteFailure& failure) {
   return WriteFileSafely(fileName, BuildReport(graph, inputData, analyses, language),
-                         TStreamWait::Bounded);
+                         TStreamWait::Bounded, failure);
 }

@@ -56,6 +56,7 @@ constexpr TStringEntry ProgramStrings[] = {
     {3101, "Save current graph?"},
     {3102, "A changed graph was recovered when VORNA last ended:\n%s\nOpen it?"},
     {3103, "Delete the recovered graph?\n%s"},
+    {3104, "The old content is kept in %s"},
     {3201, "\xB3 Graph: "},
     {3202, "<untitled>"},
 };

@@ -100,12 +100,13 @@ void TGraphApp::SaveGraph() {
     if (ExecuteResourceDialog(rkSaveAsDialog, &path) != cmCancel) SetFileName(path);
   }
   if (!FileName) return;
-  if (WriteGraphFile(*Graph, *FileName)) {
+  TWriteFailure failure;
+  if (WriteGraphFile(*Graph, *FileName, TStreamWait::Bounded, failure)) {
     Modified = false;
     History.MarkSaved(*Graph);
     ForgetRecoveredGraph();
   } else {
-    MessageById(sidWriteError, nullptr, ErrorBoxFlags);
+    ShowWriteError(failure);
   }
 }
 

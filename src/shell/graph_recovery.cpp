@@ -1,6 +1,5 @@
 #include "shell/graph_recovery.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "files/state_dir.h"
 #include "graph/graph_file.h"
 
 namespace {
@@ -21,21 +21,8 @@ constexpr const char* Extension = ".GRF";
 constexpr int SecondsPerDay = 24 * 60 * 60;
 
 std::string HomeDirectory() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) return user->pw_dir;
-  return {};
-}
-
-// Each missing directory of the path is made private to the user, as the
-// state directories are meant to be.
-bool MakePrivateDirectories(const fs::path& directory) {
-  fs::path made;
-  for (const fs::path& part : directory) {
-    made /= part;
-    if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return false;
-  }
-  struct stat info {};
-  return stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  const char* home = std::getenv("HOME");
+  return home && home[0] == '/' ? home : std::string();
 }
 
 std::string DocumentStem(const std::string* documentName) {
@@ -64,17 +51,11 @@ bool IsKeptGraph(const fs::directory_entry& entry) {
 
 }  // namespace
 
-std::string RecoveryDirectory() {
-  const char* state = std::getenv("XDG_STATE_HOME");
-  if (state && state[0] == '/') return (fs::path(state) / "vorna").string();
-  const std::string home = HomeDirectory();
-  if (home.empty()) return {};
-  return (fs::path(home) / ".local" / "state" / "vorna").string();
-}
+std::string RecoveryDirectory() { return ProgramStatePath(); }
 
 std::string KeepRecoveryGraph(const TGraph& graph, const std::string* documentName,
                               const std::string& directory, std::time_t now) {
-  if (directory.empty() || !MakePrivateDirectories(directory)) return {};
+  if (directory.empty() || MakePrivateDirectory(directory)) return {};
   const std::string base = DocumentStem(documentName) + "-" + TimeText(now);
   fs::path path = fs::path(directory) / (base + Extension);
   for (int number = 2; Exists(path); ++number) {

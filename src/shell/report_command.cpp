@@ -35,13 +35,14 @@ void TGraphApp::ReportCommand() {
   ReportOptions = choices;
   const std::string reportName = ReportFileName(FileName ? *FileName : std::string());
   bool written = false;
+  TWriteFailure failure;
   {
     TBusyStatus busy(*this);
     // The name rule gives a graph file that ends in ".txt" its own name: the
     // report would replace the graph it was made from.
     if (FileName && IsSameFile(reportName, *FileName)) AnalyseForReport(*Graph, ReportOptions);
-    else written = RunReport(*Graph, reportName, ReportOptions);
+    else written = RunReport(*Graph, reportName, ReportOptions, failure);
   }
   if (written) OpenTextWindow(reportName);
-  else MessageById(sidWriteError, nullptr, ErrorBoxFlags);
+  else ShowWriteError(failure);
 }

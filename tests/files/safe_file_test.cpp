@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <grp.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "files/safe_file.h"
+#include "ordinary_user.h"
 #include "test_support/files.h"
 
 namespace {
@@ -181,22 +182,6 @@ TEST(SafeFile, ALinkThatUnderstatesItsLengthStillLeadsToItsTarget) {
   EXPECT_EQ(EntriesIn(dir.Path().string()), 1u);
 }
 
-// Runs `work` in a child as an ordinary user (nobody, with the extra group
-// 4242, when the tests run as root); true when it returned true.
-bool AsOrdinaryUser(const std::function<bool()>& work) {
-  pid_t child = ::fork();
-  if (child == 0) {
-    if (::geteuid() == 0) {
-      const gid_t extra = 4242;
-      if (::setgroups(1, &extra) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
-    }
-    ::_exit(work() ? 0 : 1);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 TEST(SafeFile, AWriteProtectedFileIsRefusedAndKept) {
   TTempDir dir;
   ::chmod(dir.Path().c_str(), 0777);  // the directory alone would allow a replacement
@@ -221,34 +206,20 @@ TEST(SafeFile, AWritableFileIsRewrittenWhereTheDirectoryTakesNoReplacement) {
                          TCase{"sticky directory", 01777, true}}) {
     if (c.NeedsRoot && ::geteuid() != 0) continue;
     TTempDir dir;
+    TStateHome state;
     const std::string path = dir.File("report.txt");
     WriteWholeFile(path, "the old report, longer than the new");
     ::chmod(path.c_str(), 0666);
     ::chmod(dir.Path().c_str(), c.DirectoryMode);
-    EXPECT_TRUE(AsOrdinaryUser([&] { return WriteFileSafely(path, "new report"); })) << c.Name;
+    EXPECT_TRUE(AsOrdinaryUser([&] { return WriteFileSafely(path, "new report"); }, state.Path()))
+        << c.Name;
     EXPECT_EQ(ReadWholeFile(path), "new report") << c.Name;
     EXPECT_EQ(ModeOf(path), 0666u) << c.Name;
     EXPECT_EQ(EntriesIn(dir.Path().string()), 1u) << c.Name;
+    // The copy of the old content went once the new one was on disk.
+    EXPECT_TRUE(state.Kept().empty()) << c.Name;
     ::chmod(dir.Path().c_str(), 0755);
   }
-}
-
-// Rewritten in place, the file still survives a write that cannot finish:
-// its room is taken before its content changes.
-TEST(SafeFile, ARewriteInPlaceThatCannotFinishLeavesTheOldFile) {
-  TTempDir dir;
-  const std::string path = dir.File("graph.grf");
-  WriteWholeFile(path, "the old graph");
-  ::chmod(path.c_str(), 0666);
-  ::chmod(dir.Path().c_str(), 0555);
-  EXPECT_FALSE(AsOrdinaryUser([&] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limit {4096, 4096};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    return WriteFileSafely(path, std::string(100000, 'x'));
-  }));
-  EXPECT_EQ(ReadWholeFile(path), "the old graph");
-  ::chmod(dir.Path().c_str(), 0755);
 }
 
 TEST(SafeFile, AnOrdinaryUserKeepsTheSharedGroupOfTheFile) {
@@ -306,6 +277,63 @@ TEST(SafeFile, AWriteFailingHalfWayLeavesTheOldFileIntact) {
   EXPECT_EQ(WEXITSTATUS(status), 3);
   EXPECT_EQ(ReadWholeFile(path), "the old graph");
   EXPECT_EQ(EntriesIn(dir.Path().string()), 1u);
+}
+
+// Killed while it writes (by the size limit's signal, at the write that
+// crosses it), a save leaves the old file as it was and no other file
+// beside it: the new content had no name yet.
+TEST(SafeFile, ASaveKilledWhileWritingLeavesNothingBehind) {
+  for (const bool replacing : {false, true}) {
+    TTempDir dir;
+    const std::string path = dir.File("graph.grf");
+    if (replacing) WriteWholeFile(path, "the old graph");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      struct rlimit limit {4096, 4096};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      ::_exit(WriteFileSafely(path, std::string(100000, 'x')) ? 0 : 3);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+    EXPECT_EQ(EntriesIn(dir.Path().string()), replacing ? 1u : 0u) << "replacing " << replacing;
+    EXPECT_EQ(ReadWholeFile(path), replacing ? "the old graph" : "");
+  }
+}
+
+// A temporary file that a killed save left goes with the next save of the
+// same file; one that a save still holds, another user's, or a name of
+// another shape stays.
+TEST(SafeFile, TemporariesThatKilledSavesLeftGoWithTheNextSave) {
+  struct TCase {
+    const char* Name;
+    const char* Entry;
+    bool Held;        // a save in progress holds it
+    bool OtherOwner;  // another user's (tried as root only)
+    bool Removed;
+  };
+  const TCase cases[] = {
+      {"left", ".graph.grf.vorna-Ab12Cd", false, false, true},
+      {"held", ".graph.grf.vorna-Ab12Cd", true, false, false},
+      {"another user's", ".graph.grf.vorna-Ab12Cd", false, true, false},
+      {"of another shape", ".graph.grf.Ab12Cd", false, false, false},
+      {"of another file", ".other.grf.vorna-Ab12Cd", false, false, false},
+  };
+  for (const TCase& c : cases) {
+    if (c.OtherOwner && ::geteuid() != 0) continue;
+    TTempDir dir;
+    WriteWholeFile(dir.File("graph.grf"), "the old graph");
+    const std::string left = dir.File(c.Entry);
+    WriteWholeFile(left, "a new graph, complete or not");
+    if (c.OtherOwner) ::chown(left.c_str(), 65534, 65534);
+    const int holder = c.Held ? ::open(left.c_str(), O_RDONLY) : -1;
+    if (c.Held) ::flock(holder, LOCK_EX);
+    EXPECT_TRUE(WriteFileSafely(dir.File("graph.grf"), "the new graph")) << c.Name;
+    if (holder >= 0) ::close(holder);
+    EXPECT_EQ(fs::exists(left), !c.Removed) << c.Name;
+    EXPECT_EQ(ReadWholeFile(dir.File("graph.grf")), "the new graph") << c.Name;
+  }
 }
 
 }  // namespace

@@ -24,6 +24,30 @@ R"screen(
 ╚══════════════════════════════╝
 )screen";
 
+const char* const WriteErrorBox =
+R"screen(
+╔═[■]═══════ Error ════════════╗
+║                              ║
+║     Error writing file.      ║
+║                              ║
+║             OK    ▄          ║
+║           ▀▀▀▀▀▀▀▀▀          ║
+╚══════════════════════════════╝
+)screen";
+
+const char* const WriteErrorWithCopyBox =
+R"screen(
+╔═[■]══════════════════════ Error ═══════════════════════════╗
+║                                                            ║
+║                    Error writing file.                     ║
+║                 The old content is kept in                 ║
+║        /home/ann/.local/state/vorna/net.txt.Ab12Cd         ║
+║                                                            ║
+║                            OK    ▄                         ║
+║                          ▀▀▀▀▀▀▀▀▀                         ║
+╚════════════════════════════════════════════════════════════╝
+)screen";
+
 const char* const SaveQuestionBox =
 R"screen(
 ╔═[■]════════ Information ═════════════╗
@@ -86,6 +110,32 @@ TEST_F(Messages, SaveQuestionAnswersWithTheButtonChosen) {
                 [&] { app.Key(c.Key); }});
     EXPECT_EQ(result, c.Result) << "key " << std::hex << c.Key;
   }
+}
+
+// A file rewritten in place that kept neither version: the box names the
+// copy that holds the old content, below the usual message.
+TEST_F(Messages, AWriteErrorNamesTheCopyOfTheOldContentWhereOneIsKept) {
+  const TWriteFailure failure{std::make_error_code(std::errc::io_error),
+                              "/home/ann/.local/state/vorna/net.txt.Ab12Cd"};
+  std::string box;
+  App.Script({[&] { App.Key(kbEnter); },
+              [&] { ShowWriteError(failure); },
+              [&] {
+                box = ScreenRegion(Term, 9, 8, 62, 9);
+                App.Key(kbEnter);
+              }});
+  EXPECT_EQ(box, WriteErrorWithCopyBox);
+}
+
+TEST_F(Messages, AWriteErrorWithoutACopyIsTheUsualBox) {
+  std::string box;
+  App.Script({[&] { App.Key(kbEnter); },
+              [&] { ShowWriteError({std::make_error_code(std::errc::io_error), ""}); },
+              [&] {
+                box = ScreenRegion(Term, 24, 9, 32, 7);
+                App.Key(kbEnter);
+              }});
+  EXPECT_EQ(box, WriteErrorBox);
 }
 
 TEST_F(Messages, UnknownIdShowsABoxWithoutText) {

@@ -1,10 +1,13 @@
 #include "test_support/files.h"
 
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+
+#include "test_support/process.h"
 
 namespace fs = std::filesystem;
 
@@ -44,4 +47,18 @@ TSmallDisk::~TSmallDisk() {
 
 bool TSmallDisk::MakeReadOnly() {
   return ::mount("tmpfs", Dir.Path().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+TExt2Disk::TExt2Disk(const std::string& size) {
+  if (::geteuid() != 0) return;
+  const std::string image = Image.File("ext2.img");
+  const std::vector<std::string> make = {"-q", "-F", image, size};
+  const std::vector<std::string> mount = {"-o", "loop", image, Dir.Path().string()};
+  Mounted = RunProcess("/usr/sbin/mkfs.ext2", make, Image.Path()).ExitStatus == 0 &&
+            RunProcess("/usr/bin/mount", mount, Image.Path()).ExitStatus == 0;
+}
+
+TExt2Disk::~TExt2Disk() {
+  // The loop device goes with the last use of the file system.
+  if (Mounted) ::umount2(Dir.Path().c_str(), MNT_DETACH);
 }

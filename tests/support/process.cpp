@@ -22,6 +22,15 @@ namespace {
   _exit(127);
 }
 
+// The program's name and the arguments, as execv takes them; `words` keeps
+// the strings they point into.
+std::vector<char*> ArgumentVector(std::vector<std::string>& words) {
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  return argv;
+}
+
 }  // namespace
 
 TProcessResult RunProcess(const fs::path& program, const std::vector<std::string>& arguments,
@@ -33,9 +42,7 @@ TProcessResult RunProcess(const fs::path& program, const std::vector<std::string
   const int errFd = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   std::vector<std::string> words = {program.string()};
   words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
+  const std::vector<char*> argv = ArgumentVector(words);
 
   TProcessResult result;
   const pid_t child = fork();
@@ -49,4 +56,16 @@ TProcessResult RunProcess(const fs::path& program, const std::vector<std::string
   if (stdoutPath.empty()) result.Out = ReadWholeFile(outPath);
   result.Err = ReadWholeFile(errPath);
   return result;
+}
+
+pid_t StartProcess(const fs::path& program, const std::vector<std::string>& arguments,
+                   const fs::path& directory) {
+  std::vector<std::string> words = {program.string()};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  const std::vector<char*> argv = ArgumentVector(words);
+  const int nullFd = open("/dev/null", O_WRONLY);
+  const pid_t child = fork();
+  if (child == 0) ExecChild(argv, directory, nullFd, nullFd);
+  close(nullFd);
+  return child;
 }

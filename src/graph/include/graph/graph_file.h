@@ -33,6 +33,11 @@ bool DecodeGraphFile(std::unique_ptr<TGraph>& graph, const std::string& bytes);
 bool WriteGraphFile(const TGraph& graph, const std::string& fileName,
                     TStreamWait wait = TStreamWait::Bounded);
 
+// The same, and `failure` says why it failed (see WriteFileSafely); a graph
+// too large for the file fails with EINVAL before anything is written.
+bool WriteGraphFile(const TGraph& graph, const std::string& fileName, TStreamWait wait,
+                    TWriteFailure& failure);
+
 // Reads a graph file; see DecodeGraphFile for what `graph` holds afterwards,
 // and ReadFileStart for how long a pipe may take.
 bool ReadGraphFile(std::unique_ptr<TGraph>& graph, const std::string& fileName,

@@ -27,3 +27,7 @@ std::string AnalyseForReport(TGraph& graph, const TReportOptions& options);
 // results stay in the graph either way. The desktop runs it, so a named pipe
 // that nobody reads fails instead of holding it (TStreamWait::Bounded).
 bool RunReport(TGraph& graph, const std::string& fileName, const TReportOptions& options);
+
+// The same, and `failure` says why the write failed (see WriteFileSafely).
+bool RunReport(TGraph& graph, const std::string& fileName, const TReportOptions& options,
+               TWriteFailure& failure);

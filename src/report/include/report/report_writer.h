@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/safe_file.h"
 #include "graph/graph.h"
 
 // Bits of the report's input-data selection.
@@ -24,3 +25,7 @@ std::string BuildReport(const TGraph& graph, uint16_t inputData, uint16_t analys
 // the desktop needs. True when creating, writing and closing succeeded.
 bool WriteReport(const TGraph& graph, const std::string& fileName, uint16_t inputData,
                  uint16_t analyses, uint16_t language);
+
+// The same, and `failure` says why it failed (see WriteFileSafely).
+bool WriteReport(const TGraph& graph, const std::string& fileName, uint16_t inputData,
+                 uint16_t analyses, uint16_t language, TWriteFailure& failure);

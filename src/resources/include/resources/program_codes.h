@@ -71,6 +71,9 @@ constexpr uint16_t sidSaveGraph = 3101;
 // "%s" stands for the kept file's path.
 constexpr uint16_t sidGraphRecovered = 3102;
 constexpr uint16_t sidDeleteRecovered = 3103;
+// Below "Error writing file." where a rewrite in place failed and left the
+// file's old content only in a copy; "%s" stands for the copy's path.
+constexpr uint16_t sidKeptCopy = 3104;
 constexpr uint16_t sidGraphPrefix = 3201;
 constexpr uint16_t sidUntitled = 3202;
 

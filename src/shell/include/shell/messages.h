@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "files/safe_file.h"
+
 // The flags the shell uses: an error box with an OK button, and the
 // information box with Yes, No and Cancel of "Save current graph?".
 inline constexpr uint16_t ErrorBoxFlags = 0x0401;
@@ -17,5 +19,9 @@ inline constexpr uint16_t ConfirmFlags = 0x0303;
 // for Esc).
 uint16_t MessageById(uint16_t id, const void* params, uint16_t flags);
 
-// The same with the entry's "%s" replaced by a text (a file's path).
+// The same with the entry's "%s" replaced by a text (a file's path, in
+// UTF-8 as the file system has it; shown in the screen's code page).
 uint16_t MessageWithText(uint16_t id, const std::string& text, uint16_t flags);
+// "Error writing file." in an error box; below it, where a file rewritten in
+// place was left without its old content, the copy that still holds it.
+void ShowWriteError(const TWriteFailure& failure);

@@ -39,3 +39,19 @@ class TSmallDisk {
   TTempDir Dir;
   bool Mounted = false;
 };
+
+// An ext2 file system, which has no fallocate, in an image file of `size`
+// (as mkfs.ext2 reads it: "1M") mounted by loop over a scratch directory.
+// Needs root; Mounted tells whether it worked.
+class TExt2Disk {
+ public:
+  explicit TExt2Disk(const std::string& size);
+  ~TExt2Disk();
+  TExt2Disk(const TExt2Disk&) = delete;
+  TExt2Disk& operator=(const TExt2Disk&) = delete;
+  TTempDir Dir;
+  bool Mounted = false;
+
+ private:
+  TTempDir Image;
+};

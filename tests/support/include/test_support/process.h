@@ -1,6 +1,8 @@
 // Running the real programs as processes.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,3 +20,9 @@ TProcessResult RunProcess(const std::filesystem::path& program,
                           const std::vector<std::string>& arguments,
                           const std::filesystem::path& directory,
                           const std::string& stdoutPath = "");
+
+// Starts `program` as RunProcess does, with its output thrown away, and
+// returns at once: the child's process id, for a test that stops it.
+pid_t StartProcess(const std::filesystem::path& program,
+                   const std::vector<std::string>& arguments,
+                   const std::filesystem::path& directory);
