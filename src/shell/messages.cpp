@@ -17,8 +17,10 @@ namespace {
 std::string InCodePage(const std::string& text) {
   std::string shown;
   size_t start = 0;
-  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    shown += Utf8ToCp437(std::string_view(text).substr(start, end - start)) + '\n';
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    shown += Utf8ToCp437(std::string_view(text).substr(start, end - start));
+    shown += '\n';
+  }
   return shown + Utf8ToCp437(std::string_view(text).substr(start));
 }
 
@@ -38,6 +40,9 @@ uint16_t MessageWithText(uint16_t id, const std::string& text, uint16_t flags) {
 
 void ShowWriteError(const TWriteFailure& failure) {
   std::string text = AppStrings ? AppStrings->Get(sidWriteError) : std::string();
-  if (!failure.KeptCopy.empty()) text += "\n" + EntryWithText(sidKeptCopy, failure.KeptCopy);
+  if (!failure.KeptCopy.empty()) {
+    text += '\n';
+    text += EntryWithText(sidKeptCopy, failure.KeptCopy);
+  }
   MessageBox(text, nullptr, ErrorBoxFlags);
 }
