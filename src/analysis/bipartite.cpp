@@ -1,0 +1,4 @@
+#include "analysis/bipartite.h"
+
+// Placeholder until the search lands.
+TBipartite FindBipartition(const TGraph&) { return {}; }

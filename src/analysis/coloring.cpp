@@ -1,0 +1,4 @@
+#include "analysis/coloring.h"
+
+// Placeholder until the search lands.
+TColoring FindColoring(const TGraph&) { return {}; }
