@@ -1,0 +1,148 @@
+#include "graph/graph_families.h"
+
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
+std::unique_ptr<TGraph> MakeEdgelessGraph(int nodes, bool directed, bool weighted) {
+  std::unique_ptr<TGraph> graph = CreateGraph();
+  graph->NodeCount = static_cast<int16_t>(std::clamp(nodes, 0, MaxNodes));
+  graph->Directed = directed ? 1 : 0;
+  EnsureBlock(graph->Adjacency);
+  if (weighted) EnsureBlock(graph->EdgeWeights);
+  return graph;
+}
+
+void AddGraphEdge(TGraph& graph, int from, int to, int16_t weight) {
+  graph.Adjacency->At(from, to) = 1;
+  if (graph.EdgeWeights) graph.EdgeWeights->At(from, to) = weight;
+  if (graph.Directed) return;
+  graph.Adjacency->At(to, from) = 1;
+  if (graph.EdgeWeights) graph.EdgeWeights->At(to, from) = weight;
+}
+
+bool HasGraphEdge(const TGraph& graph, int from, int to) {
+  return graph.Adjacency && graph.Adjacency->At(from, to) != 0;
+}
+
+std::unique_ptr<TGraph> MakeCompleteGraph(int nodes) {
+  auto graph = MakeEdgelessGraph(nodes, false);
+  for (int i = 1; i <= graph->NodeCount; ++i) {
+    for (int j = i + 1; j <= graph->NodeCount; ++j) AddGraphEdge(*graph, i, j);
+  }
+  return graph;
+}
+
+std::unique_ptr<TGraph> MakePathGraph(int nodes) {
+  auto graph = MakeEdgelessGraph(nodes, false);
+  for (int i = 1; i < graph->NodeCount; ++i) AddGraphEdge(*graph, i, i + 1);
+  return graph;
+}
+
+std::unique_ptr<TGraph> MakeCycleGraph(int nodes) {
+  auto graph = MakePathGraph(nodes);
+  if (graph->NodeCount >= 3) AddGraphEdge(*graph, graph->NodeCount, 1);
+  return graph;
+}
+
+std::unique_ptr<TGraph> MakeStarGraph(int nodes) {
+  auto graph = MakeEdgelessGraph(nodes, false);
+  for (int i = 2; i <= graph->NodeCount; ++i) AddGraphEdge(*graph, 1, i);
+  return graph;
+}
+
+std::unique_ptr<TGraph> MakeWheelGraph(int nodes) {
+  auto graph = MakeStarGraph(nodes);
+  const int n = graph->NodeCount;
+  for (int i = 2; i < n; ++i) AddGraphEdge(*graph, i, i + 1);
+  if (n >= 4) AddGraphEdge(*graph, n, 2);
+  return graph;
+}
+
+std::unique_ptr<TGraph> MakeCompleteBipartiteGraph(int a, int b) {
+  auto graph = MakeEdgelessGraph(a + b, false);
+  for (int i = 1; i <= a; ++i) {
+    for (int j = a + 1; j <= graph->NodeCount; ++j) AddGraphEdge(*graph, i, j);
+  }
+  return graph;
+}
+
+std::unique_ptr<TGraph> MakeGridGraph(int rows, int columns) {
+  auto graph = MakeEdgelessGraph(rows * columns, false);
+  const auto node = [columns](int r, int c) { return r * columns + c + 1; };
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      if (c + 1 < columns) AddGraphEdge(*graph, node(r, c), node(r, c + 1));
+      if (r + 1 < rows) AddGraphEdge(*graph, node(r, c), node(r + 1, c));
+    }
+  }
+  return graph;
+}
+
+std::unique_ptr<TGraph> MakePetersenGraph() {
+  auto graph = MakeEdgelessGraph(10, false);
+  for (int i = 0; i < 5; ++i) {
+    AddGraphEdge(*graph, i + 1, (i + 1) % 5 + 1);
+    AddGraphEdge(*graph, i + 6, (i + 2) % 5 + 6);
+    AddGraphEdge(*graph, i + 1, i + 6);
+  }
+  return graph;
+}
+
+std::unique_ptr<TGraph> MakeCirculantGraph(int nodes, std::initializer_list<int> offsets) {
+  auto graph = MakeEdgelessGraph(nodes, false);
+  const int n = graph->NodeCount;
+  for (int i = 0; i < n; ++i) {
+    for (int offset : offsets) {
+      const int j = ((i + offset) % n + n) % n;
+      if (j != i) AddGraphEdge(*graph, i + 1, j + 1);
+    }
+  }
+  return graph;
+}
+
+std::unique_ptr<TGraph> MakeComplementGraph(const TGraph& graph) {
+  auto complement = MakeEdgelessGraph(graph.NodeCount, false);
+  for (int i = 1; i <= graph.NodeCount; ++i) {
+    for (int j = i + 1; j <= graph.NodeCount; ++j) {
+      if (!HasGraphEdge(graph, i, j)) AddGraphEdge(*complement, i, j);
+    }
+  }
+  return complement;
+}
+
+// Node i's shadow is n + i, joined to i's neighbours; the apex 2n + 1 is
+// joined to every shadow.
+std::unique_ptr<TGraph> MakeMycielskiGraph(const TGraph& graph) {
+  const int n = std::min<int>(graph.NodeCount, (MaxNodes - 1) / 2);
+  auto result = MakeEdgelessGraph(2 * n + 1, false);
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      if (!HasGraphEdge(graph, i, j)) continue;
+      if (i < j) AddGraphEdge(*result, i, j);
+      AddGraphEdge(*result, n + i, j);
+    }
+    AddGraphEdge(*result, n + i, 2 * n + 1);
+  }
+  return result;
+}
+
+// The candidate edges shuffled by a fixed generator and shuffle, so that a
+// seed gives the same graph whatever the standard library.
+std::unique_ptr<TGraph> MakeRandomGraph(int nodes, int edges, uint32_t seed, bool directed) {
+  auto graph = MakeEdgelessGraph(nodes, directed);
+  std::vector<std::pair<int, int>> candidates;
+  for (int i = 1; i <= graph->NodeCount; ++i) {
+    for (int j = directed ? 1 : i + 1; j <= graph->NodeCount; ++j) {
+      if (i != j) candidates.emplace_back(i, j);
+    }
+  }
+  std::mt19937 generator(seed);
+  for (size_t k = candidates.size(); k > 1; --k) {
+    std::swap(candidates[k - 1], candidates[generator() % k]);
+  }
+  const size_t count = std::min(candidates.size(), static_cast<size_t>(std::max(edges, 0)));
+  for (size_t k = 0; k < count; ++k) AddGraphEdge(*graph, candidates[k].first, candidates[k].second);
+  return graph;
+}

@@ -1,0 +1,91 @@
+#include "graph/graph_families.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+int EdgeCount(const TGraph& graph) {
+  int count = 0;
+  for (int i = 1; i <= graph.NodeCount; ++i) {
+    for (int j = graph.Directed ? 1 : i; j <= graph.NodeCount; ++j) count += HasGraphEdge(graph, i, j);
+  }
+  return count;
+}
+
+int Degree(const TGraph& graph, int node) {
+  int degree = 0;
+  for (int j = 1; j <= graph.NodeCount; ++j) degree += HasGraphEdge(graph, node, j);
+  return degree;
+}
+
+bool HasTriangle(const TGraph& graph) {
+  const int n = graph.NodeCount;
+  for (int a = 1; a <= n; ++a)
+    for (int b = a + 1; b <= n; ++b)
+      for (int c = b + 1; c <= n; ++c)
+        if (HasGraphEdge(graph, a, b) && HasGraphEdge(graph, b, c) && HasGraphEdge(graph, a, c)) return true;
+  return false;
+}
+
+struct TFamilyCase {
+  std::string Name;
+  std::function<std::unique_ptr<TGraph>()> Make;
+  int Nodes;
+  int Edges;
+  int MinDegree;
+  int MaxDegree;
+};
+
+class GraphFamiliesTest : public testing::TestWithParam<TFamilyCase> {};
+
+TEST_P(GraphFamiliesTest, HaveTheirNodeAndEdgeCountsAndDegrees) {
+  const TFamilyCase& c = GetParam();
+  const std::unique_ptr<TGraph> graph = c.Make();
+  EXPECT_EQ(graph->NodeCount, c.Nodes);
+  EXPECT_EQ(EdgeCount(*graph), c.Edges);
+  int low = MaxNodes, high = 0;
+  for (int i = 1; i <= graph->NodeCount; ++i) {
+    EXPECT_FALSE(HasGraphEdge(*graph, i, i)) << "loop at " << i;
+    for (int j = 1; j <= graph->NodeCount; ++j) EXPECT_EQ(HasGraphEdge(*graph, i, j), HasGraphEdge(*graph, j, i));
+    low = std::min(low, Degree(*graph, i));
+    high = std::max(high, Degree(*graph, i));
+  }
+  EXPECT_EQ(low, c.MinDegree);
+  EXPECT_EQ(high, c.MaxDegree);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, GraphFamiliesTest,
+    testing::Values(
+        TFamilyCase{"Complete26", [] { return MakeCompleteGraph(26); }, 26, 325, 25, 25},
+        TFamilyCase{"Cycle7", [] { return MakeCycleGraph(7); }, 7, 7, 2, 2},
+        TFamilyCase{"Path4", [] { return MakePathGraph(4); }, 4, 3, 1, 2},
+        TFamilyCase{"Star6", [] { return MakeStarGraph(6); }, 6, 5, 1, 5},
+        TFamilyCase{"Wheel6", [] { return MakeWheelGraph(6); }, 6, 10, 3, 5},
+        TFamilyCase{"Bipartite3x5", [] { return MakeCompleteBipartiteGraph(3, 5); }, 8, 15, 3, 5},
+        TFamilyCase{"Grid3x4", [] { return MakeGridGraph(3, 4); }, 12, 17, 2, 4},
+        TFamilyCase{"Petersen", [] { return MakePetersenGraph(); }, 10, 15, 3, 3},
+        TFamilyCase{"Circulant13", [] { return MakeCirculantGraph(13, {1, 5}); }, 13, 26, 4, 4},
+        TFamilyCase{"ComplementOfCycle8",
+                    [] { return MakeComplementGraph(*MakeCycleGraph(8)); }, 8, 20, 5, 5},
+        TFamilyCase{"Grotzsch", [] { return MakeMycielskiGraph(*MakeCycleGraph(5)); }, 11, 20, 3, 5}),
+    [](const testing::TestParamInfo<TFamilyCase>& param) { return param.param.Name; });
+
+TEST(GraphFamiliesTest, MycielskiAddsNoTriangle) {
+  EXPECT_FALSE(HasTriangle(*MakeMycielskiGraph(*MakeCycleGraph(5))));
+  EXPECT_FALSE(HasTriangle(*MakeMycielskiGraph(*MakeMycielskiGraph(*MakeCycleGraph(2)))));
+}
+
+TEST(GraphFamiliesTest, RandomGraphsRepeatForTheirSeedAndDifferOtherwise) {
+  const auto edges = [](const TGraph& graph) { return graph.Adjacency->Entries; };
+  EXPECT_EQ(edges(*MakeRandomGraph(20, 60, 42)), edges(*MakeRandomGraph(20, 60, 42)));
+  EXPECT_NE(edges(*MakeRandomGraph(20, 60, 42)), edges(*MakeRandomGraph(20, 60, 43)));
+  EXPECT_EQ(EdgeCount(*MakeRandomGraph(12, 30, 7)), 30);
+  EXPECT_EQ(EdgeCount(*MakeRandomGraph(5, 99, 1)), 10);
+  EXPECT_EQ(EdgeCount(*MakeRandomGraph(5, 99, 1, true)), 20);
+}
+
+}  // namespace
