@@ -7,7 +7,7 @@
 namespace {
 
 void BM_AllAnalysesComplete26(benchmark::State& state) {
-  std::unique_ptr<TGraph> graph = MakeCompleteGraph(MaxNodes, state.range(0) != 0);
+  std::unique_ptr<TGraph> graph = MakeWeightedCompleteGraph(MaxNodes, state.range(0) != 0);
   for (auto _ : state) {
     ClearResults(*graph);
     RunSelectedAnalyses(*graph, AnalysisAll);
@@ -24,7 +24,7 @@ namespace {
 // One analysis at a time (bit number as the argument), from cleared results,
 // to show where the time of the whole run goes.
 void BM_OneAnalysisComplete26(benchmark::State& state) {
-  std::unique_ptr<TGraph> graph = MakeCompleteGraph(MaxNodes, false);
+  std::unique_ptr<TGraph> graph = MakeWeightedCompleteGraph(MaxNodes, false);
   const auto bit = static_cast<uint16_t>(1u << state.range(0));
   for (auto _ : state) {
     ClearResults(*graph);

@@ -22,7 +22,7 @@ namespace {
 void BM_DrawGraphCompleteDirected26(benchmark::State& state) {
   int driver = VGA, mode = VGAHi;
   InitGraph(driver, mode, "");
-  const auto graph = MakeCompleteGraph(26, true);
+  const auto graph = MakeWeightedCompleteGraph(26, true);
   for (auto _ : state) {
     DrawGraph(*graph, 3, 7, nullptr);
     benchmark::DoNotOptimize(GraphicsFrame().TakeChanges());
@@ -34,7 +34,7 @@ BENCHMARK(BM_DrawGraphCompleteDirected26)->Unit(benchmark::kMicrosecond);
 void BM_EncodePngOfCompleteDirected26(benchmark::State& state) {
   int driver = VGA, mode = VGAHi;
   InitGraph(driver, mode, "");
-  DrawGraph(*MakeCompleteGraph(26, true), 0, 0, nullptr);
+  DrawGraph(*MakeWeightedCompleteGraph(26, true), 0, 0, nullptr);
   std::string bytes, error;
   for (auto _ : state) {
     EncodePng(GraphicsFrame(), bytes, error);

@@ -84,7 +84,7 @@ TMs Edit(TGraph& graph, TEditHistory& history, std::unique_ptr<TWaitingKeys> key
 // Alt+U takes every edge away and Alt+T puts all 650 back; that step is
 // undone and redone in turn, each undo or redo one iteration.
 void BM_EditorUndoWholeGraphStep(benchmark::State& state) {
-  auto graph = MakeCompleteGraph(MaxNodes, true);
+  auto graph = MakeWeightedCompleteGraph(MaxNodes, true);
   TEditHistory history;
   history.Restart(*graph);
   const TMs spent = Edit(*graph, history,
@@ -117,7 +117,7 @@ void BM_EditorHistoryOf1000Steps(benchmark::State& state) {
   std::vector<TKeyCode> keys;
   while (keys.size() < TEditHistory::MaxSteps * cycle.size()) keys.insert(keys.end(), cycle.begin(), cycle.end());
   for (auto _ : state) {
-    auto graph = MakeCompleteGraph(MaxNodes, true);
+    auto graph = MakeWeightedCompleteGraph(MaxNodes, true);
     const size_t before = mallinfo2().uordblks;
     TEditHistory history;
     history.Restart(*graph);
@@ -130,7 +130,7 @@ void BM_EditorHistoryOf1000Steps(benchmark::State& state) {
 // of the five blocks of the complete graph.
 void BM_EditorHistoryOf1000WholeGraphSteps(benchmark::State& state) {
   for (auto _ : state) {
-    auto graph = MakeCompleteGraph(MaxNodes, true);
+    auto graph = MakeWeightedCompleteGraph(MaxNodes, true);
     const size_t before = mallinfo2().uordblks;
     TEditHistory history;
     history.Restart(*graph);

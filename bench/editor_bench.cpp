@@ -78,7 +78,7 @@ class TBenchScreen : public TPresenter {
 template <typename TEncoder>
 void EditorKeys(benchmark::State& state, TTermSize size, std::vector<TKeyCode> setUp,
                 std::vector<TKeyCode> repeated) {
-  auto graph = MakeCompleteGraph(26, true);
+  auto graph = MakeWeightedCompleteGraph(26, true);
   TBenchScreen* screen = nullptr;
   SetGraphicsScreenOpener([&]() -> std::unique_ptr<TPresenter> {
     auto made = std::make_unique<TBenchScreen>(state, std::make_unique<TEncoder>(), size, setUp, repeated);

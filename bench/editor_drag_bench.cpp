@@ -173,22 +173,22 @@ constexpr TTermSize PixelTerminal{100, 31};
 constexpr TTermSize BlocksTerminal{80, 25};
 
 void BM_EditorDragComplete26Kitty(benchmark::State& s) {
-  EditorDrag<TKittyEncoder>(s, MakeCompleteGraph(26, true), PixelTerminal);
+  EditorDrag<TKittyEncoder>(s, MakeWeightedCompleteGraph(26, true), PixelTerminal);
 }
 void BM_EditorDragComplete26Sixel(benchmark::State& s) {
-  EditorDrag<TSixelEncoder>(s, MakeCompleteGraph(26, true), PixelTerminal);
+  EditorDrag<TSixelEncoder>(s, MakeWeightedCompleteGraph(26, true), PixelTerminal);
 }
 void BM_EditorDragComplete26Blocks(benchmark::State& s) {
-  EditorDrag<TBlocksEncoder>(s, MakeCompleteGraph(26, true), BlocksTerminal);
+  EditorDrag<TBlocksEncoder>(s, MakeWeightedCompleteGraph(26, true), BlocksTerminal);
 }
 void BM_EditorDragTriangleKitty(benchmark::State& s) {
-  EditorDrag<TKittyEncoder>(s, MakeCompleteGraph(3, false), PixelTerminal);
+  EditorDrag<TKittyEncoder>(s, MakeWeightedCompleteGraph(3, false), PixelTerminal);
 }
 void BM_EditorDragTriangleSixel(benchmark::State& s) {
-  EditorDrag<TSixelEncoder>(s, MakeCompleteGraph(3, false), PixelTerminal);
+  EditorDrag<TSixelEncoder>(s, MakeWeightedCompleteGraph(3, false), PixelTerminal);
 }
 void BM_EditorDragTriangleBlocks(benchmark::State& s) {
-  EditorDrag<TBlocksEncoder>(s, MakeCompleteGraph(3, false), BlocksTerminal);
+  EditorDrag<TBlocksEncoder>(s, MakeWeightedCompleteGraph(3, false), BlocksTerminal);
 }
 
 BENCHMARK(BM_EditorDragComplete26Kitty)->Unit(benchmark::kMicrosecond);

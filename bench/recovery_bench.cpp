@@ -18,7 +18,7 @@
 namespace {
 
 void BM_KeepCompleteGraphForRecovery(benchmark::State& state) {
-  const std::unique_ptr<TGraph> graph = MakeCompleteGraph(26, true);
+  const std::unique_ptr<TGraph> graph = MakeWeightedCompleteGraph(26, true);
   const std::filesystem::path directory =
       std::filesystem::temp_directory_path() /
       ("vorna-bench-state-" + std::to_string(getpid())) / "vorna";

@@ -12,7 +12,7 @@
 namespace {
 
 std::unique_ptr<TGraph> AnalysedComplete26(bool directed) {
-  std::unique_ptr<TGraph> graph = MakeCompleteGraph(MaxNodes, directed);
+  std::unique_ptr<TGraph> graph = MakeWeightedCompleteGraph(MaxNodes, directed);
   RunSelectedAnalyses(*graph, AnalysisAll);
   return graph;
 }

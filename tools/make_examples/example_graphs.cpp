@@ -91,11 +91,11 @@ std::vector<TExampleGraph> MakeExampleGraphs() {
   examples.push_back({"tree.grf", MakeTree()});
   examples.push_back({"dag.grf", MakeDag()});
   examples.push_back({"circle.grf", MakeCircle()});
-  examples.push_back({"complete.grf", MakeCompleteGraph(MaxNodes, false)});
+  examples.push_back({"complete.grf", MakeWeightedCompleteGraph(MaxNodes, false)});
   return examples;
 }
 
-std::unique_ptr<TGraph> MakeCompleteGraph(int nodeCount, bool directed) {
+std::unique_ptr<TGraph> MakeWeightedCompleteGraph(int nodeCount, bool directed) {
   std::unique_ptr<TGraph> graph = CreateGraph();
   graph->NodeCount = static_cast<int16_t>(nodeCount);
   graph->Directed = directed ? 1 : 0;

@@ -18,4 +18,4 @@ std::vector<TExampleGraph> MakeExampleGraphs();
 
 // A complete graph of `nodeCount` nodes (1..26) with node weights, edge
 // weights (different for most pairs) and positions on a circle.
-std::unique_ptr<TGraph> MakeCompleteGraph(int nodeCount, bool directed);
+std::unique_ptr<TGraph> MakeWeightedCompleteGraph(int nodeCount, bool directed);
