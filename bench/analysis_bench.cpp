@@ -1,6 +1,7 @@
 // All nine analyses, as the report runs them, on the largest graph there is.
 #include <benchmark/benchmark.h>
 
+#include "analysis/analysis_kinds.h"
 #include "analysis/run_analyses.h"
 #include "make_examples/example_graphs.h"
 
@@ -32,6 +33,8 @@ void BM_OneAnalysisComplete26(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_OneAnalysisComplete26)->ArgName("bit")->DenseRange(0, 8);
+BENCHMARK(BM_OneAnalysisComplete26)
+    ->ArgName("bit")
+    ->DenseRange(0, static_cast<int>(ReportAnalysisKinds().size()) - 1);
 
 }  // namespace

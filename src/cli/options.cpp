@@ -4,24 +4,28 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "analysis/analysis_kinds.h"
 #include "codepage/printable_text.h"
 
 namespace {
 
 struct TListName {
   std::string_view Name;
-  uint16_t Bit;
+  uint32_t Bit;
 };
 
-// The names of --analyses, in the bit order of the report's selection.
-constexpr TListName AnalysisNames[] = {
-    {"incidence", AnalysisIncidence},     {"components", AnalysisComponents},
-    {"degrees", AnalysisDegrees},         {"prufer", AnalysisPrufer},
-    {"paths", AnalysisPaths},             {"eccentricities", AnalysisEccentricities},
-    {"tree", AnalysisSpanningTree},       {"topological", AnalysisTopologicalOrder},
-    {"strong", AnalysisStrongComponents},
-};
+// The names of --analyses: each analysis by its own name, and "extra" for
+// all the further ones ("all" stays the report's nine).
+std::vector<TListName> MakeAnalysisNames() {
+  std::vector<TListName> names;
+  for (const TAnalysisKind& kind : AnalysisKinds()) names.push_back({kind.OptionName, kind.Bit});
+  names.push_back({"extra", AnalysisExtra});
+  return names;
+}
+
+const std::vector<TListName> AnalysisNames = MakeAnalysisNames();
 
 constexpr TListName InputNames[] = {
     {"nodeweights", InputNodeWeights},
@@ -65,7 +69,7 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
-bool FindName(std::span<const TListName> names, std::string_view name, uint16_t& bit) {
+bool FindName(std::span<const TListName> names, std::string_view name, uint32_t& bit) {
   for (const TListName& entry : names) {
     if (entry.Name == name) {
       bit = entry.Bit;
@@ -78,14 +82,14 @@ bool FindName(std::span<const TListName> names, std::string_view name, uint16_t&
 // A comma-separated list of names, or "all" or "none" (which may be mixed
 // in: the result is the union). Leaves `badName` set to the first name that
 // is none of them.
-bool ParseNameList(std::string_view list, std::span<const TListName> names, uint16_t all,
-                   uint16_t& bits, std::string& badName) {
+bool ParseNameList(std::string_view list, std::span<const TListName> names, uint32_t all,
+                   uint32_t& bits, std::string& badName) {
   bits = 0;
   size_t start = 0;
   while (true) {
     const size_t comma = list.find(',', start);
     const std::string_view name = list.substr(start, comma - start);
-    uint16_t bit = 0;
+    uint32_t bit = 0;
     if (name == "all") {
       bits |= all;
     } else if (name != "none") {
@@ -156,8 +160,9 @@ class TOptionParser {
   }
   void Choose(std::span<const TListName> names, const std::string& what, const std::string& value,
               uint16_t& field);
-  void List(std::span<const TListName> names, uint16_t all, const std::string& what,
-            const std::string& value, uint16_t& field);
+  template <class TBits>
+  void List(std::span<const TListName> names, uint32_t all, const std::string& what,
+            const std::string& value, TBits& field);
 
   const std::vector<std::string>& Arguments;
   size_t Next = 0;
@@ -267,15 +272,24 @@ void TOptionParser::Encoding(const std::string& value) {
 
 void TOptionParser::Choose(std::span<const TListName> names, const std::string& what,
                            const std::string& value, uint16_t& field) {
-  if (!FindName(names, value, field)) Fail("unknown " + what + " " + Quoted(value));
+  uint32_t found = 0;
+  if (!FindName(names, value, found)) {
+    Fail("unknown " + what + " " + Quoted(value));
+    return;
+  }
+  field = static_cast<uint16_t>(found);
 }
 
-void TOptionParser::List(std::span<const TListName> names, uint16_t all, const std::string& what,
-                         const std::string& value, uint16_t& field) {
+template <class TBits>
+void TOptionParser::List(std::span<const TListName> names, uint32_t all, const std::string& what,
+                         const std::string& value, TBits& field) {
   std::string badName;
-  if (!ParseNameList(value, names, all, field, badName)) {
+  uint32_t bits = 0;
+  if (!ParseNameList(value, names, all, bits, badName)) {
     Fail("unknown " + what + " " + Quoted(badName));
+    return;
   }
+  field = static_cast<TBits>(bits);
 }
 
 void TOptionParser::ReadGraphFile(const std::string& argument) {

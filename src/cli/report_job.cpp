@@ -11,7 +11,8 @@
 int RunReportJob(const TBatchOptions& options, std::FILE* out, std::FILE* err) {
   std::unique_ptr<TGraph> graph = ReadJobGraph(options.GraphFile, err);
   if (!graph) return 1;
-  const TReportOptions choices{options.InputData, options.Analyses, options.Language};
+  const TReportOptions choices{options.InputData, static_cast<uint16_t>(options.Analyses & AnalysisAll),
+                               options.Language};
   std::string text = AnalyseForReport(*graph, choices);
   if (options.Encoding == TReportEncoding::Utf8) text = Cp437TextToUtf8(text);
   const std::string target = options.HasOutput ? options.Output : ReportFileName(options.GraphFile);

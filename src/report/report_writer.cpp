@@ -4,6 +4,7 @@
 
 #include "analysis/run_analyses.h"
 #include "files/safe_file.h"
+#include "report_section_list.h"
 #include "report_sections.h"
 
 namespace {
@@ -25,25 +26,8 @@ void WriteInputData(TReportOutput& out, const TGraph& graph, int n, uint16_t inp
 }
 
 void WriteResults(TReportOutput& out, const TGraph& graph, int n, uint16_t analyses) {
-  if (graph.Incidence && (analyses & AnalysisIncidence)) WriteIncidence(out, graph, n);
-  if (graph.ComponentOf && graph.ComponentCount > 0 && (analyses & AnalysisComponents)) {
-    WriteGroups(out, TextComponents, graph.ComponentCount, *graph.ComponentOf, n);
-  }
-  if (graph.StrongOf && graph.StrongCount > 0 && (analyses & AnalysisStrongComponents)) {
-    WriteGroups(out, TextStrongComponents, graph.StrongCount, *graph.StrongOf, n);
-  }
-  if (graph.OutDegree && (analyses & AnalysisDegrees)) WriteNodeDegrees(out, graph, n);
-  if (graph.PruferCode && (analyses & AnalysisPrufer)) WritePruferCode(out, *graph.PruferCode, n);
-  if (graph.PathCost && graph.PathVia && (analyses & AnalysisPaths)) {
-    WritePathTable(out, graph, n);
-  }
-  if (graph.Center != -1 && (analyses & AnalysisEccentricities)) WriteCenter(out, graph.Center);
-  if (graph.Eccentricity && (analyses & AnalysisEccentricities)) {
-    WriteEccentricities(out, *graph.Eccentricity, n);
-  }
-  if (graph.SpanningTree && (analyses & AnalysisSpanningTree)) WriteSpanningTree(out, graph, n);
-  if (graph.FinishOrder && graph.IsDag == 1 && (analyses & AnalysisTopologicalOrder)) {
-    WriteTopologicalOrder(out, *graph.FinishOrder, n);
+  for (const TReportSection* section : SectionsInReportOrder()) {
+    if (analyses & section->Bit) section->Write(out, graph, n);
   }
 }
 

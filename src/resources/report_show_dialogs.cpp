@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "report/report_labels.h"
 #include "resources/program_codes.h"
 #include "tv/button.h"
 #include "tv/cluster.h"
@@ -30,6 +31,14 @@ void InsertOkCancel(TDialog& dialog, int x, int y) {
   dialog.Insert(new TButton(TRect(x + 12, y, x + 22, y + 2), "Cancel", cmCancel, bfNormal));
 }
 
+// The analyses' check boxes, one for each of the report's analyses in bit
+// order, so that the dialog's word is the report's selection.
+std::vector<std::string> AnalysisLabels() {
+  std::vector<std::string> labels;
+  for (std::string_view label : ReportAnalysisLabels()) labels.emplace_back(label);
+  return labels;
+}
+
 }  // namespace
 
 std::unique_ptr<TDialog> MakeReportDialog() {
@@ -38,10 +47,7 @@ std::unique_ptr<TDialog> MakeReportDialog() {
                  new TCheckBoxes(TRect(3, 3, 31, 6), {"Node weights", "Edge weights", "Adjacence matrix"}),
                  TRect(3, 2, 20, 3), "Graph input data");
   InsertLabelled(*dialog,
-                 new TCheckBoxes(TRect(34, 3, 69, 19),
-                                 {"Incidence matrix", "Components", "Node degrees", "Prufer code",
-                                  "Minimal cost pathes", "Excentricities, center", "Min. cost spanning tree",
-                                  "Topologic order", "Strong components"}),
+                 new TCheckBoxes(TRect(34, 3, 69, 19), AnalysisLabels()),
                  TRect(34, 2, 51, 3), "Analysis results");
   InsertLabelled(*dialog, new TRadioButtons(TRect(3, 14, 31, 16), {"~E~nglish", "~H~ungarian"}),
                  TRect(3, 13, 19, 14), "Report language");

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
+
+#include "analysis/analysis_kinds.h"
+
 #include "result_text.h"
 #include "test_support/letter_graph.h"
 
@@ -75,6 +80,32 @@ TEST(Run, AllAnalysesOnADirectedGraph) {
             "InDegree PathCost PathVia Eccentricity FinishOrder StrongOf");
   EXPECT_EQ(LettersOf(*graph->FinishOrder, 3), "BAC");
   EXPECT_EQ(NumbersOf(*graph->StrongOf, 3), "2 2 1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnalysisKinds, NamesAreUniqueAndEachRunsOneWay) {
+  std::set<std::string_view> names;
+  for (const TAnalysisKind& kind : AnalysisKinds()) {
+    EXPECT_TRUE(names.insert(kind.OptionName).second) << kind.OptionName;
+    EXPECT_NE(kind.Run == nullptr, kind.RunExtra == nullptr) << kind.OptionName;
+  }
+  EXPECT_EQ(ReportAnalysisKinds().size(), 9u);
+  EXPECT_EQ(AnalysisKinds().size(), 18u);
+}
+
+TEST(AnalysisKinds, ExtraAnalysesRunOnlyWhenAskedAndLeaveTheRecordAlone) {
+  auto graph = MakeLetterGraph({.Nodes = 3, .Edges = "AB BC"});
+  const TExtraResults some = RunExtraAnalyses(*graph, AnalysisFlow | AnalysisCuts | AnalysisAll, {});
+  EXPECT_TRUE(some.Flow && some.Cuts);
+  EXPECT_FALSE(some.Distances || some.Euler || some.Hamiltonian || some.Bipartite || some.Coloring ||
+               some.Matching || some.Cliques);
+  EXPECT_EQ(ComputedResults(*graph), "");
+  const TExtraResults all = RunExtraAnalyses(*graph, AnalysisExtra, {.FlowFrom = 2, .FlowTo = 1});
+  EXPECT_TRUE(all.Distances && all.Euler && all.Hamiltonian && all.Bipartite && all.Coloring &&
+              all.Cuts && all.Flow && all.Matching && all.Cliques);
 }
 
 }  // namespace

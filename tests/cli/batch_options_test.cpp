@@ -20,7 +20,7 @@ struct TValidCase {
   const char* Name;
   TArguments Arguments;
   uint16_t Language;
-  uint16_t Analyses;
+  uint32_t Analyses;
   uint16_t InputData;
   TReportEncoding Encoding;
   const char* GraphFile;
@@ -51,6 +51,15 @@ const TValidCase ValidCases[] = {
     {"AnalysesNone", {"--report", "--analyses=none", "a"}, 0, 0, 7, Cp437, "a", nullptr},
     {"AnalysesAll", {"--report", "--analyses=none", "--analyses=all", "a"}, 0, 0x1FF, 7, Cp437,
      "a", nullptr},
+    {"ExtraIsEveryFurtherAnalysis", {"--report", "--analyses=extra", "a"}, 0, 0x3FE00, 7, Cp437,
+     "a", nullptr},
+    {"AllAndExtra", {"--report", "--analyses=all,extra", "a"}, 0, 0x3FFFF, 7, Cp437, "a", nullptr},
+    {"EveryFurtherAnalysisName",
+     {"--report",
+      "--analyses=clique,matching,flow,cuts,coloring,bipartite,hamiltonian,euler,distances", "a"},
+     0, 0x3FE00, 7, Cp437, "a", nullptr},
+    {"FurtherBesideTheNine", {"--report", "--analyses=paths,flow", "a"}, 0, 0x8010, 7, Cp437, "a",
+     nullptr},
     {"AnalysesNoneWithName", {"--report", "--analyses=none,prufer", "a"}, 0, 0x008, 7, Cp437,
      "a", nullptr},
     {"InputList", {"--report", "--input=adjacency,nodeweights", "a"}, 0, 0x1FF, 5, Cp437, "a",

@@ -6,6 +6,7 @@
 
 #include "analysis/run_analyses.h"
 #include "analysis/spanning_tree.h"
+#include "report/report_labels.h"
 #include "report/report_writer.h"
 #include "report_test_support.h"
 #include "test_support/letter_graph.h"
@@ -141,6 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
         TPresenceCase{"OrderUnselected", [](TGraph& g) { AddOrder(g, 1); }, NoInput,
                       AnalysisAll & ~AnalysisTopologicalOrder, "Topologic order: ", false}),
     [](const testing::TestParamInfo<TPresenceCase>& caseInfo) { return caseInfo.param.Name; });
+
+TEST(ReportSections, OneSectionAndOneLabelForEachOfTheNineInBitOrder) {
+  EXPECT_TRUE(ReportSectionsMatchAnalyses());
+  const std::vector<std::string_view> labels = ReportAnalysisLabels();
+  ASSERT_EQ(labels.size(), 9u);
+  EXPECT_EQ(labels.front(), "Incidence matrix");
+  EXPECT_EQ(labels.back(), "Strong components");
+}
 
 TEST(ReportSections, AdjacencyIsLeftOutForAnEmptyGraph) {
   auto graph = MakeLetterGraph({.Nodes = 0});

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/run_analyses.h"
+#include "analysis/analysis_kinds.h"
 #include "exchange/exchange_format.h"
 #include "report/report_writer.h"
 
@@ -24,7 +24,8 @@ enum class TReportEncoding { Cp437, Utf8 };
 struct TBatchOptions {
   TBatchAction Action = TBatchAction::UsageError;
   uint16_t Language = 0;  // 0 English, 1 Hungarian, as the report writer reads it
-  uint16_t Analyses = AnalysisAll;  // bits of RunSelectedAnalyses
+  // Bits of RunSelectedAnalyses (the report's nine) and RunExtraAnalyses.
+  uint32_t Analyses = AnalysisAll;
   uint16_t InputData = InputAll;    // bits of BuildReport
   TReportEncoding Encoding = TReportEncoding::Cp437;
   std::vector<std::string> GraphFiles;  // in the order given, at least one

@@ -38,9 +38,11 @@ enum TReportText : int {
   TextSpanningTree,
   TextTotalCost,
   TextTopologicalOrder,
+  TextAfterLast,  // not a text: one past the last number
 };
 
-constexpr int ReportTextCount = 30;
+constexpr int ReportTextCount = TextAfterLast - 1;
+static_assert(ReportTextCount == 30, "the report has thirty texts in each language");
 
 enum TReportLanguage : int {
   LanguageEnglish = 0,
