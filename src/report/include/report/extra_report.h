@@ -1,0 +1,14 @@
+// The report's section for the further analyses, written after the nine
+// specified sections in the report's style and language.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "analysis/extra_analyses.h"
+#include "graph/graph.h"
+
+// The section's bytes (code page 437, CR LF) for each result present in
+// `results`, in the analyses' bit order; empty when none is present.
+// Language 0 is English, any other value Hungarian.
+std::string BuildExtraSection(const TGraph& graph, const TExtraResults& results, uint16_t language);
