@@ -1,7 +1,5 @@
 #include "hard_graphs.h"
 
-#include <benchmark/benchmark.h>
-
 #include <random>
 #include <utility>
 
@@ -58,16 +56,4 @@ std::vector<THardGraph> MakeHardGraphs() {
   Add(corpus, "complete26", MakeCompleteGraph(26));
   Add(corpus, "weighted-complete26", Weighted(*MakeCompleteGraph(26), 7));
   return corpus;
-}
-
-void RegisterOnHardGraphs(const std::string& prefix, void (*run)(const TGraph&)) {
-  for (THardGraph& hard : MakeHardGraphs()) {
-    std::shared_ptr<TGraph> graph(std::move(hard.Graph));
-    benchmark::RegisterBenchmark((prefix + "/" + hard.Name).c_str(), [graph, run](benchmark::State& state) {
-      for (auto _ : state) {
-        run(*graph);
-        benchmark::ClobberMemory();
-      }
-    })->Unit(benchmark::kMicrosecond);
-  }
 }
