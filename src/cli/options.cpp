@@ -47,8 +47,8 @@ constexpr std::string_view DesktopOptionNames[] = {PresenterOption};
 
 // Settings only the report reads: given to another command, they are named
 // as needing --report.
-constexpr std::string_view ReportOnlyOptionNames[] = {"--lang", "--analyses", "--input",
-                                                      "--encoding"};
+constexpr std::string_view ReportOnlyOptionNames[] = {"--lang",     "--analyses", "--input",
+                                                      "--encoding", "--from",     "--to"};
 
 bool IsReportOnlyOption(std::string_view name) {
   for (std::string_view option : ReportOnlyOptionNames) {
@@ -154,6 +154,10 @@ class TOptionParser {
     List(InputNames, InputAll, "input data", value, Result.InputData);
   }
   void Encoding(const std::string& value);
+  void From(const std::string& value) { FlowNode("--from", value, Result.FlowFrom); }
+  void To(const std::string& value) { FlowNode("--to", value, Result.FlowTo); }
+  void FlowNode(const std::string& name, const std::string& value, int& node);
+  std::string FlowNodesProblem() const;
   void Output(const std::string& value) {
     Result.HasOutput = true;
     Result.Output = value;
@@ -189,6 +193,8 @@ const TOptionParser::TOptionSpec TOptionParser::Options[] = {
     {"--export", true, &TOptionParser::Export},
     {"--import", true, &TOptionParser::Import},
     {"--directed", false, &TOptionParser::Directed},
+    {"--from", true, &TOptionParser::From},
+    {"--to", true, &TOptionParser::To},
     {PresenterOption, true, &TOptionParser::DesktopSetting},
 };
 
@@ -268,6 +274,30 @@ void TOptionParser::Encoding(const std::string& value) {
   uint16_t encoding = 0;
   Choose(EncodingNames, "encoding", value, encoding);
   Result.Encoding = static_cast<TReportEncoding>(encoding);
+}
+
+// A node letter in either case.
+void TOptionParser::FlowNode(const std::string& name, const std::string& value, int& node) {
+  const char letter = value.size() == 1 ? value[0] : '\0';
+  if (letter >= 'a' && letter <= 'z') {
+    node = letter - 'a' + 1;
+  } else if (letter >= 'A' && letter <= 'Z') {
+    node = letter - 'A' + 1;
+  } else {
+    Fail("option " + Quoted(name) + " takes a node letter A..Z, not " + Quoted(value));
+  }
+}
+
+// The flow's nodes make sense only where the flow runs, and two ends.
+std::string TOptionParser::FlowNodesProblem() const {
+  const char* given = Result.FlowFrom ? "--from" : "--to";
+  if ((Result.FlowFrom || Result.FlowTo) && !(Result.Analyses & AnalysisFlow)) {
+    return "option " + Quoted(given) + " needs the flow analysis (--analyses=flow or extra)";
+  }
+  if (Result.FlowFrom && Result.FlowFrom == Result.FlowTo) {
+    return "--from and --to name the same node " + Quoted(std::string(1, NodeLetter(Result.FlowTo)));
+  }
+  return {};
 }
 
 void TOptionParser::Choose(std::span<const TListName> names, const std::string& what,
@@ -370,6 +400,8 @@ void TOptionParser::Finish() {
   } else if (Result.GraphFiles.size() > 1 && !singleOutput.empty()) {
     Fail(singleOutput + " names the result of one graph file, and " +
          std::to_string(Result.GraphFiles.size()) + " are given");
+  } else if (const std::string problem = FlowNodesProblem(); !problem.empty()) {
+    Fail(problem);
   } else {
     Result.Action = SeenRender ? TBatchAction::Render : TBatchAction::Report;
   }

@@ -11,6 +11,8 @@ class TReportOutput {
  public:
   explicit TReportOutput(TReportLanguage language) : Language(language) {}
 
+  TReportLanguage ReportLanguage() const { return Language; }
+
   // Text number `number` in the report's language.
   void Text(int number);
   void Put(std::string_view bytes);

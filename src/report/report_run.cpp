@@ -1,5 +1,7 @@
 #include "report/report_run.h"
 
+#include "report/extra_report.h"
+
 namespace {
 
 void RunChosenAnalyses(TGraph& graph, const TReportOptions& options) {
@@ -12,6 +14,15 @@ void RunChosenAnalyses(TGraph& graph, const TReportOptions& options) {
 std::string AnalyseForReport(TGraph& graph, const TReportOptions& options) {
   RunChosenAnalyses(graph, options);
   return BuildReport(graph, options.InputData, options.Analyses, options.Language);
+}
+
+std::string AnalyseForReport(TGraph& graph, const TReportOptions& options, uint32_t analyses,
+                             const TExtraRequest& request) {
+  std::string report = AnalyseForReport(graph, options);
+  if ((analyses & AnalysisExtra) == 0) return report;
+  const TExtraResults results = RunExtraAnalyses(graph, analyses, request);
+  AppendExtraSection(report, BuildExtraSection(graph, results, options.Language));
+  return report;
 }
 
 bool RunReport(TGraph& graph, const std::string& fileName, const TReportOptions& options) {

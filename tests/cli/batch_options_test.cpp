@@ -105,6 +105,34 @@ TEST_P(ValidOptions, ReadIntoTheReportSettings) {
 INSTANTIATE_TEST_SUITE_P(Table, ValidOptions, testing::ValuesIn(ValidCases),
                          CaseName<TValidCase>);
 
+struct TFlowCase {
+  const char* Name;
+  TArguments Arguments;
+  int From;  // 0 when not given
+  int To;
+};
+
+const TFlowCase FlowCases[] = {
+    {"NeitherGiven", {"--report", "--analyses=flow", "a"}, 0, 0},
+    {"UpperCase", {"--report", "--analyses=flow", "--from=C", "--to=Z", "a"}, 3, 26},
+    {"LowerCase", {"--report", "--analyses=extra", "--from", "b", "--to", "a", "a"}, 2, 1},
+    {"SinkAlone", {"--report", "--analyses=all,flow", "--to=q", "a"}, 0, 17},
+    {"BeforeTheAnalyses", {"--from=e", "--report", "--analyses=flow", "a"}, 5, 0},
+    {"StartOfTheName", {"--report", "--analyses=flow", "--fr=d", "a"}, 4, 0},
+};
+
+class FlowNodes : public testing::TestWithParam<TFlowCase> {};
+
+TEST_P(FlowNodes, AreReadAsNodeNumbers) {
+  const TFlowCase& c = GetParam();
+  const TBatchOptions options = ParseBatchOptions(c.Arguments);
+  ASSERT_EQ(options.Action, TBatchAction::Report) << options.Error;
+  EXPECT_EQ(options.FlowFrom, c.From);
+  EXPECT_EQ(options.FlowTo, c.To);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FlowNodes, testing::ValuesIn(FlowCases), CaseName<TFlowCase>);
+
 TEST(RenderOptions, ReadThePictureAndTheGraphFile) {
   struct TRenderCase {
     TArguments Arguments;
@@ -217,6 +245,26 @@ const TErrorCase ErrorCases[] = {
      "vorna: unknown option '--pres'; try 'vorna --help'"},
     {"LongerThanTheName", {"--reports", "a"},
      "vorna: unknown option '--reports'; try 'vorna --help'"},
+    {"FlowNodeIsOneLetter", {"--report", "--analyses=flow", "--from=AB", "a"},
+     "vorna: option '--from' takes a node letter A..Z, not 'AB'; try 'vorna --help'"},
+    {"FlowNodeIsALetter", {"--report", "--analyses=flow", "--to=1", "a"},
+     "vorna: option '--to' takes a node letter A..Z, not '1'; try 'vorna --help'"},
+    {"FlowNodeIsAnAsciiLetter", {"--report", "--analyses=flow", "--to=\xC3\x81", "a"},
+     "vorna: option '--to' takes a node letter A..Z, not '\xC3\x81'; try 'vorna --help'"},
+    {"FlowNodeNeedsAValue", {"--report", "--analyses=flow", "--from=", "a"},
+     "vorna: option '--from' needs a value; try 'vorna --help'"},
+    {"FlowNodesNeedTheFlow", {"--report", "--to=c", "a"},
+     "vorna: option '--to' needs the flow analysis (--analyses=flow or extra); try 'vorna "
+     "--help'"},
+    {"FlowNodesNeedTheFlowAmongOthers", {"--report", "--analyses=cuts,paths", "--from=c", "a"},
+     "vorna: option '--from' needs the flow analysis (--analyses=flow or extra); try 'vorna "
+     "--help'"},
+    {"FlowNodesDiffer", {"--report", "--analyses=flow", "--from=c", "--to=C", "a"},
+     "vorna: --from and --to name the same node 'C'; try 'vorna --help'"},
+    {"FlowNodesNeedTheReport", {"--render", "--from=c", "a"},
+     "vorna: option '--from' needs --report; try 'vorna --help'"},
+    {"FlowNodesAreNotExported", {"--export=dot", "--to=c", "a"},
+     "vorna: option '--to' needs --report; try 'vorna --help'"},
 };
 
 class UsageErrors : public testing::TestWithParam<TErrorCase> {};

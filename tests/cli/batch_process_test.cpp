@@ -111,6 +111,49 @@ TEST_F(BatchReport, Utf8EncodingConvertsTheHungarianReport) {
   EXPECT_EQ(utf8.Out.find('\xA0'), std::string::npos);
 }
 
+// The further analyses add their section after the report, which stays
+// byte for byte what it is without them, in either language and encoding.
+TEST_F(BatchReport, FurtherAnalysesFollowTheUnchangedReport) {
+  CopyExample("weighted.grf", "net.grf");
+  struct TLanguageCase {
+    std::vector<std::string> Settings;
+    std::string Title;
+  };
+  const TLanguageCase cases[] = {
+      {{"--lang=en"}, "FURTHER ANALYSES\r\n================\r\n"},
+      {{"--lang=hu"}, "TOV\x8F" "BBI ELEMZ\x90SEK\r\n=================\r\n"},
+      {{"--lang=hu", "--encoding=utf8"}, "TOVÅBBI ELEMZÉSEK\r\n=================\r\n"},
+  };
+  for (const TLanguageCase& c : cases) {
+    std::vector<std::string> plain{"--report", "--output=-", "net.grf"};
+    plain.insert(plain.end(), c.Settings.begin(), c.Settings.end());
+    std::vector<std::string> extra = plain;
+    extra.push_back("--analyses=all,extra");
+    const TProcessResult report = RunVorna(plain, Dir.Path());
+    const TProcessResult withExtra = RunVorna(extra, Dir.Path());
+    ASSERT_EQ(report.ExitStatus, 0) << report.Err;
+    ASSERT_EQ(withExtra.ExitStatus, 0) << withExtra.Err;
+    ASSERT_GT(withExtra.Out.size(), report.Out.size());
+    EXPECT_EQ(withExtra.Out.substr(0, report.Out.size()), report.Out);
+    const std::string rest = withExtra.Out.substr(report.Out.size());
+    EXPECT_TRUE(rest.starts_with(c.Title) || rest.starts_with("\r\n" + c.Title)) << rest;
+  }
+}
+
+// A node the flow's option names outside the graph fails that file alone.
+TEST_F(BatchReport, FlowNodeOutsideTheGraphFailsItsFileAlone) {
+  CopyExample("tree.grf", "small.grf");      // 8 nodes
+  CopyExample("complete.grf", "large.grf");  // 26 nodes
+  const TProcessResult run =
+      RunVorna({"--report", "--analyses=flow", "--to=x", "small.grf", "large.grf"}, Dir.Path());
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_EQ(run.Err,
+            "vorna: small.grf: --to=X names no node of the graph (its nodes are A to H)\n");
+  EXPECT_FALSE(fs::exists(Dir.Path() / "small.txt"));
+  const std::string large = ReadWholeFile(Dir.Path() / "large.txt");
+  EXPECT_NE(large.find("\r\nMaximum flow ("), std::string::npos);
+}
+
 // What stands at net.grf before a read that fails.
 enum class TGraphEntry { Nothing, Directory, File, LinkToItself };
 

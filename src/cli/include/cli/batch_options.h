@@ -28,6 +28,10 @@ struct TBatchOptions {
   uint32_t Analyses = AnalysisAll;
   uint16_t InputData = InputAll;    // bits of BuildReport
   TReportEncoding Encoding = TReportEncoding::Cp437;
+  // The flow's source and sink (--from, --to), 1..26; 0 when not given: A
+  // and the graph's last node.
+  int FlowFrom = 0;
+  int FlowTo = 0;
   std::vector<std::string> GraphFiles;  // in the order given, at least one
   std::string GraphFile;                // the one a job works on: the first, until the loop sets it
   bool HasOutput = false;

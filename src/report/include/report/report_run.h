@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "analysis/extra_analyses.h"
 #include "analysis/run_analyses.h"
 #include "graph/graph.h"
 #include "report/report_writer.h"
@@ -21,6 +22,12 @@ struct TReportOptions {
 // Clears the graph's results, runs the selected analyses and returns the
 // report's bytes (code page 437, CR LF). The results stay in the graph.
 std::string AnalyseForReport(TGraph& graph, const TReportOptions& options);
+
+// The same, followed by the further analyses' section for the bits of
+// `analyses` beyond the report's nine (none: the report alone, unchanged);
+// the flow runs between the request's nodes.
+std::string AnalyseForReport(TGraph& graph, const TReportOptions& options, uint32_t analyses,
+                             const TExtraRequest& request);
 
 // The same, written to a file that an old one is replaced by only when all
 // of it was written. True when creating, writing and closing succeeded; the
