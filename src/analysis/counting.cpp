@@ -6,19 +6,6 @@
 
 namespace {
 
-// Edges in incidence scan order: every non-zero entry of a directed graph,
-// only the part above the diagonal of an undirected one. O(n^2).
-int CountIncidenceColumns(const TGraph& graph) {
-  const int n = graph.NodeCount;
-  int columns = 0;
-  for (int i = 1; i <= n; ++i) {
-    for (int j = graph.Directed ? 1 : i + 1; j <= n; ++j) {
-      if (AdjacencyAt(graph, i, j) != 0) ++columns;
-    }
-  }
-  return columns;
-}
-
 void FillIncidence(TGraph& graph) {
   const int n = graph.NodeCount;
   TIncidenceMatrix& incidence = *graph.Incidence;
@@ -35,6 +22,19 @@ void FillIncidence(TGraph& graph) {
 }
 
 }  // namespace
+
+// Every non-zero entry of a directed graph, only the part above the diagonal
+// of an undirected one. O(n^2).
+int IncidenceEdgeCount(const TGraph& graph) {
+  const int n = std::clamp<int>(graph.NodeCount, 0, MaxNodes);
+  int columns = 0;
+  for (int i = 1; i <= n; ++i) {
+    for (int j = graph.Directed ? 1 : i + 1; j <= n; ++j) {
+      if (AdjacencyAt(graph, i, j) != 0) ++columns;
+    }
+  }
+  return columns;
+}
 
 // One pass over the n x n matrix: O(n^2).
 void CountEdges(TGraph& graph) {
@@ -54,7 +54,7 @@ void CountEdges(TGraph& graph) {
 void BuildIncidence(TGraph& graph) {
   graph.EdgeCount = 0;
   if (graph.NodeCount <= 0) return;
-  const int columns = CountIncidenceColumns(graph);
+  const int columns = IncidenceEdgeCount(graph);
   if (columns > MaxEdges) {
     graph.Incidence.reset();
     graph.EdgeCount = static_cast<int16_t>(columns);

@@ -35,6 +35,14 @@ constexpr TListName InputNames[] = {
 
 constexpr TListName LanguageNames[] = {{"en", 0}, {"hu", 1}};
 
+constexpr TListName ReportFormatNames[] = {
+    {"text", static_cast<uint16_t>(TReportFormat::Text)},
+    {"json", static_cast<uint16_t>(TReportFormat::Json)},
+};
+
+// Settings of the text report alone, which JSON has no use for.
+constexpr std::string_view TextOnlyOptionNames[] = {"--lang", "--input", "--encoding"};
+
 constexpr TListName EncodingNames[] = {
     {"cp437", static_cast<uint16_t>(TReportEncoding::Cp437)},
     {"utf8", static_cast<uint16_t>(TReportEncoding::Utf8)},
@@ -50,12 +58,15 @@ constexpr std::string_view DesktopOptionNames[] = {PresenterOption};
 constexpr std::string_view ReportOnlyOptionNames[] = {"--lang",     "--analyses", "--input",
                                                       "--encoding", "--from",     "--to"};
 
-bool IsReportOnlyOption(std::string_view name) {
-  for (std::string_view option : ReportOnlyOptionNames) {
+bool IsOneOf(std::span<const std::string_view> names, std::string_view name) {
+  for (std::string_view option : names) {
     if (option == name) return true;
   }
   return false;
 }
+
+bool IsReportOnlyOption(std::string_view name) { return IsOneOf(ReportOnlyOptionNames, name); }
+bool IsTextOnlyOption(std::string_view name) { return IsOneOf(TextOnlyOptionNames, name); }
 
 // The problem may quote an argument, which goes to the terminal escaped.
 std::string UsageHint(const std::string& problem) {
@@ -129,6 +140,7 @@ class TOptionParser {
   bool TakeValue(const std::string& name, bool hasValue, std::string& value);
   void ReadGraphFile(const std::string& argument);
   std::string SingleOutputOption() const;
+  std::string ReportSettingProblem() const;
   void Finish();
 
   void Help(const std::string&) { Result.Action = TBatchAction::Help; }
@@ -154,6 +166,7 @@ class TOptionParser {
     List(InputNames, InputAll, "input data", value, Result.InputData);
   }
   void Encoding(const std::string& value);
+  void Format(const std::string& value);
   void From(const std::string& value) { FlowNode("--from", value, Result.FlowFrom); }
   void To(const std::string& value) { FlowNode("--to", value, Result.FlowTo); }
   void FlowNode(const std::string& name, const std::string& value, int& node);
@@ -177,6 +190,8 @@ class TOptionParser {
   bool SeenExport = false;
   bool SeenImport = false;
   std::string FirstReportOnlySetting;  // to name it when --report is missing
+  std::string FirstTextOnlySetting;    // to name it when JSON is asked for
+  bool SeenFormat = false;
 };
 
 // Every option the command line knows, the desktop's own included.
@@ -190,6 +205,7 @@ const TOptionParser::TOptionSpec TOptionParser::Options[] = {
     {"--input", true, &TOptionParser::Input},
     {"--output", true, &TOptionParser::Output},
     {"--encoding", true, &TOptionParser::Encoding},
+    {"--format", true, &TOptionParser::Format},
     {"--export", true, &TOptionParser::Export},
     {"--import", true, &TOptionParser::Import},
     {"--directed", false, &TOptionParser::Directed},
@@ -251,6 +267,7 @@ void TOptionParser::ReadOption(const std::string& argument) {
   } else if (!option->TakesValue || (option->ValueOptional && !hasValue) ||
              TakeValue(name, hasValue, value)) {
     if (IsReportOnlyOption(name) && FirstReportOnlySetting.empty()) FirstReportOnlySetting = name;
+    if (IsTextOnlyOption(name) && FirstTextOnlySetting.empty()) FirstTextOnlySetting = name;
     (this->*option->Apply)(value);
     Answered = Result.Action == TBatchAction::Help || Result.Action == TBatchAction::Version;
   }
@@ -300,6 +317,16 @@ std::string TOptionParser::FlowNodesProblem() const {
   return {};
 }
 
+void TOptionParser::Format(const std::string& value) {
+  uint32_t format = 0;
+  if (!FindName(ReportFormatNames, value, format)) {
+    Fail("unknown format " + Quoted(value) + " (text or json)");
+    return;
+  }
+  Result.ReportFormat = static_cast<TReportFormat>(format);
+  SeenFormat = true;
+}
+
 void TOptionParser::Choose(std::span<const TListName> names, const std::string& what,
                            const std::string& value, uint16_t& field) {
   uint32_t found = 0;
@@ -331,6 +358,15 @@ void TOptionParser::ReadGraphFile(const std::string& argument) {
   Result.GraphFiles.push_back(argument);
 }
 
+// A setting of the report given to another command, or to none.
+std::string TOptionParser::ReportSettingProblem() const {
+  if (!FirstReportOnlySetting.empty()) {
+    return "option " + Quoted(FirstReportOnlySetting) + " needs --report";
+  }
+  if (SeenFormat) return "option '--format' needs --report";
+  return {};
+}
+
 // The option that names one result file, or empty when each result goes
 // beside its graph.
 std::string TOptionParser::SingleOutputOption() const {
@@ -357,8 +393,8 @@ void TOptionParser::FinishExchange() {
                                              Result.Format == TExchangeFormat::Csv);
   if ((SeenExport && SeenImport) || SeenReport || SeenRender) {
     Fail("--report, --render, --export and --import are separate commands; give one");
-  } else if (!FirstReportOnlySetting.empty()) {
-    Fail("option " + Quoted(FirstReportOnlySetting) + " needs --report");
+  } else if (const std::string misplaced = ReportSettingProblem(); !misplaced.empty()) {
+    Fail(misplaced);
   } else if (Result.GraphFile.empty()) {
     Fail(SeenExport ? "no graph file given" : "no file to import given");
   } else if (SeenImport && !Result.HasOutput) {
@@ -382,16 +418,17 @@ void TOptionParser::Finish() {
     return;
   }
   const std::string singleOutput = SingleOutputOption();
+  const std::string misplaced = SeenReport ? std::string() : ReportSettingProblem();
   if (Result.Directed) {
     Fail("option '--directed' needs --import");
   } else if (SeenRender && SeenReport) {
     Fail("--report and --render are two commands; give one");
+  } else if (!misplaced.empty()) {
+    Fail(misplaced);
   } else if (!SeenRender && !SeenReport) {
-    Fail(FirstReportOnlySetting.empty()
-             ? std::string("no batch command given")
-             : "option " + Quoted(FirstReportOnlySetting) + " needs --report");
-  } else if (SeenRender && !FirstReportOnlySetting.empty()) {
-    Fail("option " + Quoted(FirstReportOnlySetting) + " needs --report");
+    Fail("no batch command given");
+  } else if (Result.ReportFormat == TReportFormat::Json && !FirstTextOnlySetting.empty()) {
+    Fail("option " + Quoted(FirstTextOnlySetting) + " is for the text report, not --format=json");
   } else if (!Result.RenderPath.empty() && Result.HasOutput) {
     Fail("--render=" + Result.RenderPath + " and --output=" + Result.Output +
          " both name the picture; give one");

@@ -6,6 +6,7 @@
 #include "cli/file_failure.h"
 #include "cli/job_files.h"
 #include "codepage/cp437.h"
+#include "report/json_report.h"
 #include "report/report_name.h"
 #include "report/report_run.h"
 
@@ -33,10 +34,17 @@ int RunReportJob(const TBatchOptions& options, std::FILE* out, std::FILE* err) {
       CheckFlowNode(options, *graph, "--to", options.FlowTo, err) != 0) {
     return 1;
   }
-  const TReportOptions choices{options.InputData, static_cast<uint16_t>(options.Analyses & AnalysisAll),
-                               options.Language};
   const TExtraRequest request{.FlowFrom = options.FlowFrom ? options.FlowFrom : 1,
                               .FlowTo = options.FlowTo};
+  if (options.ReportFormat == TReportFormat::Json) {
+    // One line per graph file, all of them on standard output unless one
+    // file's line goes to --output.
+    const std::string line = AnalyseForJson(*graph, options.GraphFile, options.Analyses, request);
+    return WriteJobOutput(options.HasOutput ? options.Output : "-", line, options.GraphFile,
+                          "--output", out, err);
+  }
+  const TReportOptions choices{options.InputData, static_cast<uint16_t>(options.Analyses & AnalysisAll),
+                               options.Language};
   std::string text = AnalyseForReport(*graph, choices, options.Analyses, request);
   if (options.Encoding == TReportEncoding::Utf8) text = Cp437TextToUtf8(text);
   const std::string target = options.HasOutput ? options.Output : ReportFileName(options.GraphFile);

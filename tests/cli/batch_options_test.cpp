@@ -133,6 +133,26 @@ TEST_P(FlowNodes, AreReadAsNodeNumbers) {
 
 INSTANTIATE_TEST_SUITE_P(Table, FlowNodes, testing::ValuesIn(FlowCases), CaseName<TFlowCase>);
 
+TEST(ReportFormat, IsTextUnlessJsonIsAsked) {
+  struct TFormatCase {
+    TArguments Arguments;
+    TReportFormat Format;
+  };
+  const TFormatCase cases[] = {
+      {{"--report", "a"}, TReportFormat::Text},
+      {{"--report", "--format=json", "a"}, TReportFormat::Json},
+      {{"--format", "json", "--report", "a"}, TReportFormat::Json},
+      {{"--report", "--format=json", "--format=text", "--lang=hu", "a"}, TReportFormat::Text},
+      {{"--report", "--fo=json", "--analyses=extra", "--from=b", "a", "b"}, TReportFormat::Json},
+      {{"--report", "--format=json", "--output=-", "a"}, TReportFormat::Json},
+  };
+  for (const TFormatCase& c : cases) {
+    const TBatchOptions options = ParseBatchOptions(c.Arguments);
+    ASSERT_EQ(options.Action, TBatchAction::Report) << options.Error;
+    EXPECT_EQ(options.ReportFormat, c.Format) << c.Arguments[1];
+  }
+}
+
 TEST(RenderOptions, ReadThePictureAndTheGraphFile) {
   struct TRenderCase {
     TArguments Arguments;
@@ -245,6 +265,24 @@ const TErrorCase ErrorCases[] = {
      "vorna: unknown option '--pres'; try 'vorna --help'"},
     {"LongerThanTheName", {"--reports", "a"},
      "vorna: unknown option '--reports'; try 'vorna --help'"},
+    {"UnknownReportFormat", {"--report", "--format=xml", "a"},
+     "vorna: unknown format 'xml' (text or json); try 'vorna --help'"},
+    {"JsonHasNoLanguage", {"--report", "--format=json", "--lang=hu", "a"},
+     "vorna: option '--lang' is for the text report, not --format=json; try 'vorna --help'"},
+    {"JsonHasNoEncoding", {"--report", "--encoding=utf8", "--format=json", "a"},
+     "vorna: option '--encoding' is for the text report, not --format=json; try 'vorna "
+     "--help'"},
+    {"JsonHasNoInputData", {"--report", "--format=json", "--input=none", "a"},
+     "vorna: option '--input' is for the text report, not --format=json; try 'vorna --help'"},
+    {"JsonOutputNamesOneFile", {"--report", "--format=json", "--output=o.json", "a", "b"},
+     "vorna: --output=o.json names the result of one graph file, and 2 are given; try 'vorna "
+     "--help'"},
+    {"FormatNeedsTheReport", {"--format=json", "a"},
+     "vorna: option '--format' needs --report; try 'vorna --help'"},
+    {"FormatIsNotForPictures", {"--render", "--format=json", "a"},
+     "vorna: option '--format' needs --report; try 'vorna --help'"},
+    {"FormatIsNotForExports", {"--export=dot", "--format=json", "a"},
+     "vorna: option '--format' needs --report; try 'vorna --help'"},
     {"FlowNodeIsOneLetter", {"--report", "--analyses=flow", "--from=AB", "a"},
      "vorna: option '--from' takes a node letter A..Z, not 'AB'; try 'vorna --help'"},
     {"FlowNodeIsALetter", {"--report", "--analyses=flow", "--to=1", "a"},

@@ -21,6 +21,9 @@ enum class TBatchAction {
 
 enum class TReportEncoding { Cp437, Utf8 };
 
+// What --report writes: the text report, or one JSON object per graph file.
+enum class TReportFormat { Text, Json };
+
 struct TBatchOptions {
   TBatchAction Action = TBatchAction::UsageError;
   uint16_t Language = 0;  // 0 English, 1 Hungarian, as the report writer reads it
@@ -28,6 +31,7 @@ struct TBatchOptions {
   uint32_t Analyses = AnalysisAll;
   uint16_t InputData = InputAll;    // bits of BuildReport
   TReportEncoding Encoding = TReportEncoding::Cp437;
+  TReportFormat ReportFormat = TReportFormat::Text;
   // The flow's source and sink (--from, --to), 1..26; 0 when not given: A
   // and the graph's last node.
   int FlowFrom = 0;

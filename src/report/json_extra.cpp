@@ -1,0 +1,246 @@
+// The further analyses as JSON: each under the keys its documentation
+// lists, an infinite distance or a walk that does not exist as null.
+#include <string_view>
+
+#include "json_sections.h"
+
+namespace {
+
+void WriteDistance(TJsonWriter& json, int distance) {
+  if (distance < 0) {
+    json.Null();
+  } else {
+    json.Number(distance);
+  }
+}
+
+// An object of each node's letter and its entry; null where `infinite`
+// allows it and the entry is NoDistance.
+void WriteByNode(TJsonWriter& json, const std::array<int, MaxNodes + 1>& values, int n,
+                 bool infinite) {
+  json.BeginObject();
+  for (int v = 1; v <= n; ++v) {
+    json.Key(std::string(1, NodeLetter(v)));
+    if (infinite) {
+      WriteDistance(json, values[v]);
+    } else {
+      json.Number(values[v]);
+    }
+  }
+  json.EndObject();
+}
+
+std::string_view EulerKindName(TEulerKind kind) {
+  switch (kind) {
+    case TEulerKind::Circuit:
+      return "circuit";
+    case TEulerKind::Path:
+      return "path";
+    case TEulerKind::None:
+      break;
+  }
+  return "none";
+}
+
+void WriteEulerReason(TJsonWriter& json, TEulerReason reason) {
+  switch (reason) {
+    case TEulerReason::NoEdges:
+      json.String("no_edges");
+      return;
+    case TEulerReason::OddDegrees:
+      json.String("odd_degrees");
+      return;
+    case TEulerReason::UnbalancedDegrees:
+      json.String("unbalanced_degrees");
+      return;
+    case TEulerReason::SeparatePieces:
+      json.String("separate_pieces");
+      return;
+    case TEulerReason::None:
+      break;
+  }
+  json.Null();
+}
+
+void WriteFlowRefusal(TJsonWriter& json, TFlowRefusal refusal) {
+  switch (refusal) {
+    case TFlowRefusal::NoSuchNode:
+      json.String("no_such_node");
+      return;
+    case TFlowRefusal::SameNode:
+      json.String("same_node");
+      return;
+    case TFlowRefusal::NegativeCapacity:
+      json.String("negative_capacity");
+      return;
+    case TFlowRefusal::None:
+      break;
+  }
+  json.Null();
+}
+
+// Every edge that carries flow, in the way it flows, with its capacity.
+void WriteEdgeFlows(TJsonWriter& json, const TGraph& graph, const TMaxFlow& flow, int n) {
+  json.BeginArray();
+  for (int u = 1; u <= n; ++u) {
+    for (int v = 1; v <= n; ++v) {
+      const bool isEdge = graph.Adjacency && graph.Adjacency->At(u, v) != 0;
+      if (u == v || !isEdge || flow.Flow[u][v] <= 0) continue;
+      json.BeginObject().Key("edge");
+      WriteEdge(json, {u, v});
+      json.Key("flow").Number(flow.Flow[u][v]);
+      json.Key("capacity").Number(graph.EdgeWeights ? graph.EdgeWeights->At(u, v) : 1);
+      json.EndObject();
+    }
+  }
+  json.EndArray();
+}
+
+}  // namespace
+
+void JsonDistances(TJsonWriter& json, const TJsonContext& c) {
+  if (!c.Extra.Distances) {
+    json.Null();
+    return;
+  }
+  const TDistances& d = *c.Extra.Distances;
+  json.BeginObject().Key("eccentricity");
+  WriteByNode(json, d.Eccentricity, c.N, true);
+  json.Key("radius");
+  WriteDistance(json, d.Radius);
+  json.Key("diameter");
+  WriteDistance(json, d.Diameter);
+  json.Key("center").String(SetLetters(d.Center, c.N));
+  json.Key("periphery").String(SetLetters(d.Periphery, c.N));
+  json.Key("girth");
+  WriteDistance(json, d.Girth);
+  json.EndObject();
+}
+
+void JsonEuler(TJsonWriter& json, const TJsonContext& c) {
+  if (!c.Extra.Euler) {
+    json.Null();
+    return;
+  }
+  const TEuler& euler = *c.Extra.Euler;
+  json.BeginObject().Key("kind").String(EulerKindName(euler.Kind)).Key("walk");
+  WriteWalk(json, euler.Kind == TEulerKind::None ? TWalk{} : euler.Walk);
+  json.Key("reason");
+  WriteEulerReason(json, euler.Kind == TEulerKind::None ? euler.Reason : TEulerReason::None);
+  json.Key("offending").String(SetLetters(euler.Offending, c.N));
+  json.EndObject();
+}
+
+void JsonHamiltonian(TJsonWriter& json, const TJsonContext& c) {
+  if (!c.Extra.Hamiltonian) {
+    json.Null();
+    return;
+  }
+  json.BeginObject().Key("cycle");
+  WriteWalk(json, c.Extra.Hamiltonian->Cycle);
+  json.Key("path");
+  WriteWalk(json, c.Extra.Hamiltonian->Path);
+  json.EndObject();
+}
+
+void JsonBipartite(TJsonWriter& json, const TJsonContext& c) {
+  if (!c.Extra.Bipartite) {
+    json.Null();
+    return;
+  }
+  const TBipartite& b = *c.Extra.Bipartite;
+  json.BeginObject().Key("bipartite").Bool(b.Bipartite).Key("sides");
+  if (b.Bipartite) {
+    json.BeginArray()
+        .String(SetLetters(b.Sides[0], c.N))
+        .String(SetLetters(b.Sides[1], c.N))
+        .EndArray();
+  } else {
+    json.Null();
+  }
+  json.Key("odd_cycle");
+  WriteWalk(json, b.Bipartite ? TWalk{} : b.OddCycle);
+  json.EndObject();
+}
+
+void JsonColoring(TJsonWriter& json, const TJsonContext& c) {
+  if (!c.Extra.Coloring) {
+    json.Null();
+    return;
+  }
+  json.BeginObject().Key("chromatic_number").Number(c.Extra.Coloring->ChromaticNumber);
+  json.Key("colors");
+  WriteByNode(json, c.Extra.Coloring->ColorOf, c.N, false);
+  json.EndObject();
+}
+
+void JsonCuts(TJsonWriter& json, const TJsonContext& c) {
+  if (!c.Extra.Cuts) {
+    json.Null();
+    return;
+  }
+  const TCuts& cuts = *c.Extra.Cuts;
+  json.BeginObject().Key("articulation_points").String(SetLetters(cuts.ArticulationPoints, c.N));
+  json.Key("bridges");
+  WriteEdges(json, cuts.Bridges);
+  json.Key("blocks");
+  WriteSets(json, cuts.Blocks, c.N);
+  json.EndObject();
+}
+
+// A refused flow has its reason and no value, flows or cut.
+void JsonFlow(TJsonWriter& json, const TJsonContext& c) {
+  if (!c.Extra.Flow) {
+    json.Null();
+    return;
+  }
+  const TMaxFlow& flow = *c.Extra.Flow;
+  const bool refused = flow.Refusal != TFlowRefusal::None;
+  json.BeginObject().Key("from");
+  WriteNode(json, flow.From);
+  json.Key("to");
+  WriteNode(json, flow.To);
+  json.Key("refusal");
+  WriteFlowRefusal(json, flow.Refusal);
+  json.Key("negative_edge");
+  if (flow.Refusal == TFlowRefusal::NegativeCapacity) {
+    WriteEdge(json, flow.Negative);
+  } else {
+    json.Null();
+  }
+  if (refused) {
+    json.Key("value").Null().Key("flows").Null().Key("min_cut").Null().Key("source_side").Null();
+  } else {
+    json.Key("value").Number(flow.Value).Key("flows");
+    WriteEdgeFlows(json, c.Graph, flow, c.N);
+    json.Key("min_cut");
+    WriteEdges(json, flow.MinCut);
+    json.Key("source_side").String(SetLetters(flow.SourceSide, c.N));
+  }
+  json.EndObject();
+}
+
+void JsonMatching(TJsonWriter& json, const TJsonContext& c) {
+  if (!c.Extra.Matching) {
+    json.Null();
+    return;
+  }
+  const TMatching& matching = *c.Extra.Matching;
+  json.BeginObject().Key("size").Number(static_cast<long long>(matching.Edges.size()));
+  json.Key("edges");
+  WriteEdges(json, matching.Edges);
+  json.Key("weight").Number(matching.Weight);
+  json.EndObject();
+}
+
+void JsonCliques(TJsonWriter& json, const TJsonContext& c) {
+  if (!c.Extra.Cliques) {
+    json.Null();
+    return;
+  }
+  const TCliques& cliques = *c.Extra.Cliques;
+  json.BeginObject().Key("clique").String(SetLetters(cliques.Clique, c.N));
+  json.Key("independent_set").String(SetLetters(cliques.IndependentSet, c.N));
+  json.Key("vertex_cover").String(SetLetters(cliques.VertexCover, c.N));
+  json.EndObject();
+}
