@@ -4,12 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/cuts.h"
+#include "analysis/max_flow.h"
 #include "hard_graphs.h"
 
 namespace {
 
 const bool Registered = [] {
   RegisterOnHardGraphs("Cuts", [](const TGraph& graph) { benchmark::DoNotOptimize(FindCuts(graph)); });
+  RegisterOnHardGraphs("MaxFlow", [](const TGraph& graph) {
+    benchmark::DoNotOptimize(FindMaxFlow(graph, 1, graph.NodeCount));
+  });
   return true;
 }();
 
