@@ -1,25 +1,14 @@
 #include "hard_graphs.h"
 
-#include <random>
 #include <utility>
 
 #include "graph/graph_families.h"
 
 namespace {
 
-// The same graph with weights 1..99 from a fixed seed, each undirected edge
-// one weight both ways.
+// The same graph with weights 1..99 from a fixed seed.
 std::unique_ptr<TGraph> Weighted(const TGraph& graph, uint32_t seed) {
-  auto weighted = MakeEdgelessGraph(graph.NodeCount, graph.Directed != 0, true);
-  std::mt19937 generator(seed);
-  for (int i = 1; i <= graph.NodeCount; ++i) {
-    for (int j = graph.Directed ? 1 : i + 1; j <= graph.NodeCount; ++j) {
-      if (HasGraphEdge(graph, i, j)) {
-        AddGraphEdge(*weighted, i, j, static_cast<int16_t>(1 + generator() % 99));
-      }
-    }
-  }
-  return weighted;
+  return MakeRandomlyWeightedGraph(graph, seed, 1, 99);
 }
 
 void Add(std::vector<THardGraph>& corpus, std::string name, std::unique_ptr<TGraph> graph) {
