@@ -1,6 +1,7 @@
 #include "cli/batch.h"
 
 #include "cli/batch_options.h"
+#include "cli/compare_job.h"
 #include "cli/exchange_jobs.h"
 #include "cli/each_graph_file.h"
 #include "cli/file_failure.h"
@@ -45,6 +46,8 @@ int RunBatch(const std::vector<std::string>& arguments, std::FILE* out, std::FIL
       return RunForEachGraphFile(options, RunExportJob, out, err);
     case TBatchAction::Import:
       return RunImportJob(options, out, err);
+    case TBatchAction::Compare:
+      return RunCompareJob(options, out, err);
     case TBatchAction::UsageError:
       break;
   }

@@ -146,6 +146,8 @@ class TOptionParser {
   void Help(const std::string&) { Result.Action = TBatchAction::Help; }
   void Version(const std::string&) { Result.Action = TBatchAction::Version; }
   void Report(const std::string&) { SeenReport = true; }
+  void Compare(const std::string&) { SeenCompare = true; }
+  void FinishCompare();
   void Render(const std::string& value) {
     SeenRender = true;
     Result.RenderPath = value;
@@ -189,6 +191,7 @@ class TOptionParser {
   bool SeenRender = false;
   bool SeenExport = false;
   bool SeenImport = false;
+  bool SeenCompare = false;
   std::string FirstReportOnlySetting;  // to name it when --report is missing
   std::string FirstTextOnlySetting;    // to name it when JSON is asked for
   bool SeenFormat = false;
@@ -199,6 +202,7 @@ const TOptionParser::TOptionSpec TOptionParser::Options[] = {
     {"--help", false, &TOptionParser::Help},
     {"--version", false, &TOptionParser::Version},
     {"--report", false, &TOptionParser::Report},
+    {"--compare", false, &TOptionParser::Compare},
     {"--render", true, &TOptionParser::Render, true},
     {"--lang", true, &TOptionParser::Language},
     {"--analyses", true, &TOptionParser::Analyses},
@@ -363,7 +367,7 @@ std::string TOptionParser::ReportSettingProblem() const {
   if (!FirstReportOnlySetting.empty()) {
     return "option " + Quoted(FirstReportOnlySetting) + " needs --report";
   }
-  if (SeenFormat) return "option '--format' needs --report";
+  if (SeenFormat) return "option '--format' needs --report or --compare";
   return {};
 }
 
@@ -412,7 +416,35 @@ void TOptionParser::FinishExchange() {
   }
 }
 
+// Two graph files and nothing to write but the answer, as cmp takes them.
+void TOptionParser::FinishCompare() {
+  const char* other = SeenReport   ? "--report"
+                      : SeenRender ? "--render"
+                      : SeenExport ? "--export"
+                      : SeenImport ? "--import"
+                                   : nullptr;
+  const size_t files = Result.GraphFiles.size();
+  if (other) {
+    Fail(std::string("--compare and ") + other + " are two commands; give one");
+  } else if (!FirstReportOnlySetting.empty()) {
+    Fail("option " + Quoted(FirstReportOnlySetting) + " needs --report");
+  } else if (Result.Directed) {
+    Fail("option '--directed' needs --import");
+  } else if (Result.HasOutput) {
+    Fail("--compare prints its answer and takes no --output");
+  } else if (files != 2) {
+    Fail("--compare takes two graph files, and " + std::to_string(files) +
+         (files == 1 ? " is given" : " are given"));
+  } else {
+    Result.Action = TBatchAction::Compare;
+  }
+}
+
 void TOptionParser::Finish() {
+  if (SeenCompare) {
+    FinishCompare();
+    return;
+  }
   if (SeenExport || SeenImport) {
     FinishExchange();
     return;

@@ -153,6 +153,26 @@ TEST(ReportFormat, IsTextUnlessJsonIsAsked) {
   }
 }
 
+TEST(CompareOptions, TakeTwoGraphFilesInTheirOrder) {
+  struct TCompareCase {
+    TArguments Arguments;
+    TArguments GraphFiles;
+    TReportFormat Format;
+  };
+  const TCompareCase cases[] = {
+      {{"--compare", "a.grf", "b.grf"}, {"a.grf", "b.grf"}, TReportFormat::Text},
+      {{"b.grf", "--compare", "a.grf"}, {"b.grf", "a.grf"}, TReportFormat::Text},
+      {{"--comp", "--format=json", "a", "a"}, {"a", "a"}, TReportFormat::Json},
+      {{"--compare", "--", "-x", "--y"}, {"-x", "--y"}, TReportFormat::Text},
+  };
+  for (const TCompareCase& c : cases) {
+    const TBatchOptions options = ParseBatchOptions(c.Arguments);
+    ASSERT_EQ(options.Action, TBatchAction::Compare) << options.Error;
+    EXPECT_EQ(options.GraphFiles, c.GraphFiles);
+    EXPECT_EQ(options.ReportFormat, c.Format);
+  }
+}
+
 TEST(RenderOptions, ReadThePictureAndTheGraphFile) {
   struct TRenderCase {
     TArguments Arguments;
@@ -278,11 +298,34 @@ const TErrorCase ErrorCases[] = {
      "vorna: --output=o.json names the result of one graph file, and 2 are given; try 'vorna "
      "--help'"},
     {"FormatNeedsTheReport", {"--format=json", "a"},
-     "vorna: option '--format' needs --report; try 'vorna --help'"},
+     "vorna: option '--format' needs --report or --compare; try 'vorna "
+     "--help'"},
     {"FormatIsNotForPictures", {"--render", "--format=json", "a"},
-     "vorna: option '--format' needs --report; try 'vorna --help'"},
+     "vorna: option '--format' needs --report or --compare; try 'vorna "
+     "--help'"},
     {"FormatIsNotForExports", {"--export=dot", "--format=json", "a"},
-     "vorna: option '--format' needs --report; try 'vorna --help'"},
+     "vorna: option '--format' needs --report or --compare; try 'vorna "
+     "--help'"},
+    {"CompareTakesTwoFiles", {"--compare", "a.grf"},
+     "vorna: --compare takes two graph files, and 1 is given; try 'vorna --help'"},
+    {"CompareTakesNoThirdFile", {"--compare", "a", "b", "c"},
+     "vorna: --compare takes two graph files, and 3 are given; try 'vorna --help'"},
+    {"CompareNeedsFiles", {"--compare"},
+     "vorna: --compare takes two graph files, and 0 are given; try 'vorna --help'"},
+    {"CompareIsACommandOfItsOwn", {"--report", "--compare", "a", "b"},
+     "vorna: --compare and --report are two commands; give one; try 'vorna --help'"},
+    {"CompareIsNotAnExport", {"--compare", "--export=dot", "a", "b"},
+     "vorna: --compare and --export are two commands; give one; try 'vorna --help'"},
+    {"CompareHasNoLanguage", {"--compare", "--lang=hu", "a", "b"},
+     "vorna: option '--lang' needs --report; try 'vorna --help'"},
+    {"CompareRunsNoAnalyses", {"--compare", "--analyses=extra", "a", "b"},
+     "vorna: option '--analyses' needs --report; try 'vorna --help'"},
+    {"CompareWritesNoFile", {"--compare", "--output=x", "a", "b"},
+     "vorna: --compare prints its answer and takes no --output; try 'vorna --help'"},
+    {"CompareIsNotDirected", {"--compare", "--directed", "a", "b"},
+     "vorna: option '--directed' needs --import; try 'vorna --help'"},
+    {"CompareTakesNoValue", {"--compare=b", "a"},
+     "vorna: option '--compare' takes no value; try 'vorna --help'"},
     {"FlowNodeIsOneLetter", {"--report", "--analyses=flow", "--from=AB", "a"},
      "vorna: option '--from' takes a node letter A..Z, not 'AB'; try 'vorna --help'"},
     {"FlowNodeIsALetter", {"--report", "--analyses=flow", "--to=1", "a"},

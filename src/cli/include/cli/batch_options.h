@@ -14,6 +14,7 @@ enum class TBatchAction {
   Render,      // draw the graph file as the graphics screen shows it, into a PNG
   Export,      // write the graph file in another tool's format
   Import,      // write a graph file from another tool's format
+  Compare,     // tell whether two graph files are the same up to their node letters
   Help,        // print the usage text
   Version,     // print the version line
   UsageError,  // print `Error` and exit with status 2
@@ -21,7 +22,8 @@ enum class TBatchAction {
 
 enum class TReportEncoding { Cp437, Utf8 };
 
-// What --report writes: the text report, or one JSON object per graph file.
+// What --report and --compare write: text, or JSON (one object per graph
+// file, or one for the comparison).
 enum class TReportFormat { Text, Json };
 
 struct TBatchOptions {
