@@ -394,7 +394,10 @@ TEST(BatchUsage, HelpPrintsTheUsageOnStandardOutput) {
   const TProcessResult run = RunVorna({"--help"}, dir.Path());
   EXPECT_EQ(run.ExitStatus, 0);
   EXPECT_EQ(run.Out.rfind("Usage: vorna [FILE.GRF]\n", 0), 0u);
-  EXPECT_NE(run.Out.find("--analyses=LIST"), std::string::npos);
+  for (const char* option : {"--analyses=LIST", "--from=X, --to=Y", "--format=text|json",
+                             "--compare", "coloring, cuts, flow, matching, clique"}) {
+    EXPECT_NE(run.Out.find(option), std::string::npos) << option;
+  }
   EXPECT_EQ(run.Err, "");
 }
 

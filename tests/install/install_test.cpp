@@ -127,7 +127,8 @@ TEST_P(InstalledTree, ManualPageShowsEverySectionAndOption) {
       "--analyses=",   "--input=",    "--output=",   "--encoding=",    "--render",
       "--presenter",   "--help",      "--version",   "--export=",      "--import=",
       "--directed",    "VORNA_PRINTER", "NO_COLOR",  "VORNA.TVR",      "VORNA.TVH",
-      "xargs",
+      "xargs",         "--compare",   "--format=",   "--from=",        "--to=",
+      "JSON OUTPUT",   "extra",
   };
   for (const char* text : expected) EXPECT_NE(page.Out.find(text), std::string::npos) << text;
 }
