@@ -61,11 +61,11 @@ std::string Difference(const std::string& first, const std::string& second, cons
 
 }  // namespace
 
-std::string CompareAnswerText(const std::string& first, const std::string& second,
-                              const TGraph& a, const TGraph& b, const TIsomorphism& answer) {
+std::string CompareAnswerText(const std::string& first, const std::string& second, const TGraph& a,
+                              const TGraph& b, const TIsomorphism& answer) {
   if (answer.Verdict != TCompareVerdict::Same) {
-    return first + " and " + second + " differ: " + Difference(first, second, a, b, answer.Verdict) +
-           "\n";
+    return first + " and " + second +
+           " differ: " + Difference(first, second, a, b, answer.Verdict) + "\n";
   }
   std::string line = first + " and " + second + " are the same up to node letters:";
   const int n = NodeCountOf(a);

@@ -316,7 +316,8 @@ std::string TOptionParser::FlowNodesProblem() const {
     return "option " + Quoted(given) + " needs the flow analysis (--analyses=flow or extra)";
   }
   if (Result.FlowFrom && Result.FlowFrom == Result.FlowTo) {
-    return "--from and --to name the same node " + Quoted(std::string(1, NodeLetter(Result.FlowTo)));
+    const std::string node(1, NodeLetter(Result.FlowTo));
+    return "--from and --to name the same node " + Quoted(node);
   }
   return {};
 }

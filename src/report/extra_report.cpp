@@ -16,10 +16,14 @@ struct TExtraSection {
 
 // In the analyses' bit order, which is the order the subsections stand in.
 constexpr TExtraSection Sections[] = {
-    {AnalysisDistances, WriteDistances}, {AnalysisEuler, WriteEuler},
-    {AnalysisHamiltonian, WriteHamiltonian}, {AnalysisBipartite, WriteBipartite},
-    {AnalysisColoring, WriteColoring},   {AnalysisCuts, WriteCuts},
-    {AnalysisFlow, WriteFlow},           {AnalysisMatching, WriteMatching},
+    {AnalysisDistances, WriteDistances},
+    {AnalysisEuler, WriteEuler},
+    {AnalysisHamiltonian, WriteHamiltonian},
+    {AnalysisBipartite, WriteBipartite},
+    {AnalysisColoring, WriteColoring},
+    {AnalysisCuts, WriteCuts},
+    {AnalysisFlow, WriteFlow},
+    {AnalysisMatching, WriteMatching},
     {AnalysisClique, WriteCliques},
 };
 
@@ -34,8 +38,8 @@ constexpr bool SectionsFollowTheBits() {
 static_assert(SectionsFollowTheBits());
 
 bool HasAnyResult(const TExtraResults& r) {
-  return r.Distances || r.Euler || r.Hamiltonian || r.Bipartite || r.Coloring || r.Cuts ||
-         r.Flow || r.Matching || r.Cliques;
+  return r.Distances || r.Euler || r.Hamiltonian || r.Bipartite || r.Coloring || r.Cuts || r.Flow ||
+         r.Matching || r.Cliques;
 }
 
 }  // namespace
@@ -137,7 +141,8 @@ void TItemLines::None() {
   Out.EndLine();
 }
 
-std::string BuildExtraSection(const TGraph& graph, const TExtraResults& results, uint16_t language) {
+std::string BuildExtraSection(const TGraph& graph, const TExtraResults& results,
+                              uint16_t language) {
   if (!HasAnyResult(results)) return {};
   TReportOutput out(ReportLanguageOf(language));
   const int n = std::clamp<int>(graph.NodeCount, 0, MaxNodes);

@@ -30,8 +30,8 @@ void WriteNoEulerWalk(TReportOutput& out, const TEuler& euler, int n) {
     return;
   }
   label += ExtraText(language, EulerReasonText(euler.Reason));
-  const bool namesNodes = euler.Reason == TEulerReason::OddDegrees ||
-                          euler.Reason == TEulerReason::UnbalancedDegrees;
+  const bool namesNodes =
+      euler.Reason == TEulerReason::OddDegrees || euler.Reason == TEulerReason::UnbalancedDegrees;
   if (!namesNodes) {
     out.Put(label);
     out.EndLine();

@@ -65,15 +65,16 @@ struct TDifferenceCase {
 };
 
 const TDifferenceCase DifferenceCases[] = {
-    {"DirectedFirst", TCompareVerdict::Direction, true, "p and q differ: p is directed, q undirected",
-     "direction"},
+    {"DirectedFirst", TCompareVerdict::Direction, true,
+     "p and q differ: p is directed, q undirected", "direction"},
     {"UndirectedFirst", TCompareVerdict::Direction, false,
      "p and q differ: p is undirected, q directed", "direction"},
     {"NodeCount", TCompareVerdict::NodeCount, false, "p and q differ: p has 3 nodes, q 4",
      "node_count"},
     {"EdgeCount", TCompareVerdict::EdgeCount, false,
      "p and q differ: they have different numbers of edges", "edge_count"},
-    {"Weights", TCompareVerdict::Weights, false, "p and q differ: their edge weights differ", "weights"},
+    {"Weights", TCompareVerdict::Weights, false, "p and q differ: their edge weights differ",
+     "weights"},
     {"Structure", TCompareVerdict::Structure, false,
      "p and q differ: no renaming of the nodes turns the edges of one into those of the other",
      "structure"},

@@ -52,7 +52,8 @@ TExtraResults TriangleWithTailResults() {
   flow.From = 1;
   flow.To = 5;
   flow.Value = 3;
-  for (const auto& [edge, amount] : {std::pair{"AB", 2}, {"AC", 1}, {"BC", 2}, {"CD", 3}, {"DE", 3}}) {
+  const std::pair<const char*, int> flows[] = {{"AB", 2}, {"AC", 1}, {"BC", 2}, {"CD", 3}, {"DE", 3}};
+  for (const auto& [edge, amount] : flows) {
     flow.Flow[NodeOf(edge[0])][NodeOf(edge[1])] = amount;
   }
   flow.SourceSide = Nodes("A");

@@ -19,8 +19,8 @@ int RunCompareJob(const TBatchOptions& options, std::FILE* out, std::FILE* err);
 // with the mapping of the first graph's letters onto the second's, or
 // "A and B differ: " and the first difference. The names are given as
 // PrintableText writes them.
-std::string CompareAnswerText(const std::string& first, const std::string& second,
-                              const TGraph& a, const TGraph& b, const TIsomorphism& answer);
+std::string CompareAnswerText(const std::string& first, const std::string& second, const TGraph& a,
+                              const TGraph& b, const TIsomorphism& answer);
 
 // The same as one JSON object on a line: "first", "second", "isomorphic",
 // "verdict" and "mapping" (letter to letter, null when they differ).

@@ -10,8 +10,8 @@
 enum TExtraText : int {
   ExtraTitle,
   ExtraTitleRule,
-  ExtraNone,             // an empty set, a walk that does not exist
-  ExtraDirectionsNote,   // under the heading of an analysis of the undirected graph underneath
+  ExtraNone,            // an empty set, a walk that does not exist
+  ExtraDirectionsNote,  // under the heading of an analysis of the undirected graph underneath
   ExtraDistances,
   ExtraEccentricities,
   ExtraRadius,
