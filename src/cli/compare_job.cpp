@@ -21,23 +21,9 @@ char MappedLetter(const TIsomorphism& answer, int node) {
   return image >= 1 && image <= MaxNodes ? NodeLetter(image) : '?';
 }
 
-std::string_view VerdictName(TCompareVerdict verdict) {
-  switch (verdict) {
-    case TCompareVerdict::Same:
-      return "same";
-    case TCompareVerdict::Direction:
-      return "direction";
-    case TCompareVerdict::NodeCount:
-      return "node_count";
-    case TCompareVerdict::EdgeCount:
-      return "edge_count";
-    case TCompareVerdict::Weights:
-      return "weights";
-    case TCompareVerdict::Structure:
-      break;
-  }
-  return "structure";
-}
+// The verdicts' names, in the order of their values.
+constexpr std::string_view VerdictNames[] = {"same",       "direction", "node_count",
+                                             "edge_count", "weights",   "structure"};
 
 std::string Difference(const std::string& first, const std::string& second, const TGraph& a,
                        const TGraph& b, TCompareVerdict verdict) {
@@ -81,7 +67,10 @@ std::string CompareAnswerJson(const std::string& first, const std::string& secon
   const bool same = answer.Verdict == TCompareVerdict::Same;
   TJsonWriter json;
   json.BeginObject().Key("first").String(first).Key("second").String(second);
-  json.Key("isomorphic").Bool(same).Key("verdict").String(VerdictName(answer.Verdict));
+  json.Key("isomorphic")
+      .Bool(same)
+      .Key("verdict")
+      .Name(VerdictNames, static_cast<size_t>(answer.Verdict));
   json.Key("mapping");
   if (same) {
     json.BeginObject();

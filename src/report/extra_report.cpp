@@ -1,7 +1,9 @@
 #include "report/extra_report.h"
 
 #include <algorithm>
+#include <bit>
 
+#include "analysis/analysis_kinds.h"
 #include "extra_sections.h"
 #include "report_sections.h"
 
@@ -27,15 +29,8 @@ constexpr TExtraSection Sections[] = {
     {AnalysisClique, WriteCliques},
 };
 
-constexpr bool SectionsFollowTheBits() {
-  uint32_t bits = 0;
-  for (size_t i = 0; i < std::size(Sections); ++i) {
-    if (Sections[i].Bit != (uint32_t{1} << (9 + i))) return false;
-    bits |= Sections[i].Bit;
-  }
-  return bits == AnalysisExtra;
-}
-static_assert(SectionsFollowTheBits());
+static_assert(FollowsTheBits(Sections, std::countr_zero(uint32_t{AnalysisDistances}),
+                             AnalysisExtra));
 
 bool HasAnyResult(const TExtraResults& r) {
   return r.Distances || r.Euler || r.Hamiltonian || r.Bipartite || r.Coloring || r.Cuts || r.Flow ||

@@ -30,54 +30,12 @@ void WriteByNode(TJsonWriter& json, const std::array<int, MaxNodes + 1>& values,
   json.EndObject();
 }
 
-std::string_view EulerKindName(TEulerKind kind) {
-  switch (kind) {
-    case TEulerKind::Circuit:
-      return "circuit";
-    case TEulerKind::Path:
-      return "path";
-    case TEulerKind::None:
-      break;
-  }
-  return "none";
-}
-
-void WriteEulerReason(TJsonWriter& json, TEulerReason reason) {
-  switch (reason) {
-    case TEulerReason::NoEdges:
-      json.String("no_edges");
-      return;
-    case TEulerReason::OddDegrees:
-      json.String("odd_degrees");
-      return;
-    case TEulerReason::UnbalancedDegrees:
-      json.String("unbalanced_degrees");
-      return;
-    case TEulerReason::SeparatePieces:
-      json.String("separate_pieces");
-      return;
-    case TEulerReason::None:
-      break;
-  }
-  json.Null();
-}
-
-void WriteFlowRefusal(TJsonWriter& json, TFlowRefusal refusal) {
-  switch (refusal) {
-    case TFlowRefusal::NoSuchNode:
-      json.String("no_such_node");
-      return;
-    case TFlowRefusal::SameNode:
-      json.String("same_node");
-      return;
-    case TFlowRefusal::NegativeCapacity:
-      json.String("negative_capacity");
-      return;
-    case TFlowRefusal::None:
-      break;
-  }
-  json.Null();
-}
+// The names of the enumerators, in the order of their values.
+constexpr std::string_view EulerKindNames[] = {"circuit", "path", "none"};
+constexpr std::string_view EulerReasonNames[] = {"", "no_edges", "odd_degrees",
+                                                 "unbalanced_degrees", "separate_pieces"};
+constexpr std::string_view FlowRefusalNames[] = {"", "no_such_node", "same_node",
+                                                 "negative_capacity"};
 
 // Every edge that carries flow, in the way it flows, with its capacity.
 void WriteEdgeFlows(TJsonWriter& json, const TGraph& graph, const TMaxFlow& flow, int n) {
@@ -123,10 +81,11 @@ void JsonEuler(TJsonWriter& json, const TJsonContext& c) {
     return;
   }
   const TEuler& euler = *c.Extra.Euler;
-  json.BeginObject().Key("kind").String(EulerKindName(euler.Kind)).Key("walk");
+  json.BeginObject().Key("kind").Name(EulerKindNames, static_cast<size_t>(euler.Kind));
+  json.Key("walk");
   WriteWalk(json, euler.Kind == TEulerKind::None ? TWalk{} : euler.Walk);
-  json.Key("reason");
-  WriteEulerReason(json, euler.Kind == TEulerKind::None ? euler.Reason : TEulerReason::None);
+  const TEulerReason reason = euler.Kind == TEulerKind::None ? euler.Reason : TEulerReason::None;
+  json.Key("reason").Name(EulerReasonNames, static_cast<size_t>(reason));
   json.Key("offending").String(SetLetters(euler.Offending, c.N));
   json.EndObject();
 }
@@ -200,8 +159,7 @@ void JsonFlow(TJsonWriter& json, const TJsonContext& c) {
   WriteNode(json, flow.From);
   json.Key("to");
   WriteNode(json, flow.To);
-  json.Key("refusal");
-  WriteFlowRefusal(json, flow.Refusal);
+  json.Key("refusal").Name(FlowRefusalNames, static_cast<size_t>(flow.Refusal));
   json.Key("negative_edge");
   if (flow.Refusal == TFlowRefusal::NegativeCapacity) {
     WriteEdge(json, flow.Negative);

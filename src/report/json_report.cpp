@@ -35,15 +35,7 @@ constexpr struct {
     {AnalysisClique, JsonCliques},
 };
 
-constexpr bool SectionsFollowTheBits() {
-  uint32_t bits = 0;
-  for (size_t i = 0; i < std::size(Sections); ++i) {
-    if (Sections[i].Bit != (uint32_t{1} << i)) return false;
-    bits |= Sections[i].Bit;
-  }
-  return bits == (uint32_t{AnalysisAll} | AnalysisExtra);
-}
-static_assert(SectionsFollowTheBits());
+static_assert(FollowsTheBits(Sections, 0, uint32_t{AnalysisAll} | AnalysisExtra));
 
 }  // namespace
 

@@ -132,3 +132,8 @@ TJsonWriter& TJsonWriter::Null() {
   Text += "null";
   return *this;
 }
+
+TJsonWriter& TJsonWriter::Name(std::span<const std::string_view> names, size_t value) {
+  if (value >= names.size() || names[value].empty()) return Null();
+  return String(names[value]);
+}

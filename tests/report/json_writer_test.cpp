@@ -24,6 +24,13 @@ TEST(JsonWriter, NestsObjectsInArraysAndBack) {
   EXPECT_EQ(json.Take(), R"([{"n":0,"m":null},{"n":1,"m":null}])");
 }
 
+TEST(JsonWriter, NamesAnEnumeratorOrNull) {
+  constexpr std::string_view names[] = {"", "first", "second"};
+  TJsonWriter json;
+  json.BeginArray().Name(names, 1).Name(names, 2).Name(names, 0).Name(names, 3).EndArray();
+  EXPECT_EQ(json.Take(), R"(["first","second",null,null])");
+}
+
 struct TStringCase {
   const char* Name;
   std::string Bytes;

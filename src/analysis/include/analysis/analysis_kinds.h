@@ -3,6 +3,7 @@
 // each runs are read from this one list.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -25,3 +26,16 @@ std::span<const TAnalysisKind> AnalysisKinds();
 
 // The report's nine alone, in bit order.
 std::span<const TAnalysisKind> ReportAnalysisKinds();
+
+// True when the entries of `table`, a list kept beside this one (each with
+// a field Bit), have the bits 1 << first, 1 << (first + 1), ... in order and
+// together `bits`: such a list cannot fall out of step with this one.
+template <class TEntry, size_t Count>
+constexpr bool FollowsTheBits(const TEntry (&table)[Count], int first, uint32_t bits) {
+  uint32_t all = 0;
+  for (size_t i = 0; i < Count; ++i) {
+    if (table[i].Bit != (uint32_t{1} << (static_cast<size_t>(first) + i))) return false;
+    all |= table[i].Bit;
+  }
+  return all == bits;
+}

@@ -3,6 +3,7 @@
 // commas and colons put in by the writer.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,9 @@ class TJsonWriter {
   TJsonWriter& Number(long long value);
   TJsonWriter& Bool(bool value);
   TJsonWriter& Null();
+  // The name an enumerator stands for in `names`, listed in the order of its
+  // values; null for an empty name or a value past the list.
+  TJsonWriter& Name(std::span<const std::string_view> names, size_t value);
 
   std::string Take() { return std::move(Text); }
 
