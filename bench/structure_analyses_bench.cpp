@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/cuts.h"
+#include "analysis/matching.h"
 #include "analysis/max_flow.h"
 #include "hard_graphs.h"
 
@@ -14,6 +15,7 @@ const bool Registered = [] {
   RegisterOnHardGraphs("MaxFlow", [](const TGraph& graph) {
     benchmark::DoNotOptimize(FindMaxFlow(graph, 1, graph.NodeCount));
   });
+  RegisterOnHardGraphs("Matching", [](const TGraph& graph) { benchmark::DoNotOptimize(FindMaxMatching(graph)); });
   return true;
 }();
 
