@@ -3,6 +3,7 @@
 // graph with a relabelled copy and with a copy that has one edge moved.
 #include <benchmark/benchmark.h>
 
+#include "analysis/clique.h"
 #include "analysis/cuts.h"
 #include "analysis/matching.h"
 #include "analysis/max_flow.h"
@@ -16,6 +17,7 @@ const bool Registered = [] {
     benchmark::DoNotOptimize(FindMaxFlow(graph, 1, graph.NodeCount));
   });
   RegisterOnHardGraphs("Matching", [](const TGraph& graph) { benchmark::DoNotOptimize(FindMaxMatching(graph)); });
+  RegisterOnHardGraphs("Cliques", [](const TGraph& graph) { benchmark::DoNotOptimize(FindCliques(graph)); });
   return true;
 }();
 
