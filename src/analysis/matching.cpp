@@ -269,13 +269,14 @@ class TWeightedBlossom {
     for (;;) {
       if (ScanQueue()) return true;
       const int64_t step = DualStep();
+      // An even node's dual reaching 0 first means no augmenting path can
+      // add weight: the matching is maximum.
       for (int u = 1; u <= N; ++u) {
-        if (Side[Top[u]] == Even) {
-          if (Label[u] <= step) return false;
-          Label[u] -= step;
-        } else if (Side[Top[u]] == Odd) {
-          Label[u] += step;
-        }
+        if (Side[Top[u]] == Even && Label[u] <= step) return false;
+      }
+      for (int u = 1; u <= N; ++u) {
+        if (Side[Top[u]] == Even) Label[u] -= step;
+        if (Side[Top[u]] == Odd) Label[u] += step;
       }
       for (int b = N + 1; b <= Count; ++b) {
         if (Top[b] != b) continue;
@@ -308,7 +309,7 @@ class TWeightedBlossom {
   std::array<int, MaxVertices> Side{};
   std::array<int, MaxVertices> Visited{};
   std::array<std::array<int, MaxNodes + 1>, MaxVertices> FlowerFrom{};  // the inner blossom holding a node
-  std::array<std::vector<int>, MaxVertices> Flower;  // the cycle, its base first
+  std::array<std::vector<int>, MaxVertices> Flower;                     // the cycle, its base first
   std::vector<int> Queue;
   size_t QueueHead = 0;
   int VisitStamp = 0;
