@@ -33,7 +33,8 @@ const bool Registered = [] {
   RegisterOnHardGraphs("MaxFlow", [](const TGraph& graph) {
     benchmark::DoNotOptimize(FindMaxFlow(graph, 1, graph.NodeCount));
   });
-  RegisterOnHardGraphs("Matching", [](const TGraph& graph) { benchmark::DoNotOptimize(FindMaxMatching(graph)); });
+  RegisterOnHardGraphs("Matching",
+                       [](const TGraph& graph) { benchmark::DoNotOptimize(FindMaxMatching(graph)); });
   RegisterOnHardGraphs("Cliques", [](const TGraph& graph) { benchmark::DoNotOptimize(FindCliques(graph)); });
   RegisterOnHardGraphs("SameGraph", [](const TGraph& graph) {
     benchmark::DoNotOptimize(CompareGraphs(graph, CopyOf(graph, false)));

@@ -6,20 +6,16 @@
 #include <string>
 
 #include "graph/graph_families.h"
-#include "structure_letters.h"
+#include "structure_support.h"
 #include "test_support/letter_graph.h"
 
 namespace {
-
-bool Joined(const TGraph& graph, int u, int v) {
-  return u != v && (HasGraphEdge(graph, u, v) || HasGraphEdge(graph, v, u));
-}
 
 // Every two nodes of the set joined (`joined` true) or none (false).
 bool AllPairs(const TGraph& graph, TNodeSet set, bool joined) {
   for (int u = 1; u <= graph.NodeCount; ++u) {
     for (int v = u + 1; v <= graph.NodeCount; ++v) {
-      if (HasNode(set, u) && HasNode(set, v) && Joined(graph, u, v) != joined) return false;
+      if (HasNode(set, u) && HasNode(set, v) && JoinedUnderneath(graph, u, v) != joined) return false;
     }
   }
   return true;
@@ -45,14 +41,19 @@ struct TCliqueCase {
 
 class CliqueCases : public testing::TestWithParam<TCliqueCase> {};
 
+// The sets found are the ones expected, and witnesses of what they are.
+TCliques ExpectCliques(const TGraph& graph, const char* clique, const char* independentSet) {
+  const TCliques cliques = FindCliques(graph);
+  EXPECT_EQ(SetLetters(cliques.Clique), clique);
+  EXPECT_EQ(SetLetters(cliques.IndependentSet), independentSet);
+  ExpectWitnesses(graph, cliques);
+  return cliques;
+}
+
 TEST_P(CliqueCases, FindsTheFirstLargestSetsByLetters) {
   const TCliqueCase& c = GetParam();
-  auto graph = MakeLetterGraph(c.Graph);
-  const TCliques cliques = FindCliques(*graph);
-  EXPECT_EQ(SetLetters(cliques.Clique), c.Clique);
-  EXPECT_EQ(SetLetters(cliques.IndependentSet), c.IndependentSet);
+  const TCliques cliques = ExpectCliques(*MakeLetterGraph(c.Graph), c.Clique, c.IndependentSet);
   EXPECT_EQ(SetLetters(cliques.VertexCover), c.VertexCover);
-  ExpectWitnesses(*graph, cliques);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,11 +86,7 @@ class CliqueFamilies : public testing::TestWithParam<TFamilyCase> {};
 
 TEST_P(CliqueFamilies, KnownCliquesAndIndependentSets) {
   const TFamilyCase& c = GetParam();
-  auto graph = c.Make();
-  const TCliques cliques = FindCliques(*graph);
-  EXPECT_EQ(SetLetters(cliques.Clique), c.Clique);
-  EXPECT_EQ(SetLetters(cliques.IndependentSet), c.IndependentSet);
-  ExpectWitnesses(*graph, cliques);
+  ExpectCliques(*c.Make(), c.Clique, c.IndependentSet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,6 +132,14 @@ TEST(Cliques, EqualTryingEverySetOnRandomGraphs) {
       ExpectWitnesses(*graph, cliques);
     }
   }
+}
+
+TEST(Cliques, NodeCountOutsideTheRecordsRangeReadsNoFurther) {
+  auto graph = MakeCompleteGraph(MaxNodes);
+  graph->NodeCount = 400;
+  EXPECT_EQ(FindCliques(*graph).Clique, AllNodes(MaxNodes));
+  graph->NodeCount = -3;
+  EXPECT_EQ(FindCliques(*graph).Clique, 0u);
 }
 
 }  // namespace

@@ -7,11 +7,10 @@
 #include <string>
 
 #include "graph/graph_families.h"
+#include "structure_support.h"
 #include "test_support/letter_graph.h"
 
 namespace {
-
-int WeightAt(const TGraph& graph, int u, int v) { return graph.EdgeWeights ? graph.EdgeWeights->At(u, v) : 1; }
 
 // The mapping is a permutation of a's nodes onto b's that carries every
 // entry of the matrix, loops included, with its weight, and misses none.
@@ -29,7 +28,7 @@ void ExpectCarries(const TGraph& a, const TGraph& b, const TIsomorphism& result)
       const int mv = result.Mapping[v];
       ASSERT_EQ(HasGraphEdge(a, u, v), HasGraphEdge(b, mu, mv)) << NodeLetter(u) << NodeLetter(v);
       if (HasGraphEdge(a, u, v)) {
-        EXPECT_EQ(WeightAt(a, u, v), WeightAt(b, mu, mv));
+        EXPECT_EQ(WeightOn(a, u, v), WeightOn(b, mu, mv));
       }
     }
   }
@@ -52,7 +51,9 @@ TEST_P(CompareCases, GiveTheFirstDifferenceOrAMapping) {
   const TIsomorphism result = CompareGraphs(*a, *b);
   EXPECT_EQ(result.Verdict, c.Verdict);
   std::string mapping;
-  for (int node = 1; node <= c.A.Nodes && result.Mapping[node] != 0; ++node) mapping += NodeLetter(result.Mapping[node]);
+  for (int node = 1; node <= c.A.Nodes && result.Mapping[node] != 0; ++node) {
+    mapping += NodeLetter(result.Mapping[node]);
+  }
   EXPECT_EQ(mapping, c.Mapping);
   if (c.Verdict == TCompareVerdict::Same) {
     ExpectCarries(*a, *b, result);
@@ -70,31 +71,32 @@ INSTANTIATE_TEST_SUITE_P(
         TCompareCase{"DirectionBeforeNodeCount", {.Nodes = 2, .Directed = true}, {.Nodes = 3}, Direction, ""},
         TCompareCase{"NodeCount", {.Nodes = 3, .Edges = "AB"}, {.Nodes = 4, .Edges = "AB"}, NodeCount, ""},
         TCompareCase{"EdgeCount", {.Nodes = 3, .Edges = "AB"}, {.Nodes = 3, .Edges = "AB BC"}, EdgeCount, ""},
-        TCompareCase{"LoopCountsAsAnEdge", {.Nodes = 2, .Edges = "AA AB"}, {.Nodes = 2, .Edges = "AB"}, EdgeCount,
-                     ""},
+        TCompareCase{"LoopCountsAsAnEdge", {.Nodes = 2, .Edges = "AA AB"}, {.Nodes = 2, .Edges = "AB"},
+                     EdgeCount, ""},
         TCompareCase{"EdgeCountBeforeWeights", {.Nodes = 3, .Edges = "AB5", .EdgeWeights = true},
                      {.Nodes = 3, .Edges = "AB BC"}, EdgeCount, ""},
         TCompareCase{"WeightsDiffer", {.Nodes = 3, .Edges = "AB1 BC2", .EdgeWeights = true},
                      {.Nodes = 3, .Edges = "AB1 BC3", .EdgeWeights = true}, Weights, ""},
         TCompareCase{"WeightsInOnlyOne", {.Nodes = 2, .Edges = "AB1", .EdgeWeights = true},
                      {.Nodes = 2, .Edges = "AB"}, Weights, ""},
-        TCompareCase{"WeightsInOnlyOneWithoutEdges", {.Nodes = 2, .EdgeWeights = true}, {.Nodes = 2}, Same, "AB"},
+        TCompareCase{"WeightsInOnlyOneWithoutEdges", {.Nodes = 2, .EdgeWeights = true}, {.Nodes = 2}, Same,
+                     "AB"},
         TCompareCase{"WeightsBeforeStructure", {.Nodes = 4, .Edges = "AB1 BC1 CD1", .EdgeWeights = true},
                      {.Nodes = 4, .Edges = "AB1 AC1 AD2", .EdgeWeights = true}, Weights, ""},
-        TCompareCase{"PathAndStar", {.Nodes = 4, .Edges = "AB BC CD"}, {.Nodes = 4, .Edges = "AB AC AD"}, Structure,
-                     ""},
+        TCompareCase{"PathAndStar", {.Nodes = 4, .Edges = "AB BC CD"}, {.Nodes = 4, .Edges = "AB AC AD"},
+                     Structure, ""},
         TCompareCase{"HexagonAndTwoTriangles", {.Nodes = 6, .Edges = "AB BC CD DE EF FA"},
                      {.Nodes = 6, .Edges = "AB BC CA DE EF FD"}, Structure, ""},
         TCompareCase{"WeightsFollowTheEdges", {.Nodes = 3, .Edges = "AB1 BC2", .EdgeWeights = true},
                      {.Nodes = 3, .Edges = "AB2 BC1", .EdgeWeights = true}, Same, "CBA"},
         TCompareCase{"SameWeightsElsewhere", {.Nodes = 4, .Edges = "AB1 BC2 CD1", .EdgeWeights = true},
                      {.Nodes = 4, .Edges = "AB1 BC1 CD2", .EdgeWeights = true}, Structure, ""},
-        TCompareCase{"LoopFollowsItsNode", {.Nodes = 2, .Edges = "AA AB"}, {.Nodes = 2, .Edges = "AB BB"}, Same,
-                     "BA"},
+        TCompareCase{"LoopFollowsItsNode", {.Nodes = 2, .Edges = "AA AB"}, {.Nodes = 2, .Edges = "AB BB"},
+                     Same, "BA"},
         TCompareCase{"LoopOnTheWrongNode", {.Nodes = 3, .Edges = "AA AB"}, {.Nodes = 3, .Edges = "AB CC"},
                      Structure, ""},
-        TCompareCase{"LoopIsNoEdgeBetweenTwo", {.Nodes = 2, .Edges = "AA"}, {.Nodes = 2, .Edges = "AB"}, Structure,
-                     ""},
+        TCompareCase{"LoopIsNoEdgeBetweenTwo", {.Nodes = 2, .Edges = "AA"}, {.Nodes = 2, .Edges = "AB"},
+                     Structure, ""},
         TCompareCase{"LoopWeights", {.Nodes = 2, .Edges = "AA3 BB4", .EdgeWeights = true},
                      {.Nodes = 2, .Edges = "AA4 BB3", .EdgeWeights = true}, Same, "BA"},
         TCompareCase{"DirectedWayRound", {.Nodes = 2, .Directed = true, .Edges = "AB"},
@@ -127,7 +129,7 @@ bool BruteSame(const TGraph& a, const TGraph& b) {
         const int mu = image[u - 1];
         const int mv = image[v - 1];
         carries = HasGraphEdge(a, u, v) == HasGraphEdge(b, mu, mv) &&
-                  (!HasGraphEdge(a, u, v) || WeightAt(a, u, v) == WeightAt(b, mu, mv));
+                  (!HasGraphEdge(a, u, v) || WeightOn(a, u, v) == WeightOn(b, mu, mv));
       }
     }
     if (carries) return true;
@@ -246,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
     Compare, RegularGraphs,
     testing::Values(
         TRegularCase{"PetersenAndPrism", [] { return MakePetersenGraph(); }, MakePrismGraph},
-        TRegularCase{"ShrikhandeAndRook", [] { return MakeTorusGraph(true); }, [] { return MakeTorusGraph(false); }},
+        TRegularCase{"ShrikhandeAndRook", [] { return MakeTorusGraph(true); },
+                     [] { return MakeTorusGraph(false); }},
         TRegularCase{"CubeAndTwoTetrahedra", [] { return MakeCirculantGraph(8, {1, 3}); },
                      [] { return MakeCirculantGraph(8, {1, 2}); }},
         TRegularCase{"CycleAndTwoCycles", [] { return MakeCycleGraph(MaxNodes); }, MakeTwoCycles},
@@ -260,6 +263,15 @@ TEST(Compare, CompleteGraphOfTwentySixIsItselfUnderAnyLetters) {
   auto graph = MakeRandomlyWeightedGraph(*MakeCompleteGraph(MaxNodes), 4, 1, 3);
   auto relabelled = MakeRelabelledGraph(*graph, MakeRandomRelabelling(MaxNodes, 9));
   ExpectCarries(*graph, *relabelled, CompareGraphs(*graph, *relabelled));
+}
+
+TEST(Compare, NodeCountOutsideTheRecordsRangeReadsNoFurther) {
+  auto a = MakeCycleGraph(MaxNodes);
+  auto b = MakeCycleGraph(MaxNodes);
+  a->NodeCount = 400;
+  EXPECT_EQ(CompareGraphs(*a, *b).Verdict, TCompareVerdict::Same);
+  a->NodeCount = -3;
+  EXPECT_EQ(CompareGraphs(*a, *b).Verdict, TCompareVerdict::NodeCount);
 }
 
 }  // namespace

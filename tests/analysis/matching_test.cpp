@@ -10,21 +10,17 @@
 #include <vector>
 
 #include "graph/graph_families.h"
-#include "structure_letters.h"
+#include "structure_support.h"
 #include "test_support/letter_graph.h"
 
 namespace {
-
-bool Joined(const TGraph& graph, int u, int v) {
-  return u != v && (HasGraphEdge(graph, u, v) || HasGraphEdge(graph, v, u));
-}
 
 // An edge's weight as the matching is to count it, written out again from
 // the record: the larger way where a directed graph has both, 1 without weights.
 int WeightOf(const TGraph& graph, int u, int v) {
   int best = std::numeric_limits<int>::min();
   for (auto [a, b] : {std::pair{u, v}, std::pair{v, u}}) {
-    if (HasGraphEdge(graph, a, b)) best = std::max<int>(best, graph.EdgeWeights ? graph.EdgeWeights->At(a, b) : 1);
+    if (HasGraphEdge(graph, a, b)) best = std::max(best, WeightOn(graph, a, b));
   }
   return best;
 }
@@ -36,7 +32,7 @@ void ExpectMatching(const TGraph& graph, const TMatching& matching) {
   for (size_t k = 0; k < matching.Edges.size(); ++k) {
     const TNodePair edge = matching.Edges[k];
     ASSERT_LT(edge.From, edge.To);
-    ASSERT_TRUE(Joined(graph, edge.From, edge.To)) << NodeLetter(edge.From) << NodeLetter(edge.To);
+    ASSERT_TRUE(JoinedUnderneath(graph, edge.From, edge.To)) << NodeLetter(edge.From) << NodeLetter(edge.To);
     EXPECT_FALSE(HasNode(used, edge.From) || HasNode(used, edge.To));
     used |= NodeBit(edge.From) | NodeBit(edge.To);
     weight += WeightOf(graph, edge.From, edge.To);
@@ -140,7 +136,7 @@ TScore BruteBest(const TGraph& graph, TNodeSet nodes, std::vector<TScore>& memo,
   const TNodeSet rest = nodes & ~NodeBit(low);
   TScore best = BruteBest(graph, rest, memo, known);
   for (int other = low + 1; other <= graph.NodeCount; ++other) {
-    if (!HasNode(rest, other) || !Joined(graph, low, other)) continue;
+    if (!HasNode(rest, other) || !JoinedUnderneath(graph, low, other)) continue;
     const TScore inner = BruteBest(graph, rest & ~NodeBit(other), memo, known);
     best = std::max(best, TScore{inner.first + 1, inner.second + WeightOf(graph, low, other)});
   }
@@ -168,6 +164,14 @@ TEST(Matching, EqualsTryingEveryMatchingOnRandomGraphs) {
       }
     }
   }
+}
+
+TEST(Matching, NodeCountOutsideTheRecordsRangeReadsNoFurther) {
+  auto graph = MakeCompleteGraph(MaxNodes);
+  graph->NodeCount = 400;
+  EXPECT_EQ(FindMaxMatching(*graph).Edges.size(), 13u);
+  graph->NodeCount = -3;
+  EXPECT_TRUE(FindMaxMatching(*graph).Edges.empty());
 }
 
 }  // namespace

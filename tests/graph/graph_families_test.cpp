@@ -113,7 +113,8 @@ TEST(GraphFamiliesTest, RandomWeightsKeepTheEdgesAndStayInTheirRange) {
       }
     }
     EXPECT_EQ(seen.size(), 8u);
-    EXPECT_EQ(weighted->EdgeWeights->Entries, MakeRandomlyWeightedGraph(*graph, 10, -3, 4)->EdgeWeights->Entries);
+    auto again = MakeRandomlyWeightedGraph(*graph, 10, -3, 4);
+    EXPECT_EQ(weighted->EdgeWeights->Entries, again->EdgeWeights->Entries);
   }
 }
 
