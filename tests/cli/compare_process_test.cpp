@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "graph/graph_file.h"
 #include "test_support/files.h"
+#include "test_support/letter_graph.h"
 #include "test_support/process.h"
 
 namespace fs = std::filesystem;
@@ -24,8 +26,71 @@ class BatchCompare : public testing::Test {
   void CopyExample(const std::string& example, const std::string& name) {
     fs::copy_file(ExamplePath(example), Dir.Path() / name);
   }
+  void Write(const std::string& name, const TLetterGraph& sketch) {
+    ASSERT_TRUE(WriteGraphFile(*MakeLetterGraph(sketch), Dir.File(name)));
+  }
   TTempDir Dir;
 };
+
+// The triangle A B C with the tail C-D, and the same graph under the
+// letters D C B A; changing one weight, or moving the tail, makes another.
+class ComparedGraphs : public BatchCompare {
+ protected:
+  void SetUp() override {
+    Write("p.grf", {.Nodes = 4, .Edges = "AB3 BC4 CA5 CD1", .EdgeWeights = true});
+    Write("q.grf", {.Nodes = 4, .Edges = "DC3 CB4 BD5 BA1", .EdgeWeights = true});
+    Write("weights.grf", {.Nodes = 4, .Edges = "DC3 CB4 BD5 BA2", .EdgeWeights = true});
+    Write("moved.grf", {.Nodes = 4, .Edges = "AB3 BC4 CA5 DA1", .EdgeWeights = true});
+    Write("shape.grf", {.Nodes = 4, .Edges = "AB3 BC4 CD5 DA1", .EdgeWeights = true});
+    Write("directed.grf",
+          {.Nodes = 4, .Directed = true, .Edges = "AB3 BC4 CA5 CD1", .EdgeWeights = true});
+    Write("five.grf", {.Nodes = 5, .Edges = "AB3 BC4 CA5 CD1", .EdgeWeights = true});
+    Write("plain.grf", {.Nodes = 4, .Edges = "AB BC CA CD"});
+  }
+};
+
+struct TAnswerCase {
+  const char* Second;
+  int ExitStatus;
+  const char* Out;
+};
+
+TEST_F(ComparedGraphs, AnswerWithTheMappingOrTheFirstDifference) {
+  const TAnswerCase cases[] = {
+      {"q.grf", 0, "p.grf and q.grf are the same up to node letters: A->D B->C C->B D->A\n"},
+      {"p.grf", 0, "p.grf and p.grf are the same up to node letters: A->A B->B C->C D->D\n"},
+      {"weights.grf", 1, "p.grf and weights.grf differ: their edge weights differ\n"},
+      {"plain.grf", 1, "p.grf and plain.grf differ: their edge weights differ\n"},
+      {"moved.grf", 1,
+       "p.grf and moved.grf differ: no renaming of the nodes turns the edges of one into those "
+       "of the other\n"},
+      {"shape.grf", 1,
+       "p.grf and shape.grf differ: no renaming of the nodes turns the edges of one into those "
+       "of the other\n"},
+      {"directed.grf", 1, "p.grf and directed.grf differ: p.grf is undirected, directed.grf "
+                          "directed\n"},
+      {"five.grf", 1, "p.grf and five.grf differ: p.grf has 4 nodes, five.grf 5\n"},
+  };
+  for (const TAnswerCase& c : cases) {
+    const TProcessResult run = Compare({"p.grf", c.Second});
+    EXPECT_EQ(run.ExitStatus, c.ExitStatus) << c.Second;
+    EXPECT_EQ(run.Out, c.Out);
+    EXPECT_EQ(run.Err, "");
+  }
+}
+
+TEST_F(ComparedGraphs, AnswerAsOneJsonObject) {
+  const TProcessResult same = Compare({"--format=json", "q.grf", "p.grf"});
+  EXPECT_EQ(same.ExitStatus, 0);
+  EXPECT_EQ(same.Out,
+            "{\"first\":\"q.grf\",\"second\":\"p.grf\",\"isomorphic\":true,\"verdict\":\"same\","
+            "\"mapping\":{\"A\":\"D\",\"B\":\"C\",\"C\":\"B\",\"D\":\"A\"}}\n");
+  const TProcessResult differ = Compare({"p.grf", "five.grf", "--format", "json"});
+  EXPECT_EQ(differ.ExitStatus, 1);
+  EXPECT_EQ(differ.Out,
+            "{\"first\":\"p.grf\",\"second\":\"five.grf\",\"isomorphic\":false,"
+            "\"verdict\":\"node_count\",\"mapping\":null}\n");
+}
 
 TEST_F(BatchCompare, AWrongNumberOfFilesIsAUsageError) {
   CopyExample("dag.grf", "a.grf");
