@@ -1,0 +1,7 @@
+// One recorder a step algorithm, each in a file of its own; RecordSteps
+// chooses among them.
+#pragma once
+
+#include "analysis/step_runs.h"
+
+TStepRun RecordDijkstraSteps(const TGraph& graph, int from);

@@ -1,0 +1,22 @@
+#include "analysis/step_runs.h"
+
+#include "step_recorders.h"
+
+const TStepAlgorithmName* FindStepAlgorithm(std::string_view name) {
+  for (const TStepAlgorithmName& row : StepAlgorithms) {
+    if (row.Name == name) return &row;
+  }
+  return nullptr;
+}
+
+TStepRun RecordSteps(const TGraph& graph, TStepAlgorithm algorithm, int from, int to) {
+  switch (algorithm) {
+    case TStepAlgorithm::Dijkstra: return RecordDijkstraSteps(graph, from);
+    default: break;
+  }
+  TStepRun run;
+  run.Algorithm = algorithm;
+  run.From = from;
+  run.To = to;
+  return run;
+}

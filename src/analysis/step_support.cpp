@@ -1,0 +1,48 @@
+#include "step_support.h"
+
+#include <algorithm>
+
+TStepRun StartRun(TStepAlgorithm algorithm, int from, int to) {
+  TStepRun run;
+  run.Algorithm = algorithm;
+  run.From = from;
+  run.To = to;
+  return run;
+}
+
+TStepRun Refuse(TStepRun run, TStepRefusal refusal) {
+  run.Refusal = refusal;
+  run.Steps.clear();
+  run.Walk.clear();
+  run.Unreached = 0;
+  return run;
+}
+
+void MarkEdge(TEdgeRows& marked, bool directed, int from, int to) {
+  marked[from] |= NodeBit(to);
+  if (!directed) marked[to] |= NodeBit(from);
+}
+
+TWalk NodesOf(TNodeSet set) {
+  TWalk nodes;
+  for (; set != 0; set &= set - 1) nodes.push_back(LowestNode(set));
+  return nodes;
+}
+
+TWalk NodesByCost(TNodeSet set, const TStepNodeValues& cost) {
+  TWalk nodes = NodesOf(set);
+  std::stable_sort(nodes.begin(), nodes.end(), [&](int a, int b) { return cost[a] < cost[b]; });
+  return nodes;
+}
+
+TNodeSet ReachedFrom(const std::array<TNodeSet, MaxNodes + 1>& rows, int from) {
+  TNodeSet reached = NodeBit(from);
+  TNodeSet layer = reached;
+  while (layer != 0) {
+    TNodeSet next = 0;
+    for (; layer != 0; layer &= layer - 1) next |= rows[LowestNode(layer)];
+    layer = next & ~reached;
+    reached |= layer;
+  }
+  return reached;
+}

@@ -1,0 +1,44 @@
+// What the tests of the step runs share: the record read again the way the
+// runs are to read it, runs as letters, the checks every run must pass, and
+// the seeded graphs they run on.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "analysis/step_runs.h"
+
+// The runs follow the edge from u to v: not a loop, and either way of the
+// matrix when undirected.
+bool Follows(const TGraph& graph, int u, int v);
+
+// The weight they give it: as written when directed, where the matrix holds
+// it from the lower end when undirected, 1 without EdgeWeights.
+int WeightOf(const TGraph& graph, int u, int v);
+
+// The fewest edges from `from` to each node along Follows; NoDistance where
+// there is no path.
+std::array<int, MaxNodes + 1> EdgeCounts(const TGraph& graph, int from);
+
+const char* RefusalName(TStepRefusal refusal);
+
+// "NegativeWeight BD", "Disconnected CD", "DirectedCycle ABCA" or "None":
+// the refusal with what it names.
+std::string RefusalSummary(const TStepRun& run);
+
+// The steps' nodes as letters, "ACB"; "-" when there are none.
+std::string StepLetters(const TStepRun& run);
+
+// The steps' edges as letters, "AB BC"; a missing end is "-".
+std::string StepEdges(const TStepRun& run);
+
+// What every run must keep to: a refused run has no steps; in a run over
+// nodes each step adds its own node, not done before, to Done, and nothing
+// waiting is done or waits twice; every marked edge is one the run follows.
+void ExpectSoundSteps(const TGraph& graph, const TStepRun& run);
+
+// Calls `check` on seeded graphs of up to 8 nodes, directed and undirected,
+// some with loops: without weights, then weighted from lowest..highest.
+void ForSmallGraphs(int seeds, int lowest, int highest, const std::function<void(const TGraph&)>& check);
