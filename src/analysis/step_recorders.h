@@ -5,3 +5,4 @@
 #include "analysis/step_runs.h"
 
 TStepRun RecordDijkstraSteps(const TGraph& graph, int from);
+TStepRun RecordPrimSteps(const TGraph& graph, int from);

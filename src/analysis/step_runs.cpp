@@ -12,6 +12,7 @@ const TStepAlgorithmName* FindStepAlgorithm(std::string_view name) {
 TStepRun RecordSteps(const TGraph& graph, TStepAlgorithm algorithm, int from, int to) {
   switch (algorithm) {
     case TStepAlgorithm::Dijkstra: return RecordDijkstraSteps(graph, from);
+    case TStepAlgorithm::Prim: return RecordPrimSteps(graph, from);
     default: break;
   }
   TStepRun run;

@@ -35,6 +35,14 @@ TWalk NodesByCost(TNodeSet set, const TStepNodeValues& cost) {
   return nodes;
 }
 
+int CheapestNode(TNodeSet set, const TStepNodeValues& cost) {
+  int best = LowestNode(set);
+  for (; set != 0; set &= set - 1) {
+    if (cost[LowestNode(set)] < cost[best]) best = LowestNode(set);
+  }
+  return best;
+}
+
 TNodeSet ReachedFrom(const std::array<TNodeSet, MaxNodes + 1>& rows, int from) {
   TNodeSet reached = NodeBit(from);
   TNodeSet layer = reached;

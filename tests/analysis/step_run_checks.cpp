@@ -73,11 +73,13 @@ std::string StepLetters(const TStepRun& run) {
   return text.empty() ? "-" : text;
 }
 
+std::string EdgeLetters(TNodePair edge) { return Letter(edge.From) + Letter(edge.To); }
+
 std::string StepEdges(const TStepRun& run) {
   std::string text;
   for (const TStep& step : run.Steps) {
     if (!text.empty()) text += ' ';
-    text += Letter(step.Edge.From) + Letter(step.Edge.To);
+    text += EdgeLetters(step.Edge);
   }
   return text;
 }

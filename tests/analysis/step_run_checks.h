@@ -31,7 +31,10 @@ std::string RefusalSummary(const TStepRun& run);
 // The steps' nodes as letters, "ACB"; "-" when there are none.
 std::string StepLetters(const TStepRun& run);
 
-// The steps' edges as letters, "AB BC"; a missing end is "-".
+// An edge as letters, "AB"; a missing end is "-".
+std::string EdgeLetters(TNodePair edge);
+
+// The steps' edges as letters, "AB BC".
 std::string StepEdges(const TStepRun& run);
 
 // What every run must keep to: a refused run has no steps; in a run over
