@@ -6,3 +6,4 @@
 
 TStepRun RecordDijkstraSteps(const TGraph& graph, int from);
 TStepRun RecordPrimSteps(const TGraph& graph, int from);
+TStepRun RecordBreadthFirstSteps(const TGraph& graph, int from);

@@ -13,6 +13,7 @@ TStepRun RecordSteps(const TGraph& graph, TStepAlgorithm algorithm, int from, in
   switch (algorithm) {
     case TStepAlgorithm::Dijkstra: return RecordDijkstraSteps(graph, from);
     case TStepAlgorithm::Prim: return RecordPrimSteps(graph, from);
+    case TStepAlgorithm::BreadthFirst: return RecordBreadthFirstSteps(graph, from);
     default: break;
   }
   TStepRun run;

@@ -23,6 +23,16 @@ void MarkEdge(TEdgeRows& marked, bool directed, int from, int to) {
   if (!directed) marked[to] |= NodeBit(from);
 }
 
+void VisitNode(TStep& state, bool directed, int parent, int node) {
+  state.Done |= NodeBit(node);
+  state.Parent[node] = parent;
+  state.Depth[node] = parent == 0 ? 0 : state.Depth[parent] + 1;
+  state.Node = node;
+  state.Edge = {parent, node};
+  state.Value = state.Depth[node];
+  if (parent != 0) MarkEdge(state.Marked, directed, parent, node);
+}
+
 TWalk NodesOf(TNodeSet set) {
   TWalk nodes;
   for (; set != 0; set &= set - 1) nodes.push_back(LowestNode(set));

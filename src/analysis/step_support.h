@@ -16,6 +16,10 @@ inline bool IsNodeOf(const TNodeRows& rows, int node) { return node >= 1 && node
 // Marks the edge from `from` to `to`, and back in an undirected graph.
 void MarkEdge(TEdgeRows& marked, bool directed, int from, int to);
 
+// Visits `node` from `parent` (0 at the search's start) in the state of a
+// search, as the step's node and edge, one deeper than its parent.
+void VisitNode(TStep& state, bool directed, int parent, int node);
+
 // The nodes of a set in letter order.
 TWalk NodesOf(TNodeSet set);
 

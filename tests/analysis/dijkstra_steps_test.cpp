@@ -15,17 +15,6 @@ namespace {
 
 TStepRun Dijkstra(const TGraph& graph, int from) { return RecordSteps(graph, TStepAlgorithm::Dijkstra, from, 0); }
 
-// "A0- C1A B3C, unreached D": each settled node, its cost and its via.
-std::string Summary(const TStepRun& run) {
-  std::string text;
-  for (const TStep& step : run.Steps) {
-    if (!text.empty()) text += ' ';
-    text += NodeLetter(step.Node) + std::to_string(step.Value) + (step.Edge.From == 0 ? '-' : NodeLetter(step.Edge.From));
-  }
-  if (run.Unreached != 0) text += ", unreached " + LettersOfSet(run.Unreached);
-  return text;
-}
-
 // The cheapest cost from `from` to each node by relaxing every edge n times
 // over; NoCost where there is no path. Needs no negative weight.
 TStepNodeValues BruteCosts(const TGraph& graph, int from) {
@@ -54,7 +43,7 @@ TEST_P(DijkstraCases, SettleEachNodeWithItsCostAndVia) {
   auto graph = MakeLetterGraph(GetParam().Graph);
   const TStepRun run = Dijkstra(*graph, NodeOf(GetParam().From));
   EXPECT_EQ(run.Refusal, TStepRefusal::None);
-  EXPECT_EQ(Summary(run), GetParam().Expected);
+  EXPECT_EQ(NodeSteps(run), GetParam().Expected);
   ExpectSoundSteps(*graph, run);
 }
 

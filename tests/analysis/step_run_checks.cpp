@@ -73,6 +73,16 @@ std::string StepLetters(const TStepRun& run) {
   return text.empty() ? "-" : text;
 }
 
+std::string NodeSteps(const TStepRun& run) {
+  std::string text;
+  for (const TStep& step : run.Steps) {
+    if (!text.empty()) text += ' ';
+    text += Letter(step.Node) + std::to_string(step.Value) + Letter(step.Edge.From);
+  }
+  if (run.Unreached != 0) text += ", unreached " + LettersOfSet(run.Unreached);
+  return text;
+}
+
 std::string EdgeLetters(TNodePair edge) { return Letter(edge.From) + Letter(edge.To); }
 
 std::string StepEdges(const TStepRun& run) {
@@ -101,9 +111,9 @@ void ExpectSoundSteps(const TGraph& graph, const TStepRun& run) {
         EXPECT_FALSE(HasNode(waiting, node)) << "step " << k << " waits twice for " << Letter(node);
         waiting |= NodeBit(node);
       }
-      if (run.Algorithm != TStepAlgorithm::DepthFirst) {
-        EXPECT_EQ(waiting & step.Done, 0u) << "step " << k;
-      }
+      // A search visits a node when it first sees it, before it waits.
+      const bool search = run.Algorithm == TStepAlgorithm::BreadthFirst || run.Algorithm == TStepAlgorithm::DepthFirst;
+      EXPECT_EQ(waiting & step.Done, search ? waiting : 0u) << "step " << k;
     }
     for (int u = 1; u <= MaxNodes; ++u) {
       for (int v = 1; v <= MaxNodes; ++v) {

@@ -31,6 +31,10 @@ std::string RefusalSummary(const TStepRun& run);
 // The steps' nodes as letters, "ACB"; "-" when there are none.
 std::string StepLetters(const TStepRun& run);
 
+// "A0- C1A B3C, unreached D": each step's node, value and the node it came
+// from, then the nodes the run did not reach.
+std::string NodeSteps(const TStepRun& run);
+
 // An edge as letters, "AB"; a missing end is "-".
 std::string EdgeLetters(TNodePair edge);
 
@@ -39,7 +43,7 @@ std::string StepEdges(const TStepRun& run);
 
 // What every run must keep to: a refused run has no steps; in a run over
 // nodes each step adds its own node, not done before, to Done, and nothing
-// waiting is done or waits twice; every marked edge is one the run follows.
+// waits twice or is done, but for a search, where all that waits is done; every marked edge is one the run follows.
 void ExpectSoundSteps(const TGraph& graph, const TStepRun& run);
 
 // Calls `check` on seeded graphs of up to 8 nodes, directed and undirected,
