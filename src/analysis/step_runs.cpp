@@ -14,6 +14,7 @@ TStepRun RecordSteps(const TGraph& graph, TStepAlgorithm algorithm, int from, in
     case TStepAlgorithm::Dijkstra: return RecordDijkstraSteps(graph, from);
     case TStepAlgorithm::Prim: return RecordPrimSteps(graph, from);
     case TStepAlgorithm::BreadthFirst: return RecordBreadthFirstSteps(graph, from);
+    case TStepAlgorithm::DepthFirst: return RecordDepthFirstSteps(graph, from);
     default: break;
   }
   TStepRun run;
