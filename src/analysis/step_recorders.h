@@ -8,3 +8,4 @@ TStepRun RecordDijkstraSteps(const TGraph& graph, int from);
 TStepRun RecordPrimSteps(const TGraph& graph, int from);
 TStepRun RecordBreadthFirstSteps(const TGraph& graph, int from);
 TStepRun RecordDepthFirstSteps(const TGraph& graph, int from);
+TStepRun RecordTopologicalSteps(const TGraph& graph);

@@ -15,6 +15,7 @@ TStepRun RecordSteps(const TGraph& graph, TStepAlgorithm algorithm, int from, in
     case TStepAlgorithm::Prim: return RecordPrimSteps(graph, from);
     case TStepAlgorithm::BreadthFirst: return RecordBreadthFirstSteps(graph, from);
     case TStepAlgorithm::DepthFirst: return RecordDepthFirstSteps(graph, from);
+    case TStepAlgorithm::Topological: return RecordTopologicalSteps(graph);
     default: break;
   }
   TStepRun run;
