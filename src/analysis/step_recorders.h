@@ -9,3 +9,4 @@ TStepRun RecordPrimSteps(const TGraph& graph, int from);
 TStepRun RecordBreadthFirstSteps(const TGraph& graph, int from);
 TStepRun RecordDepthFirstSteps(const TGraph& graph, int from);
 TStepRun RecordTopologicalSteps(const TGraph& graph);
+TStepRun RecordEulerSteps(const TGraph& graph);

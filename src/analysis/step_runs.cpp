@@ -16,6 +16,7 @@ TStepRun RecordSteps(const TGraph& graph, TStepAlgorithm algorithm, int from, in
     case TStepAlgorithm::BreadthFirst: return RecordBreadthFirstSteps(graph, from);
     case TStepAlgorithm::DepthFirst: return RecordDepthFirstSteps(graph, from);
     case TStepAlgorithm::Topological: return RecordTopologicalSteps(graph);
+    case TStepAlgorithm::Euler: return RecordEulerSteps(graph);
     default: break;
   }
   TStepRun run;

@@ -118,7 +118,8 @@ struct TStep {
   // The state after the step.
   // Settled (dijkstra), in the tree (prim), visited (bfs, dfs), taken
   // (topological); flow: what the residual graph reaches from From, which
-  // after the last step is the source side of a minimum cut.
+  // after the last step is the source side of a minimum cut; euler: none
+  // (its walked edges are marked).
   TNodeSet Done = 0;
   // What waits, in the order it is to come: the nodes with a cost not yet
   // settled by (cost, letter) (dijkstra), the nodes outside the tree with an
