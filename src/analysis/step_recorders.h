@@ -10,3 +10,4 @@ TStepRun RecordBreadthFirstSteps(const TGraph& graph, int from);
 TStepRun RecordDepthFirstSteps(const TGraph& graph, int from);
 TStepRun RecordTopologicalSteps(const TGraph& graph);
 TStepRun RecordEulerSteps(const TGraph& graph);
+TStepRun RecordFlowSteps(const TGraph& graph, int from, int to);

@@ -1,6 +1,7 @@
 #include "analysis/step_runs.h"
 
 #include "step_recorders.h"
+#include "step_support.h"
 
 const TStepAlgorithmName* FindStepAlgorithm(std::string_view name) {
   for (const TStepAlgorithmName& row : StepAlgorithms) {
@@ -17,11 +18,7 @@ TStepRun RecordSteps(const TGraph& graph, TStepAlgorithm algorithm, int from, in
     case TStepAlgorithm::DepthFirst: return RecordDepthFirstSteps(graph, from);
     case TStepAlgorithm::Topological: return RecordTopologicalSteps(graph);
     case TStepAlgorithm::Euler: return RecordEulerSteps(graph);
-    default: break;
+    case TStepAlgorithm::Flow: return RecordFlowSteps(graph, from, to);
   }
-  TStepRun run;
-  run.Algorithm = algorithm;
-  run.From = from;
-  run.To = to;
-  return run;
+  return StartRun(algorithm, from, to);
 }
