@@ -16,13 +16,6 @@ TStepRun BreadthFirst(const TGraph& graph, int from) {
   return RecordSteps(graph, TStepAlgorithm::BreadthFirst, from, 0);
 }
 
-// The queue after each step: "A B BC CD E".
-std::string Queues(const TStepRun& run) {
-  std::string text;
-  for (const TStep& step : run.Steps) text += (text.empty() ? "" : " ") + LettersOfWalk(step.Waiting);
-  return text;
-}
-
 struct TBreadthFirstCase {
   const char* Name;
   TLetterGraph Graph;
@@ -38,7 +31,7 @@ TEST_P(BreadthFirstCases, VisitEachNodeFromItsParentAtItsDepth) {
   const TStepRun run = BreadthFirst(*graph, NodeOf(GetParam().From));
   EXPECT_EQ(run.Refusal, TStepRefusal::None);
   EXPECT_EQ(NodeSteps(run), GetParam().Visits);
-  EXPECT_EQ(Queues(run), GetParam().Queues);
+  EXPECT_EQ(WaitingLists(run), GetParam().Queues);
   ExpectSoundSteps(*graph, run);
 }
 

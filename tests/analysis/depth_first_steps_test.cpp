@@ -13,13 +13,6 @@ namespace {
 
 TStepRun DepthFirst(const TGraph& graph, int from) { return RecordSteps(graph, TStepAlgorithm::DepthFirst, from, 0); }
 
-// The stack after each step, from its bottom: "A AB ABD".
-std::string Stacks(const TStepRun& run) {
-  std::string text;
-  for (const TStep& step : run.Steps) text += (text.empty() ? "" : " ") + LettersOfWalk(step.Waiting);
-  return text;
-}
-
 struct TDepthFirstCase {
   const char* Name;
   TLetterGraph Graph;
@@ -35,7 +28,7 @@ TEST_P(DepthFirstCases, VisitEachNodeFromTheDeepestNodeThatCan) {
   const TStepRun run = DepthFirst(*graph, NodeOf(GetParam().From));
   EXPECT_EQ(run.Refusal, TStepRefusal::None);
   EXPECT_EQ(NodeSteps(run), GetParam().Visits);
-  EXPECT_EQ(Stacks(run), GetParam().Stacks);
+  EXPECT_EQ(WaitingLists(run), GetParam().Stacks);
   ExpectSoundSteps(*graph, run);
 }
 

@@ -71,40 +71,6 @@ INSTANTIATE_TEST_SUITE_P(
         TDijkstraCase{"OneNode", {.Nodes = 1}, 'A', "A0-"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
-struct TDijkstraRefusal {
-  const char* Name;
-  TLetterGraph Graph;
-  int From;
-  const char* Expected;
-};
-
-class DijkstraRefusals : public testing::TestWithParam<TDijkstraRefusal> {};
-
-TEST_P(DijkstraRefusals, RefuseWithTheReasonAndNoSteps) {
-  const TStepRun run = Dijkstra(*MakeLetterGraph(GetParam().Graph), GetParam().From);
-  EXPECT_EQ(RefusalSummary(run), GetParam().Expected);
-  EXPECT_TRUE(run.Steps.empty());
-  EXPECT_EQ(run.From, GetParam().From);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    DijkstraSteps, DijkstraRefusals,
-    testing::Values(
-        TDijkstraRefusal{"NoNodes", {.Nodes = 0}, 1, "NoSuchNode"},
-        TDijkstraRefusal{"NodeZero", {.Nodes = 3}, 0, "NoSuchNode"},
-        TDijkstraRefusal{"PastTheLastNode", {.Nodes = 3}, 4, "NoSuchNode"},
-        TDijkstraRefusal{"NoSuchNodeBeforeNegative", {.Nodes = 2, .Edges = "AB-1", .EdgeWeights = true}, 3,
-                         "NoSuchNode"},
-        TDijkstraRefusal{"FirstNegativeInLetterOrder",
-                         {.Nodes = 4, .Directed = true, .Edges = "CB-1 BD-2 AB1 DA-3", .EdgeWeights = true}, 1,
-                         "NegativeWeight BD"},
-        TDijkstraRefusal{"UndirectedNegativeByItsLowerEnd",
-                         {.Nodes = 4, .Edges = "DC-1 CB2", .EdgeWeights = true}, 1, "NegativeWeight CD"},
-        TDijkstraRefusal{"NegativeOutOfReachToo",
-                         {.Nodes = 4, .Directed = true, .Edges = "AB1 DC-4", .EdgeWeights = true}, 1,
-                         "NegativeWeight DC"}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
-
 // The costs are the cheapest, settled never falling, each via settled before
 // and giving the cost, the lowest letter such; what waits is every node with
 // a cost not yet settled, by cost then letter, each with its best cost so far.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -63,40 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Stuck back at A after A-B-A, the walk backs up to B for its loop.
         TEulerStepCase{"DirectedDetour", {.Nodes = 2, .Directed = true, .Edges = "AB BA BB"}, "AB BA BB",
                        "AB AB/1 -/4", "ABBA"}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
-
-struct TEulerStepRefusal {
-  const char* Name;
-  std::function<std::unique_ptr<TGraph>()> Make;
-  TEulerReason Reason;
-  const char* Expected;
-};
-
-class EulerStepRefusals : public testing::TestWithParam<TEulerStepRefusal> {};
-
-TEST_P(EulerStepRefusals, RefuseWithFindEulerWalksReason) {
-  const TStepRun run = Euler(*GetParam().Make());
-  EXPECT_EQ(RefusalSummary(run), GetParam().Expected);
-  EXPECT_EQ(run.EulerReason, GetParam().Reason);
-  EXPECT_TRUE(run.Steps.empty());
-  EXPECT_TRUE(run.Walk.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    EulerSteps, EulerStepRefusals,
-    testing::Values(
-        TEulerStepRefusal{"NoNodes", [] { return MakeLetterGraph({.Nodes = 0}); }, TEulerReason::NoEdges,
-                          "NoEulerWalk"},
-        TEulerStepRefusal{"NoAdjacencyBlock", [] { return MakeLetterGraph({.Nodes = 2, .Adjacency = false}); },
-                          TEulerReason::NoEdges, "NoEulerWalk"},
-        TEulerStepRefusal{"OddDegrees", [] { return MakeCompleteGraph(4); }, TEulerReason::OddDegrees,
-                          "NoEulerWalk ABCD"},
-        TEulerStepRefusal{"Unbalanced",
-                          [] { return MakeLetterGraph({.Nodes = 3, .Directed = true, .Edges = "AB CB"}); },
-                          TEulerReason::UnbalancedDegrees, "NoEulerWalk ABC"},
-        TEulerStepRefusal{"SeparatePieces",
-                          [] { return MakeLetterGraph({.Nodes = 6, .Edges = "AB BC CA DE EF FD"}); },
-                          TEulerReason::SeparatePieces, "NoEulerWalk"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 using TEdgeCounts = std::map<std::pair<int, int>, int>;

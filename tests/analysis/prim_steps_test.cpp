@@ -63,31 +63,6 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimCase{"OneNode", {.Nodes = 1}, 'A', "-A0 = 0"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
-struct TPrimRefusal {
-  const char* Name;
-  TLetterGraph Graph;
-  int From;
-  const char* Expected;
-};
-
-class PrimRefusals : public testing::TestWithParam<TPrimRefusal> {};
-
-TEST_P(PrimRefusals, RefuseWithTheReasonAndNoSteps) {
-  const TStepRun run = Prim(*MakeLetterGraph(GetParam().Graph), GetParam().From);
-  EXPECT_EQ(RefusalSummary(run), GetParam().Expected);
-  EXPECT_TRUE(run.Steps.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    PrimSteps, PrimRefusals,
-    testing::Values(TPrimRefusal{"NoNodes", {.Nodes = 0}, 1, "NoSuchNode"},
-                    TPrimRefusal{"PastTheLastNode", {.Nodes = 2, .Edges = "AB"}, 3, "NoSuchNode"},
-                    TPrimRefusal{"NoSuchNodeBeforeDirected", {.Nodes = 2, .Directed = true}, 0, "NoSuchNode"},
-                    TPrimRefusal{"Directed", {.Nodes = 2, .Directed = true, .Edges = "AB BA"}, 1, "DirectedGraph"},
-                    TPrimRefusal{"Disconnected", {.Nodes = 4, .Edges = "AB CD"}, 2, "Disconnected CD"},
-                    TPrimRefusal{"NoAdjacencyBlock", {.Nodes = 3, .Adjacency = false}, 3, "Disconnected AB"}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
-
 // Each step joins a tree node to a new one by an edge of least weight across,
 // the lower new node, then the lower tree node, among the lightest; the
 // candidates are each outside node's lightest edge to the tree, by weight

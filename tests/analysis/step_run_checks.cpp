@@ -57,10 +57,22 @@ bool IsNodeRun(TStepAlgorithm algorithm) {
   return algorithm != TStepAlgorithm::Euler && algorithm != TStepAlgorithm::Flow;
 }
 
+const char* EulerReasonName(TEulerReason reason) {
+  switch (reason) {
+    case TEulerReason::None: return "None";
+    case TEulerReason::NoEdges: return "NoEdges";
+    case TEulerReason::OddDegrees: return "OddDegrees";
+    case TEulerReason::UnbalancedDegrees: return "UnbalancedDegrees";
+    case TEulerReason::SeparatePieces: return "SeparatePieces";
+  }
+  return "?";
+}
+
 }  // namespace
 
 std::string RefusalSummary(const TStepRun& run) {
   std::string text = RefusalName(run.Refusal);
+  if (run.Refusal == TStepRefusal::NoEulerWalk) text += std::string(" ") + EulerReasonName(run.EulerReason);
   if (run.Edge != TNodePair{}) text += " " + Letter(run.Edge.From) + Letter(run.Edge.To);
   if (!run.Cycle.empty()) text += " " + LettersOfWalk(run.Cycle);
   if (run.Nodes != 0) text += " " + LettersOfSet(run.Nodes);
@@ -80,6 +92,12 @@ std::string NodeSteps(const TStepRun& run) {
     text += Letter(step.Node) + std::to_string(step.Value) + Letter(step.Edge.From);
   }
   if (run.Unreached != 0) text += ", unreached " + LettersOfSet(run.Unreached);
+  return text;
+}
+
+std::string WaitingLists(const TStepRun& run) {
+  std::string text;
+  for (const TStep& step : run.Steps) text += (text.empty() ? "" : " ") + LettersOfWalk(step.Waiting);
   return text;
 }
 

@@ -24,8 +24,8 @@ std::array<int, MaxNodes + 1> EdgeCounts(const TGraph& graph, int from);
 
 const char* RefusalName(TStepRefusal refusal);
 
-// "NegativeWeight BD", "Disconnected CD", "DirectedCycle ABCA" or "None":
-// the refusal with what it names.
+// "NegativeWeight BD", "Disconnected CD", "DirectedCycle ABCA",
+// "NoEulerWalk OddDegrees ABCD" or "None": the refusal with what it names.
 std::string RefusalSummary(const TStepRun& run);
 
 // The steps' nodes as letters, "ACB"; "-" when there are none.
@@ -34,6 +34,9 @@ std::string StepLetters(const TStepRun& run);
 // "A0- C1A B3C, unreached D": each step's node, value and the node it came
 // from, then the nodes the run did not reach.
 std::string NodeSteps(const TStepRun& run);
+
+// What waits after each step: "A B BC CD".
+std::string WaitingLists(const TStepRun& run);
 
 // An edge as letters, "AB"; a missing end is "-".
 std::string EdgeLetters(TNodePair edge);

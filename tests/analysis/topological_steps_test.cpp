@@ -65,35 +65,6 @@ TEST(TopologicalSteps, CountsThePredecessorsLeft) {
   EXPECT_EQ(left(1), "0000");
 }
 
-struct TTopologicalRefusal {
-  const char* Name;
-  TLetterGraph Graph;
-  const char* Expected;
-};
-
-class TopologicalRefusals : public testing::TestWithParam<TTopologicalRefusal> {};
-
-TEST_P(TopologicalRefusals, RefuseWithTheReasonAndNoSteps) {
-  const TStepRun run = Topological(*MakeLetterGraph(GetParam().Graph));
-  EXPECT_EQ(RefusalSummary(run), GetParam().Expected);
-  EXPECT_TRUE(run.Steps.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    TopologicalSteps, TopologicalRefusals,
-    testing::Values(
-        TTopologicalRefusal{"Undirected", {.Nodes = 3, .Edges = "AB"}, "UndirectedGraph"},
-        TTopologicalRefusal{"UndirectedWithoutNodes", {.Nodes = 0}, "UndirectedGraph"},
-        TTopologicalRefusal{"Triangle", {.Nodes = 3, .Directed = true, .Edges = "AB BC CA"}, "DirectedCycle ABCA"},
-        TTopologicalRefusal{"BothWays", {.Nodes = 2, .Directed = true, .Edges = "AB BA"}, "DirectedCycle ABA"},
-        // Everything but A waits; walking back from B: C, D, then B again.
-        TTopologicalRefusal{"CycleAfterSomeTaken", {.Nodes = 4, .Directed = true, .Edges = "AD DC CB BD"},
-                            "DirectedCycle BDCB"},
-        // B and D wait only behind the cycle C-E-C.
-        TTopologicalRefusal{"CycleBehindOthers", {.Nodes = 5, .Directed = true, .Edges = "CB EC CE AE BD"},
-                            "DirectedCycle CEC"}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
-
 // The cycle goes round edges of the graph through distinct nodes, from its
 // lowest node back to it.
 void ExpectCycle(const TGraph& graph, const TWalk& cycle) {
