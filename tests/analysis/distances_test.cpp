@@ -19,7 +19,7 @@ std::string Number(int value) { return value == NoDistance ? "inf" : std::to_str
 // "ecc 1 2 2, radius 1, diameter 2, center A, periphery BC, girth 3".
 std::string Summary(const TDistances& d, int nodes) {
   std::string text = "ecc";
-  for (int node = 1; node <= nodes; ++node) text += " " + Number(d.Eccentricity[node]);
+  for (int node = 1; node <= nodes; ++node) text += ' ' + Number(d.Eccentricity[node]);
   return text + ", radius " + Number(d.Radius) + ", diameter " + Number(d.Diameter) + ", center " +
          LettersOfSet(d.Center) + ", periphery " + LettersOfSet(d.Periphery) + ", girth " +
          (d.Girth == NoDistance ? "none" : std::to_string(d.Girth));
