@@ -20,8 +20,9 @@ TStepRun Euler(const TGraph& graph) { return RecordSteps(graph, TStepAlgorithm::
 std::string Trails(const TStepRun& run) {
   std::string text;
   for (const TStep& step : run.Steps) {
-    text += (text.empty() ? "" : " ") + LettersOfWalk(step.Waiting);
-    if (step.Finished != 0) text += "/" + std::to_string(step.Finished);
+    if (!text.empty()) text += ' ';
+    text += LettersOfWalk(step.Waiting);
+    if (step.Finished != 0) text += '/' + std::to_string(step.Finished);
   }
   return text;
 }

@@ -21,8 +21,11 @@ TStepRun Flow(const TGraph& graph, int from, int to) { return RecordSteps(graph,
 std::string Summary(const TStepRun& run) {
   std::string text;
   for (const TStep& step : run.Steps) {
-    text += (text.empty() ? "" : ", ") + LettersOfWalk(step.Path) + " " + std::to_string(step.Value) + " " +
-            EdgeLetters(step.Edge) + " = " + std::to_string(step.Total);
+    if (!text.empty()) text += ", ";
+    text += LettersOfWalk(step.Path);
+    text += ' ' + std::to_string(step.Value) + ' ' + EdgeLetters(step.Edge);
+    text += " = ";
+    text += std::to_string(step.Total);
   }
   return text.empty() ? "-" : text;
 }
@@ -76,7 +79,7 @@ TEST(FlowSteps, KeepTheFlowOnEachEdge) {
   ASSERT_EQ(run.Steps.size(), 3u);
   const auto flows = [&](size_t step) {
     std::string text;
-    for (const TEdgeFlow& flow : run.Steps[step].Flow) text += " " + EdgeLetters(flow.Edge) + std::to_string(flow.Amount);
+    for (const TEdgeFlow& flow : run.Steps[step].Flow) text += ' ' + EdgeLetters(flow.Edge) + std::to_string(flow.Amount);
     return text;
   };
   EXPECT_EQ(flows(0), " AB12 BD12 DF12");

@@ -20,7 +20,9 @@ TStepRun Prim(const TGraph& graph, int from) { return RecordSteps(graph, TStepAl
 std::string Summary(const TStepRun& run) {
   std::string text;
   for (const TStep& step : run.Steps) text += EdgeLetters(step.Edge) + std::to_string(step.Value) + " ";
-  return text + "= " + (run.Steps.empty() ? "none" : std::to_string(run.Steps.back().Total));
+  text += "= ";
+  text += run.Steps.empty() ? "none" : std::to_string(run.Steps.back().Total);
+  return text;
 }
 
 struct TPrimCase {
@@ -73,7 +75,7 @@ void ExpectPrim(const TGraph& graph, int from) {
   TNodeSet unreached = 0;
   for (int v = 1; v <= graph.NodeCount; ++v) unreached |= counts[v] == NoDistance ? NodeBit(v) : 0;
   if (unreached != 0) {
-    EXPECT_EQ(RefusalSummary(run), "Disconnected " + LettersOfSet(unreached));
+    EXPECT_EQ(RefusalSummary(run), std::string("Disconnected ") + LettersOfSet(unreached));
     return;
   }
   ASSERT_EQ(run.Refusal, TStepRefusal::None);

@@ -73,9 +73,9 @@ const char* EulerReasonName(TEulerReason reason) {
 std::string RefusalSummary(const TStepRun& run) {
   std::string text = RefusalName(run.Refusal);
   if (run.Refusal == TStepRefusal::NoEulerWalk) text += std::string(" ") + EulerReasonName(run.EulerReason);
-  if (run.Edge != TNodePair{}) text += " " + Letter(run.Edge.From) + Letter(run.Edge.To);
-  if (!run.Cycle.empty()) text += " " + LettersOfWalk(run.Cycle);
-  if (run.Nodes != 0) text += " " + LettersOfSet(run.Nodes);
+  if (run.Edge != TNodePair{}) text += ' ' + EdgeLetters(run.Edge);
+  if (!run.Cycle.empty()) text += ' ' + LettersOfWalk(run.Cycle);
+  if (run.Nodes != 0) text += ' ' + LettersOfSet(run.Nodes);
   return text;
 }
 
@@ -91,13 +91,16 @@ std::string NodeSteps(const TStepRun& run) {
     if (!text.empty()) text += ' ';
     text += Letter(step.Node) + std::to_string(step.Value) + Letter(step.Edge.From);
   }
-  if (run.Unreached != 0) text += ", unreached " + LettersOfSet(run.Unreached);
+  if (run.Unreached != 0) text += std::string(", unreached ") + LettersOfSet(run.Unreached);
   return text;
 }
 
 std::string WaitingLists(const TStepRun& run) {
   std::string text;
-  for (const TStep& step : run.Steps) text += (text.empty() ? "" : " ") + LettersOfWalk(step.Waiting);
+  for (const TStep& step : run.Steps) {
+    if (!text.empty()) text += ' ';
+    text += LettersOfWalk(step.Waiting);
+  }
   return text;
 }
 

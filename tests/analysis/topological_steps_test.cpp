@@ -20,7 +20,7 @@ TStepRun Topological(const TGraph& graph) { return RecordSteps(graph, TStepAlgor
 // "CDAB, waiting D AB B -".
 std::string Summary(const TStepRun& run) {
   std::string text = StepLetters(run) + ", waiting";
-  for (const TStep& step : run.Steps) text += " " + LettersOfWalk(step.Waiting);
+  for (const TStep& step : run.Steps) text += ' ' + LettersOfWalk(step.Waiting);
   return text;
 }
 
