@@ -57,17 +57,6 @@ bool IsNodeRun(TStepAlgorithm algorithm) {
   return algorithm != TStepAlgorithm::Euler && algorithm != TStepAlgorithm::Flow;
 }
 
-const char* EulerReasonName(TEulerReason reason) {
-  switch (reason) {
-    case TEulerReason::None: return "None";
-    case TEulerReason::NoEdges: return "NoEdges";
-    case TEulerReason::OddDegrees: return "OddDegrees";
-    case TEulerReason::UnbalancedDegrees: return "UnbalancedDegrees";
-    case TEulerReason::SeparatePieces: return "SeparatePieces";
-  }
-  return "?";
-}
-
 }  // namespace
 
 std::string RefusalSummary(const TStepRun& run) {
