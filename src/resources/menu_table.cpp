@@ -26,6 +26,8 @@ constexpr TMenuEntryData GraphMenu[] = {
     Separator,
     {"~R~eport...", cmReport, kbF9, "F9", hcReport, false},
     {"S~h~ow...", cmShow, kbF8, "F8", hcShow, false},
+    Separator,
+    {"Ana~l~yses...", cmMoreAnalyses, kbNoKey, nullptr, hcMoreAnalyses, false},
 };
 
 constexpr TMenuEntryData OptionsMenu[] = {

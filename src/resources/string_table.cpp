@@ -27,6 +27,7 @@ constexpr TStringEntry ProgramStrings[] = {
     {1202, "Edit the current graph"},
     {1203, "Analyse current graph and create a reportfile"},
     {1204, "Show analysis results on the graph"},
+    {1205, "Run further analyses on the current graph and show what they found"},
     {1300, "Set defaults for environment"},
     {1301, "Specify mouse settings"},
     {1302, "Customize colors for windows, menus, etc."},
@@ -59,6 +60,8 @@ constexpr TStringEntry ProgramStrings[] = {
     {3104, "The old content is kept in %s"},
     {3201, "\xB3 Graph: "},
     {3202, "<untitled>"},
+    {3301, "The flow's From and To must be letters of the graph's nodes."},
+    {3302, "The flow's From and To must be two different nodes."},
 };
 
 }  // namespace

@@ -52,6 +52,7 @@ bool TGraphApp::DoCommand(uint16_t command) {
     case cmSave: SaveGraph(); return true;
     case cmSaveAs: SaveGraphAs(); return true;
     case cmReport: ReportCommand(); return true;
+    case cmMoreAnalyses: MoreAnalysesCommand(); return true;
     case cmShow: LookWithoutChange([this] { ShowCommand(*Graph, ShowOptions); }); return true;
     case cmEditGraph: EditDocument(*this); return true;
     default:

@@ -80,6 +80,21 @@ const std::vector<TDialogLayout> Layouts = {
       {TKind::Button, {5, 10, 15, 12}, {"O~K~"}, 10, true},
       {TKind::Button, {17, 10, 27, 12}, {"Cancel"}, 11}},
      0},
+    // The further analyses' dialog, beside the documented ones.
+    {rkMoreAnalysesDialog, "More Analyses", {62, 16}, 2008,
+     {{TKind::CheckBoxes, {3, 3, 33, 12},
+       {"Distances, girth", "Euler walk", "Hamiltonian cycle", "Bipartite sides", "Colouring",
+        "Cut nodes and bridges", "Maximum flow", "Maximum matching", "Clique, independent set"}},
+      {TKind::Label, {3, 2, 12, 3}, {"Analyses"}, 0},
+      {TKind::InputLine, {47, 3, 51, 4}, {}, 1},
+      {TKind::Label, {36, 3, 47, 4}, {"Flow from  "}, 2},
+      {TKind::InputLine, {47, 5, 51, 6}, {}, 1},
+      {TKind::Label, {36, 5, 47, 6}, {"Flow to    "}, 4},
+      {TKind::RadioButtons, {36, 9, 58, 11}, {"~E~nglish", "~H~ungarian"}},
+      {TKind::Label, {36, 8, 52, 9}, {"Report language"}, 6},
+      {TKind::Button, {36, 13, 46, 15}, {"O~K~"}, 10, true},
+      {TKind::Button, {48, 13, 58, 15}, {"Cancel"}, 11}},
+     0},
     {rkMouseDialog, "Mouse options", {34, 12}, 2005,
      {{TKind::ScrollBar, {3, 4, 30, 5}, {}, 20},
       {TKind::Label, {2, 2, 21, 3}, {"~M~ouse double click"}, 0},
@@ -280,6 +295,17 @@ TEST_F(ResourceDialogsTest, StoreHoldsTheKeysBuiltSoFar) {
     EXPECT_TRUE(Store.Contains(key)) << key;
     EXPECT_NE(Store.Get(key), nullptr) << key;
   }
+}
+
+TEST_F(ResourceDialogsTest, MoreAnalysesDialogExchangesAWordTwoLettersAndAWord) {
+  std::unique_ptr<TDialog> dialog = Store.GetAs<TDialog>(rkMoreAnalysesDialog);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->DataSize(), 8u);
+  const uint8_t in[8] = {0x41, 0x01, 1, 'C', 0, 0, 1, 0};  // analyses 0x141, "C", "", Hungarian
+  dialog->SetData(in);
+  uint8_t out[8] = {};
+  dialog->GetData(out);
+  EXPECT_EQ(std::memcmp(in, out, sizeof in), 0);
 }
 
 }  // namespace
