@@ -1,27 +1,14 @@
 #include "hard_graphs.h"
 
-#include <benchmark/benchmark.h>
-
-#include <random>
 #include <utility>
 
 #include "graph/graph_families.h"
 
 namespace {
 
-// The same graph with weights 1..99 from a fixed seed, each undirected edge
-// one weight both ways.
+// The same graph with weights 1..99 from a fixed seed.
 std::unique_ptr<TGraph> Weighted(const TGraph& graph, uint32_t seed) {
-  auto weighted = MakeEdgelessGraph(graph.NodeCount, graph.Directed != 0, true);
-  std::mt19937 generator(seed);
-  for (int i = 1; i <= graph.NodeCount; ++i) {
-    for (int j = graph.Directed ? 1 : i + 1; j <= graph.NodeCount; ++j) {
-      if (HasGraphEdge(graph, i, j)) {
-        AddGraphEdge(*weighted, i, j, static_cast<int16_t>(1 + generator() % 99));
-      }
-    }
-  }
-  return weighted;
+  return MakeRandomlyWeightedGraph(graph, seed, 1, 99);
 }
 
 void Add(std::vector<THardGraph>& corpus, std::string name, std::unique_ptr<TGraph> graph) {
@@ -58,16 +45,4 @@ std::vector<THardGraph> MakeHardGraphs() {
   Add(corpus, "complete26", MakeCompleteGraph(26));
   Add(corpus, "weighted-complete26", Weighted(*MakeCompleteGraph(26), 7));
   return corpus;
-}
-
-void RegisterOnHardGraphs(const std::string& prefix, void (*run)(const TGraph&)) {
-  for (THardGraph& hard : MakeHardGraphs()) {
-    std::shared_ptr<TGraph> graph(std::move(hard.Graph));
-    benchmark::RegisterBenchmark((prefix + "/" + hard.Name).c_str(), [graph, run](benchmark::State& state) {
-      for (auto _ : state) {
-        run(*graph);
-        benchmark::ClobberMemory();
-      }
-    })->Unit(benchmark::kMicrosecond);
-  }
 }

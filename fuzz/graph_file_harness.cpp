@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/extra_analyses.h"
 #include "analysis/run_analyses.h"
 #include "codepage/cp437.h"
 #include "graph/graph_file.h"
+#include "report/extra_report.h"
 #include "report/report_writer.h"
 
 namespace {
@@ -66,5 +68,12 @@ void CheckGraphFileBytes(const uint8_t* data, size_t size) {
     const std::string report = BuildReport(*graph, InputAll, AnalysisAll, language);
     CheckReportLines(report);
     if (Cp437TextToUtf8(report).empty()) Broken("the UTF-8 form of a report is empty");
+  }
+  // The further analyses read the same record, loops and odd weights
+  // included, between the first node and the last as flow ends.
+  const TExtraResults extra = RunExtraAnalyses(*graph, AnalysisExtra, {});
+  for (uint16_t language : {uint16_t{0}, uint16_t{1}}) {
+    const std::string section = BuildExtraSection(*graph, extra, language);
+    if (!section.empty()) CheckReportLines(section);
   }
 }

@@ -146,3 +146,18 @@ std::unique_ptr<TGraph> MakeRandomGraph(int nodes, int edges, uint32_t seed, boo
   for (size_t k = 0; k < count; ++k) AddGraphEdge(*graph, candidates[k].first, candidates[k].second);
   return graph;
 }
+
+std::unique_ptr<TGraph> MakeRandomlyWeightedGraph(const TGraph& graph, uint32_t seed, int lowest,
+                                                  int highest) {
+  auto weighted = MakeEdgelessGraph(graph.NodeCount, graph.Directed != 0, true);
+  std::mt19937 generator(seed);
+  const auto range = static_cast<uint32_t>(std::max(highest - lowest, 0) + 1);
+  for (int i = 1; i <= weighted->NodeCount; ++i) {
+    for (int j = graph.Directed ? 1 : i; j <= weighted->NodeCount; ++j) {
+      if (HasGraphEdge(graph, i, j)) {
+        AddGraphEdge(*weighted, i, j, static_cast<int16_t>(lowest + static_cast<int>(generator() % range)));
+      }
+    }
+  }
+  return weighted;
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 namespace {
@@ -86,6 +87,34 @@ TEST(GraphFamiliesTest, RandomGraphsRepeatForTheirSeedAndDifferOtherwise) {
   EXPECT_EQ(EdgeCount(*MakeRandomGraph(12, 30, 7)), 30);
   EXPECT_EQ(EdgeCount(*MakeRandomGraph(5, 99, 1)), 10);
   EXPECT_EQ(EdgeCount(*MakeRandomGraph(5, 99, 1, true)), 20);
+}
+
+TEST(GraphFamiliesTest, RandomWeightsKeepTheEdgesAndStayInTheirRange) {
+  for (bool directed : {false, true}) {
+    auto graph = MakeRandomGraph(12, 40, 5, directed);
+    auto weighted = MakeRandomlyWeightedGraph(*graph, 10, -3, 4);
+    ASSERT_TRUE(weighted->EdgeWeights);
+    EXPECT_EQ(weighted->Directed, graph->Directed);
+    EXPECT_EQ(weighted->Adjacency->Entries, graph->Adjacency->Entries);
+    std::set<int> seen;
+    for (int i = 1; i <= 12; ++i) {
+      for (int j = 1; j <= 12; ++j) {
+        const int weight = weighted->EdgeWeights->At(i, j);
+        if (!HasGraphEdge(*graph, i, j)) {
+          EXPECT_EQ(weight, 0);
+          continue;
+        }
+        EXPECT_GE(weight, -3);
+        EXPECT_LE(weight, 4);
+        seen.insert(weight);
+        if (!directed) {
+          EXPECT_EQ(weight, weighted->EdgeWeights->At(j, i));
+        }
+      }
+    }
+    EXPECT_EQ(seen.size(), 8u);
+    EXPECT_EQ(weighted->EdgeWeights->Entries, MakeRandomlyWeightedGraph(*graph, 10, -3, 4)->EdgeWeights->Entries);
+  }
 }
 
 }  // namespace

@@ -45,3 +45,9 @@ std::unique_ptr<TGraph> MakeMycielskiGraph(const TGraph& graph);
 // the same for the same seed on every machine; fewer edges when the
 // graph cannot hold that many.
 std::unique_ptr<TGraph> MakeRandomGraph(int nodes, int edges, uint32_t seed, bool directed = false);
+
+// The same nodes and edges with the EdgeWeights block, each edge's weight
+// drawn from lowest..highest by a fixed generator (an undirected edge one
+// weight both ways), the same for the same seed on every machine.
+std::unique_ptr<TGraph> MakeRandomlyWeightedGraph(const TGraph& graph, uint32_t seed, int lowest,
+                                                  int highest);

@@ -1,0 +1,27 @@
+#include "node_rows.h"
+
+#include <algorithm>
+
+#include "adjacency.h"
+
+TNodeRows ReadNodeRows(const TGraph& graph) {
+  TNodeRows rows;
+  rows.Count = std::clamp<int>(graph.NodeCount, 0, MaxNodes);
+  rows.Directed = graph.Directed != 0;
+  rows.All = AllNodes(rows.Count);
+  for (int i = 1; i <= rows.Count; ++i) {
+    for (int j = 1; j <= rows.Count; ++j) {
+      if (AdjacencyAt(graph, i, j) == 0) continue;
+      if (i == j) {
+        rows.Loops |= NodeBit(i);
+        continue;
+      }
+      rows.Out[i] |= NodeBit(j);
+      rows.In[j] |= NodeBit(i);
+      rows.Joined[i] |= NodeBit(j);
+      rows.Joined[j] |= NodeBit(i);
+    }
+  }
+  if (!rows.Directed) rows.Out = rows.In = rows.Joined;
+  return rows;
+}

@@ -1,0 +1,30 @@
+// The further analyses' view of the adjacency: one set of neighbours per
+// node, so that their searches work on whole rows at once.
+#pragma once
+
+#include <array>
+#include <bit>
+
+#include "analysis/node_set.h"
+
+struct TNodeRows {
+  int Count = 0;  // nodes 1..Count: the record's count kept to 0..26
+  bool Directed = false;
+  TNodeSet All = 0;                             // every node
+  std::array<TNodeSet, MaxNodes + 1> Out{};     // the heads of each node's edges
+  std::array<TNodeSet, MaxNodes + 1> In{};      // the tails of the edges into each node
+  std::array<TNodeSet, MaxNodes + 1> Joined{};  // the undirected graph underneath
+  TNodeSet Loops = 0;                           // the nodes with an edge to themselves
+};
+
+// The rows of a record; loops stand only in Loops, never in a row. An
+// undirected record's rows are made symmetric (an entry either way joins).
+TNodeRows ReadNodeRows(const TGraph& graph);
+
+// The lowest node of a set that is not empty.
+inline int LowestNode(TNodeSet set) { return std::countr_zero(set) + 1; }
+
+inline int SizeOf(TNodeSet set) { return std::popcount(set); }
+
+// The nodes above `node`.
+constexpr TNodeSet NodesAbove(int node) { return node >= 32 ? 0 : ~TNodeSet{0} << node; }

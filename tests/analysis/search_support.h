@@ -1,0 +1,25 @@
+// What the tests of the searches over node sets share: results as letters,
+// and small seeded graphs for comparing with brute force.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "analysis/node_set.h"
+
+// The letters of a set in order: "ACD"; "-" for the empty set.
+std::string LettersOfSet(TNodeSet set);
+
+// The letters of a walk: "ABCA"; "-" for the empty walk.
+std::string LettersOfWalk(const TWalk& walk);
+
+// A graph of 0..maxNodes nodes at a density the seed picks (from none to
+// complete), directed or not, with a loop here and there when `loops`.
+std::unique_ptr<TGraph> MakeSmallGraph(uint32_t seed, int maxNodes, bool directed, bool loops);
+
+// The edge from `from` to `to` is in the record (loops too).
+bool HasEdge(const TGraph& graph, int from, int to);
+
+// Joined either way in the record (the graph underneath).
+bool Joined(const TGraph& graph, int a, int b);
