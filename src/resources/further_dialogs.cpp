@@ -1,5 +1,6 @@
 // The dialogs of the further analyses: "More Analyses" chooses which of them
-// run, the flow's two nodes and the language of what they say.
+// run and the language of what they say, "Show Result" which result is
+// drawn on the graph; both take the flow's two nodes.
 #include <bit>
 #include <iterator>
 #include <string>
@@ -24,6 +25,13 @@ constexpr const char* AnalysisLabels[] = {
 static_assert(std::size(AnalysisLabels) == static_cast<size_t>(std::popcount(static_cast<uint32_t>(AnalysisExtra))),
               "a check box for each further analysis");
 
+// The results that can be drawn, in the order of the further analyses
+// (the distances have no picture).
+constexpr const char* ResultLabels[] = {
+    "Euler walk",            "Hamiltonian cycle", "Bipartite sides",  "Colouring",
+    "Cut nodes and bridges", "Maximum flow",      "Maximum matching", "Largest clique",
+};
+
 // The flow's From and To lines, one letter each, as the Show dialog has
 // them, with their labels left of them from column x.
 void InsertFlowNodes(TDialog& dialog, int x, int y) {
@@ -43,6 +51,16 @@ std::unique_ptr<TDialog> MakeMoreAnalysesDialog() {
   InsertLabelled(*dialog, new TRadioButtons(TRect(36, 9, 58, 11), {"~E~nglish", "~H~ungarian"}),
                  TRect(36, 8, 52, 9), "Report language");
   InsertOkCancel(*dialog, 36, 13);
+  dialog->SelectNext(true);
+  return dialog;
+}
+
+std::unique_ptr<TDialog> MakeShowResultDialog() {
+  auto dialog = NewDialog(50, 15, "Show Result", hcShowResultDialog);
+  InsertLabelled(*dialog, new TRadioButtons(TRect(3, 3, 31, 11), {std::begin(ResultLabels), std::end(ResultLabels)}),
+                 TRect(3, 2, 8, 3), "Show");
+  InsertFlowNodes(*dialog, 33, 3);
+  InsertOkCancel(*dialog, 14, 12);
   dialog->SelectNext(true);
   return dialog;
 }

@@ -28,6 +28,7 @@ constexpr TMenuEntryData GraphMenu[] = {
     {"S~h~ow...", cmShow, kbF8, "F8", hcShow, false},
     Separator,
     {"Ana~l~yses...", cmMoreAnalyses, kbNoKey, nullptr, hcMoreAnalyses, false},
+    {"Show ~m~ore...", cmShowResult, kbNoKey, nullptr, hcShowResult, false},
 };
 
 constexpr TMenuEntryData OptionsMenu[] = {

@@ -200,9 +200,9 @@ TEST_P(BadFlowNodes, AreSaidInAnErrorBoxAndNothingRuns) {
 }
 
 const TBadFlowCase BadFlowCases[] = {
-    {"ALetterPastTheLastNode", "h", "G", "The flow's From and To must be letters of the graph's"},
-    {"NoLetterAtAll", "3", "G", "The flow's From and To must be letters of the graph's"},
-    {"AnEmptyToField", "A", "", "The flow's From and To must be letters of the graph's"},
+    {"ALetterPastTheLastNode", "h", "G", "The flow's From and To must name nodes of the graph."},
+    {"NoLetterAtAll", "3", "G", "The flow's From and To must name nodes of the graph."},
+    {"AnEmptyToField", "A", "", "The flow's From and To must name nodes of the graph."},
     {"TheSameNodeInEitherCase", "g", "G", "The flow's From and To must be two different nodes."},
 };
 

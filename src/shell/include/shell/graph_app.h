@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "display/edit_history.h"
+#include "display/further_results.h"
 #include "display/show_results.h"
 #include "graph/graph.h"
 #include "present/presenter_choice.h"
@@ -104,6 +105,7 @@ public:
   // was last opened, saved or made new; New and Open start it anew.
   TEditHistory History;
   TShowOptions ShowOptions;  // the Show dialog's choices, kept for the run
+  TResultOptions ResultOptions;  // Show more's dialog choices, kept for the run
   TGraphNameView* NameView = nullptr;
 
   // Where a changed graph is kept when the program ends unasked, and whose
