@@ -38,9 +38,6 @@ protected:
     App.Key(kbAltG);
     App.Key('l');
   }
-  void Type(const std::string& text) {
-    for (char c : text) App.Key(static_cast<uint8_t>(c));
-  }
   std::string Dialog() const { return ScreenRegion(Term, DialogX, DialogY, 62, 16); }
 
   TMemoryTerminal Term;
@@ -102,9 +99,9 @@ TEST_F(MoreAnalyses, ChoicesConfirmedStayForTheNextRunAndCancelKeepsThem) {
               [&] {
                 App.Key(kbSpace);  // Distances off
                 App.Key(kbTab);
-                Type("b");
+                App.Type("b");
                 App.Key(kbTab);
-                Type("e");
+                App.Type("e");
                 App.Key(kbTab);
                 App.Key(kbDown);  // Hungarian
                 App.Key(kbEnter);
@@ -150,7 +147,7 @@ TEST_F(MoreAnalyses, FlowToFollowsTheLastNodeUntilALetterIsTyped) {
                 fourNodes = Dialog();
                 App.Key(kbTab);
                 App.Key(kbTab);
-                Type("c");
+                App.Type("c");
                 App.Key(kbEnter);
               },
               [&] {
@@ -184,10 +181,10 @@ TEST_P(BadFlowNodes, AreSaidInAnErrorBoxAndNothingRuns) {
               [&] { OpenDialog(); },
               [&] {
                 App.Key(kbTab);
-                Type(c.From);
+                App.Type(c.From);
                 if (!*c.From) App.Key(kbBack);
                 App.Key(kbTab);
-                Type(c.To);
+                App.Type(c.To);
                 if (!*c.To) App.Key(kbBack);
                 App.Key(kbEnter);
               },
@@ -215,7 +212,7 @@ TEST_F(MoreAnalyses, BadFlowNodesDoNotMatterWhenTheFlowIsNotChecked) {
                 for (int i = 0; i < 6; ++i) App.Key(kbDown);
                 App.Key(kbSpace);  // Maximum flow off
                 App.Key(kbTab);
-                Type("z");
+                App.Type("z");
                 App.Key(kbEnter);
               },
               [&] { EXPECT_FALSE(Shows(Term, " Error ")) << Screen(Term); }});

@@ -25,9 +25,6 @@ protected:
     App.Key(kbAltG);
     App.Key('m');
   }
-  void Type(const std::string& text) {
-    for (char c : text) App.Key(static_cast<uint8_t>(c));
-  }
   void Choose(int result) {
     for (int i = 0; i < result; ++i) App.Key(kbDown);
   }
@@ -120,7 +117,7 @@ TEST_F(ShowMore, ABadFlowNodeIsAnErrorAndNothingIsDrawn) {
                 OpenDialog();
                 Choose(5);
                 App.Key(kbTab);
-                Type("x");
+                App.Type("x");
                 App.Key(kbEnter);
               },
               [&] {
