@@ -95,7 +95,8 @@ std::string PairLetters(const TGraph& graph, const std::vector<TNodePair>& pairs
 }
 
 // O(length of the walk).
-TResultPicture WalkPicture(const TGraph& graph, const TWalk& walk, std::string_view title) {
+TResultPicture WalkPicture(const TGraph& graph, const TWalk& walk, std::string_view title,
+                           std::string_view note) {
   TResultPicture picture;
   picture.EdgeWeights = false;
   int steps = 0;
@@ -106,6 +107,7 @@ TResultPicture WalkPicture(const TGraph& graph, const TWalk& walk, std::string_v
     picture.EdgeLabels.push_back({from, to, std::to_string(++steps), MarkColour, false});
   }
   AddLegend(picture, title, MarkColour);
+  if (!note.empty()) AddLegend(picture, note, MarkColour);
   if (!walk.empty() && IsNode(graph, walk.front())) {
     picture.NodeColours[static_cast<size_t>(walk.front())] = MarkColour;
     std::string ends = std::string("from ") + NodeLetter(walk.front());

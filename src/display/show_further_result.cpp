@@ -31,7 +31,7 @@ TNothingToShow Euler(const TGraph& graph, TResultPicture& picture, std::string& 
 TNothingToShow Hamiltonian(const TGraph& graph, TResultPicture& picture) {
   const THamiltonian found = FindHamiltonian(graph);
   if (!found.Cycle.empty()) picture = WalkPicture(graph, found.Cycle, "Hamiltonian cycle");
-  else if (!found.Path.empty()) picture = WalkPicture(graph, found.Path, "Hamiltonian path (no cycle)");
+  else if (!found.Path.empty()) picture = WalkPicture(graph, found.Path, "Hamiltonian path", "(there is no cycle)");
   else return TNothingToShow::NoHamiltonian;
   return TNothingToShow::None;
 }

@@ -98,7 +98,9 @@ TResultPicture EulerCircuitOfTheSquare(const TGraph& graph) {
   return WalkPicture(graph, {1, 2, 3, 4, 1}, "Euler circuit");
 }
 
-TResultPicture HamiltonianPathAToC(const TGraph& graph) { return WalkPicture(graph, {1, 2, 3}, "Hamiltonian path"); }
+TResultPicture HamiltonianPathAToC(const TGraph& graph) {
+  return WalkPicture(graph, {1, 2, 3}, "Hamiltonian path", "(there is no cycle)");
+}
 
 TResultPicture WalkThroughTheLoop(const TGraph& graph) { return WalkPicture(graph, {1, 2, 2, 3}, "Euler path"); }
 
@@ -191,7 +193,7 @@ const TPictureCase PictureCases[] = {
      {{{192, 94}, Mark}, {{300, 200}, Mark}, {{100, 100}, Mark}},
      {{{208, 94}, Edge}, {{300, 300}, Node}},
      {{Area(196, 88), "1", Mark}, {Area(296, 188), "2", Mark}, {Legend(0), "Hamiltonian path", Mark},
-      {Legend(1), "from A to C", Mark}},
+      {Legend(1), "(there is no cycle)", Mark}, {Legend(2), "from A to C", Mark}},
      {}},
     {"ALoopsStepStandsRightOfItsNodesLetter",
      {.Nodes = 3, .Edges = "AB BB BC", .Positions = Corner},

@@ -64,7 +64,9 @@ std::string PairLetters(const TGraph& graph, const std::vector<TNodePair>& pairs
 // The pictures of the results, one each: what is marked, coloured and
 // labelled, and the legend that says what it means. A walk's edges are
 // marked and numbered in its order, in place of the edge weights.
-TResultPicture WalkPicture(const TGraph& graph, const TWalk& walk, std::string_view title);
+// The legend starts with the title and the note below it, when there is one.
+TResultPicture WalkPicture(const TGraph& graph, const TWalk& walk, std::string_view title,
+                           std::string_view note = {});
 TResultPicture BipartitePicture(const TGraph& graph, const TBipartite& result);
 TResultPicture ColoringPicture(const TGraph& graph, const TColoring& result);
 TResultPicture CutsPicture(const TGraph& graph, const TCuts& result);
