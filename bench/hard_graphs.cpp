@@ -44,5 +44,6 @@ std::vector<THardGraph> MakeHardGraphs() {
   Add(corpus, "grid5-5", MakeGridGraph(5, 5));
   Add(corpus, "complete26", MakeCompleteGraph(26));
   Add(corpus, "weighted-complete26", Weighted(*MakeCompleteGraph(26), 7));
+  Add(corpus, "paley17", MakeCirculantGraph(17, {1, 2, 4, 8}));  // strongly regular (17, 8, 3, 4)
   return corpus;
 }

@@ -17,7 +17,8 @@ struct THardGraph {
 // Random graphs at the densities where colouring, cliques and Hamiltonian
 // cycles are hardest, directed ones at the Hamiltonian threshold, regular
 // graphs, Mycielski graphs, complete bipartite graphs with unequal sides,
-// complements of cycles and graphs without a Hamiltonian cycle; weighted
+// complements of cycles, graphs without a Hamiltonian cycle and a strongly
+// regular graph, whose classes colour refinement cannot split; weighted
 // copies (weights 1..99) for the flow and the matching.
 std::vector<THardGraph> MakeHardGraphs();
 

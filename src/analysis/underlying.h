@@ -10,9 +10,7 @@
 #include "adjacency.h"
 #include "analysis/node_set.h"
 
-inline int ClampedNodeCount(const TGraph& graph) {
-  return std::clamp<int>(graph.NodeCount, 0, MaxNodes);
-}
+inline int ClampedNodeCount(const TGraph& graph) { return std::clamp<int>(graph.NodeCount, 0, MaxNodes); }
 
 // Row i holds the nodes joined to i either way; a loop is not its own neighbour.
 using TNeighbourSets = std::array<TNodeSet, MaxNodes + 1>;

@@ -161,3 +161,53 @@ std::unique_ptr<TGraph> MakeRandomlyWeightedGraph(const TGraph& graph, uint32_t 
   }
   return weighted;
 }
+
+std::unique_ptr<TGraph> MakeRelabelledGraph(const TGraph& graph, const TRelabelling& image) {
+  auto relabelled = MakeEdgelessGraph(graph.NodeCount, graph.Directed != 0, graph.EdgeWeights != nullptr);
+  const int n = relabelled->NodeCount;
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      if (!HasGraphEdge(graph, i, j)) continue;
+      relabelled->Adjacency->At(image[i], image[j]) = graph.Adjacency->At(i, j);
+      if (graph.EdgeWeights) relabelled->EdgeWeights->At(image[i], image[j]) = graph.EdgeWeights->At(i, j);
+    }
+  }
+  return relabelled;
+}
+
+TRelabelling MakeRandomRelabelling(int nodes, uint32_t seed) {
+  TRelabelling image{};
+  const int n = std::clamp(nodes, 0, MaxNodes);
+  for (int i = 1; i <= n; ++i) image[i] = i;
+  std::mt19937 generator(seed);
+  for (int k = n; k > 1; --k) std::swap(image[k], image[1 + generator() % k]);
+  return image;
+}
+
+// Picks the edge and the free place among the pairs of different nodes
+// (i < j when undirected), each by the generator.
+std::unique_ptr<TGraph> MakeGraphWithOneEdgeMoved(const TGraph& graph, uint32_t seed) {
+  TRelabelling identity{};
+  for (int i = 1; i <= MaxNodes; ++i) identity[i] = i;
+  auto moved = MakeRelabelledGraph(graph, identity);
+  std::vector<std::pair<int, int>> edges;
+  std::vector<std::pair<int, int>> free;
+  for (int i = 1; i <= moved->NodeCount; ++i) {
+    for (int j = graph.Directed ? 1 : i + 1; j <= moved->NodeCount; ++j) {
+      if (i != j) (HasGraphEdge(*moved, i, j) ? edges : free).emplace_back(i, j);
+    }
+  }
+  if (edges.empty() || free.empty()) return moved;
+  std::mt19937 generator(seed);
+  const auto [from, to] = edges[generator() % edges.size()];
+  const auto [newFrom, newTo] = free[generator() % free.size()];
+  const int16_t weight = moved->EdgeWeights ? moved->EdgeWeights->At(from, to) : int16_t{1};
+  moved->Adjacency->At(from, to) = 0;
+  if (moved->EdgeWeights) moved->EdgeWeights->At(from, to) = 0;
+  if (!graph.Directed) {
+    moved->Adjacency->At(to, from) = 0;
+    if (moved->EdgeWeights) moved->EdgeWeights->At(to, from) = 0;
+  }
+  AddGraphEdge(*moved, newFrom, newTo, weight);
+  return moved;
+}

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "graph/graph_families.h"
-#include "structure_letters.h"
+#include "structure_support.h"
 #include "test_support/letter_graph.h"
 
 namespace {
@@ -100,7 +100,7 @@ TEST(Cuts, WellKnownGraphs) {
 TNodeSet Reach(const TGraph& graph, TNodeSet inside, int start, TNodePair cut = {}) {
   const auto joined = [&](int i, int j) {
     const bool isCut = (i == cut.From && j == cut.To) || (i == cut.To && j == cut.From);
-    return i != j && !isCut && (HasGraphEdge(graph, i, j) || HasGraphEdge(graph, j, i));
+    return !isCut && JoinedUnderneath(graph, i, j);
   };
   TNodeSet reached = NodeBit(start);
   for (bool grew = true; grew;) {
@@ -158,8 +158,9 @@ TEST(Cuts, EqualTheDefinitionsOnSmallRandomGraphs) {
         const TNodeSet others = Reach(*graph, all, i) & ~NodeBit(i);
         EXPECT_EQ(HasNode(cuts.ArticulationPoints, i), !Connected(*graph, others)) << NodeLetter(i);
         for (int j = i + 1; j <= n; ++j) {
-          const bool edge = HasGraphEdge(*graph, i, j) || HasGraphEdge(*graph, j, i);
-          if (edge && !HasNode(Reach(*graph, all, i, {i, j}), j)) bridges.push_back({i, j});
+          if (JoinedUnderneath(*graph, i, j) && !HasNode(Reach(*graph, all, i, {i, j}), j)) {
+            bridges.push_back({i, j});
+          }
         }
       }
       EXPECT_EQ(PairLetters(cuts.Bridges), PairLetters(bridges));

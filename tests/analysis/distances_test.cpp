@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graph/graph_families.h"
@@ -19,10 +20,19 @@ std::string Number(int value) { return value == NoDistance ? "inf" : std::to_str
 // "ecc 1 2 2, radius 1, diameter 2, center A, periphery BC, girth 3".
 std::string Summary(const TDistances& d, int nodes) {
   std::string text = "ecc";
-  for (int node = 1; node <= nodes; ++node) text += " " + Number(d.Eccentricity[node]);
-  return text + ", radius " + Number(d.Radius) + ", diameter " + Number(d.Diameter) + ", center " +
-         LettersOfSet(d.Center) + ", periphery " + LettersOfSet(d.Periphery) + ", girth " +
-         (d.Girth == NoDistance ? "none" : std::to_string(d.Girth));
+  for (int node = 1; node <= nodes; ++node) {
+    text += ' ';
+    text += Number(d.Eccentricity[node]);
+  }
+  for (const auto& [name, value] : {std::pair{", radius ", Number(d.Radius)},
+                                    std::pair{", diameter ", Number(d.Diameter)},
+                                    std::pair{", center ", LettersOfSet(d.Center)},
+                                    std::pair{", periphery ", LettersOfSet(d.Periphery)},
+                                    std::pair{", girth ", d.Girth == NoDistance ? "none" : Number(d.Girth)}}) {
+    text += name;
+    text += value;
+  }
+  return text;
 }
 
 struct TDistanceCase {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "graph/graph_families.h"
-#include "structure_letters.h"
+#include "structure_support.h"
 #include "test_support/letter_graph.h"
 
 namespace {
@@ -15,9 +15,8 @@ namespace {
 // from the record: loops none, undirected edges both ways, 1 without weights.
 int Capacity(const TGraph& graph, int u, int v) {
   if (u == v) return 0;
-  const auto weight = [&](int a, int b) { return graph.EdgeWeights ? graph.EdgeWeights->At(a, b) : 1; };
-  if (HasGraphEdge(graph, u, v)) return weight(u, v);
-  if (!graph.Directed && HasGraphEdge(graph, v, u)) return weight(v, u);
+  if (HasGraphEdge(graph, u, v)) return WeightOn(graph, u, v);
+  if (!graph.Directed && HasGraphEdge(graph, v, u)) return WeightOn(graph, v, u);
   return 0;
 }
 
@@ -133,7 +132,8 @@ TEST_P(FlowRefusals, RefusesWithTheReasonAndKeepsTheNodesAsked) {
   EXPECT_TRUE(flow.MinCut.empty());
 }
 
-const TLetterGraph Negatives = {.Nodes = 4, .Directed = true, .Edges = "CB-1 BD-2 AB1 DA-3", .EdgeWeights = true};
+const TLetterGraph Negatives = {
+    .Nodes = 4, .Directed = true, .Edges = "CB-1 BD-2 AB1 DA-3", .EdgeWeights = true};
 
 INSTANTIATE_TEST_SUITE_P(
     MaxFlow, FlowRefusals,
@@ -213,6 +213,15 @@ TEST(MaxFlow, EqualsTheCheapestCutOnSmallRandomGraphs) {
       }
     }
   }
+}
+
+TEST(MaxFlow, NodeCountOutsideTheRecordsRangeReadsNoFurther) {
+  auto graph = MakeCompleteGraph(MaxNodes);
+  graph->NodeCount = 400;
+  EXPECT_EQ(FindMaxFlow(*graph, 1, MaxNodes).Value, MaxNodes - 1);
+  EXPECT_EQ(FindMaxFlow(*graph, 1, MaxNodes + 1).Refusal, TFlowRefusal::NoSuchNode);
+  graph->NodeCount = -3;
+  EXPECT_EQ(FindMaxFlow(*graph, 1, 2).Refusal, TFlowRefusal::NoSuchNode);
 }
 
 }  // namespace

@@ -104,10 +104,14 @@ TEST(AnalysisKinds, ExtraAnalysesRunOnlyWhenAskedAndLeaveTheRecordAlone) {
   EXPECT_TRUE(some.Flow && some.Cuts);
   EXPECT_FALSE(some.Distances || some.Euler || some.Hamiltonian || some.Bipartite || some.Coloring ||
                some.Matching || some.Cliques);
+  EXPECT_EQ(some.Flow->From, 1);
+  EXPECT_EQ(some.Flow->To, 3);  // the last node when none was named
   EXPECT_EQ(ComputedResults(*graph), "");
   const TExtraResults all = RunExtraAnalyses(*graph, AnalysisExtra, {.FlowFrom = 2, .FlowTo = 1});
   EXPECT_TRUE(all.Distances && all.Euler && all.Hamiltonian && all.Bipartite && all.Coloring &&
               all.Cuts && all.Flow && all.Matching && all.Cliques);
+  EXPECT_EQ(all.Flow->From, 2);
+  EXPECT_EQ(all.Flow->To, 1);
 }
 
 }  // namespace

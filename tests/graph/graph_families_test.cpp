@@ -113,8 +113,53 @@ TEST(GraphFamiliesTest, RandomWeightsKeepTheEdgesAndStayInTheirRange) {
       }
     }
     EXPECT_EQ(seen.size(), 8u);
-    EXPECT_EQ(weighted->EdgeWeights->Entries, MakeRandomlyWeightedGraph(*graph, 10, -3, 4)->EdgeWeights->Entries);
+    auto again = MakeRandomlyWeightedGraph(*graph, 10, -3, 4);
+    EXPECT_EQ(weighted->EdgeWeights->Entries, again->EdgeWeights->Entries);
   }
+}
+
+TEST(GraphFamiliesTest, RelabellingCarriesEveryEntryToTheNewLetters) {
+  const TRelabelling image = MakeRandomRelabelling(10, 3);
+  std::set<int> images(image.begin() + 1, image.begin() + 11);
+  EXPECT_EQ(images, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(image[0], 0);
+  EXPECT_EQ(image[11], 0);
+  EXPECT_NE(image, MakeRandomRelabelling(10, 4));
+  auto graph = MakeRandomlyWeightedGraph(*MakeRandomGraph(10, 30, 2, true), 2, 1, 50);
+  graph->Adjacency->At(4, 4) = 1;
+  auto relabelled = MakeRelabelledGraph(*graph, image);
+  EXPECT_EQ(relabelled->Directed, 1);
+  for (int i = 1; i <= 10; ++i) {
+    for (int j = 1; j <= 10; ++j) {
+      EXPECT_EQ(HasGraphEdge(*graph, i, j), HasGraphEdge(*relabelled, image[i], image[j]));
+      EXPECT_EQ(graph->EdgeWeights->At(i, j), relabelled->EdgeWeights->At(image[i], image[j]));
+    }
+  }
+}
+
+TEST(GraphFamiliesTest, MovingAnEdgeKeepsTheCountAndTheWeights) {
+  for (bool directed : {false, true}) {
+    auto graph = MakeRandomlyWeightedGraph(*MakeRandomGraph(8, 12, 6, directed), 6, 1, 9);
+    auto moved = MakeGraphWithOneEdgeMoved(*graph, 6);
+    EXPECT_EQ(EdgeCount(*moved), EdgeCount(*graph));
+    std::multiset<int> before;
+    std::multiset<int> after;
+    int changed = 0;
+    for (int i = 1; i <= 8; ++i) {
+      for (int j = 1; j <= 8; ++j) {
+        if (HasGraphEdge(*graph, i, j)) before.insert(graph->EdgeWeights->At(i, j));
+        if (HasGraphEdge(*moved, i, j)) after.insert(moved->EdgeWeights->At(i, j));
+        changed += HasGraphEdge(*graph, i, j) != HasGraphEdge(*moved, i, j);
+        if (!directed) {
+          EXPECT_EQ(HasGraphEdge(*moved, i, j), HasGraphEdge(*moved, j, i));
+        }
+      }
+    }
+    EXPECT_EQ(before, after);
+    EXPECT_EQ(changed, directed ? 2 : 4);
+  }
+  auto complete = MakeCompleteGraph(5);
+  EXPECT_EQ(MakeGraphWithOneEdgeMoved(*complete, 1)->Adjacency->Entries, complete->Adjacency->Entries);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct TMaxFlow {
   // Flow[u][v]: what flows along the edge from u to v (0 against its way).
   // Flows both ways between two nodes cancel, so at most one way carries one.
   std::array<std::array<int, MaxNodes + 1>, MaxNodes + 1> Flow{};
-  TNodeSet SourceSide = 0;       // the nodes on From's side of a minimum cut
+  TNodeSet SourceSide = 0;  // the nodes on From's side of a minimum cut
   // The edges from that side to the other, From on the source side, in
   // letter order; their capacities add up to Value.
   std::vector<TNodePair> MinCut;

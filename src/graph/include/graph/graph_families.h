@@ -3,6 +3,7 @@
 // benchmarks' corpus of hard cases, and graphs made without drawing.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -51,3 +52,16 @@ std::unique_ptr<TGraph> MakeRandomGraph(int nodes, int edges, uint32_t seed, boo
 // weight both ways), the same for the same seed on every machine.
 std::unique_ptr<TGraph> MakeRandomlyWeightedGraph(const TGraph& graph, uint32_t seed, int lowest,
                                                   int highest);
+
+// Node i of `graph` renamed image[i] (a permutation of 1..n), with its edges,
+// loops and weights.
+using TRelabelling = std::array<int, MaxNodes + 1>;
+std::unique_ptr<TGraph> MakeRelabelledGraph(const TGraph& graph, const TRelabelling& image);
+
+// A permutation of 1..nodes (entries past them 0) drawn by a fixed shuffle.
+TRelabelling MakeRandomRelabelling(int nodes, uint32_t seed);
+
+// The same graph with one edge, drawn by the seed, moved to a place without
+// an edge, weight and all (both ways when undirected); the graph itself when
+// it has no edge or no place is free.
+std::unique_ptr<TGraph> MakeGraphWithOneEdgeMoved(const TGraph& graph, uint32_t seed);

@@ -1,4 +1,6 @@
-#include "structure_letters.h"
+#include "structure_support.h"
+
+#include "graph/graph_families.h"
 
 std::string SetLetters(TNodeSet set) {
   std::string letters;
@@ -25,4 +27,12 @@ std::string SetListLetters(const std::vector<TNodeSet>& sets) {
     letters += SetLetters(set);
   }
   return letters;
+}
+
+int WeightOn(const TGraph& graph, int u, int v) {
+  return graph.EdgeWeights ? graph.EdgeWeights->At(u, v) : 1;
+}
+
+bool JoinedUnderneath(const TGraph& graph, int u, int v) {
+  return u != v && (HasGraphEdge(graph, u, v) || HasGraphEdge(graph, v, u));
 }
