@@ -3,7 +3,7 @@
 TFlowRefusal FlowNodesOf(const TGraph& graph, const TLetterField& from, const TLetterField& to,
                          TExtraRequest& request) {
   const int source = NodeOfField(from), sink = NodeOfField(to);
-  const auto isNode = [&graph](int node) { return node >= 1 && node <= graph.NodeCount; };
+  const auto isNode = [&graph](int node) { return node >= 1 && node <= graph.NodeCount && node <= MaxNodes; };
   if (!isNode(source) || !isNode(sink)) return TFlowRefusal::NoSuchNode;
   if (source == sink) return TFlowRefusal::SameNode;
   request.FlowFrom = source;

@@ -12,7 +12,7 @@ constexpr int SourceColour = 10;  // light green
 constexpr int SinkColour = 12;    // light red
 constexpr int CarryingColour = 14;  // yellow
 
-bool IsNode(const TGraph& graph, int node) { return node >= 1 && node <= graph.NodeCount; }
+bool IsNode(const TGraph& graph, int node) { return node >= 1 && node <= graph.NodeCount && node <= MaxNodes; }
 
 bool Adjacent(const TGraph& graph, int from, int to) {
   return graph.Adjacency && IsNode(graph, from) && IsNode(graph, to) && graph.Adjacency->At(from, to) != 0;

@@ -19,10 +19,11 @@ void CopyBlock(const TBlock<T>& from, TBlock<T>& to) {
 }
 
 // The input data DrawGraph draws, without the weights the picture leaves
-// out. A block that memory cannot be found for stays out too.
+// out, of at most MaxNodes nodes. A block that memory cannot be found for
+// stays out too.
 TGraph DrawnGraph(const TGraph& graph, const TResultPicture& picture) {
   TGraph drawn;
-  drawn.NodeCount = graph.NodeCount;
+  drawn.NodeCount = static_cast<int16_t>(std::clamp<int>(graph.NodeCount, 0, MaxNodes));
   drawn.Directed = graph.Directed;
   CopyBlock(graph.Adjacency, drawn.Adjacency);
   CopyBlock(graph.NodeX, drawn.NodeX);

@@ -7,6 +7,7 @@
 
 #include "display/graphics_mode.h"
 #include "display/further_results.h"
+#include "display/graph_drawing.h"
 #include "test_support/lent_screen.h"
 #include "test_support/letter_graph.h"
 #include "test_support/test_names.h"
@@ -200,5 +201,16 @@ const TShownCase ShownCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShownResult, testing::ValuesIn(ShownCases), TPrintedName());
+
+// A record claiming more nodes than there can be (with places for its 26)
+// is drawn as its first 26.
+TEST_F(ShowFurther, ARecordOfTooManyNodesIsDrawnWithinTheAlphabet) {
+  auto graph = MakeLetterGraph({.Nodes = 26, .Edges = "AB BC"});
+  ASSERT_TRUE(PlaceOnCircle(*graph));
+  graph->NodeCount = 30;
+  Screen.FeedBytes("qq");
+  EXPECT_EQ(Show(*graph, Asking(TFurtherResult::Flow, '[', 'A')).Reason, TNothingToShow::NoSuchFlowNode);
+  EXPECT_EQ(Show(*graph, Asking(TFurtherResult::Matching)).Outcome, TShowOutcome::Shown);
+}
 
 }  // namespace
