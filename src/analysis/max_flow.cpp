@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "residual_reach.h"
 #include "underlying.h"
 
 namespace {
-
-using TFlowMatrix = std::array<std::array<int, MaxNodes + 1>, MaxNodes + 1>;
 
 // The edge from `from` to `to` as the flow counts it: in an undirected graph
 // either way of a pair joined underneath; never a loop.
@@ -32,27 +31,6 @@ bool FindNegative(const TGraph& graph, int n, TNodePair& negative) {
     }
   }
   return false;
-}
-
-// The nodes the residual graph reaches from `from`, breadth first in
-// letter order; parent[v] is the node v was reached from.
-TNodeSet ResidualReach(const TFlowMatrix& residual, int n, int from, std::array<int, MaxNodes + 1>& parent) {
-  std::array<int, MaxNodes> queue{};
-  int head = 0;
-  int tail = 0;
-  queue[tail++] = from;
-  TNodeSet reached = NodeBit(from);
-  while (head < tail) {
-    const int u = queue[head++];
-    for (int v = 1; v <= n; ++v) {
-      if (residual[u][v] > 0 && !HasNode(reached, v)) {
-        reached |= NodeBit(v);
-        parent[v] = u;
-        queue[tail++] = v;
-      }
-    }
-  }
-  return reached;
 }
 
 void Augment(TMaxFlow& result, const TFlowMatrix& capacity, int n) {

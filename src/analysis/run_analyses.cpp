@@ -51,12 +51,14 @@ constexpr size_t ReportKindCount = 9;
 
 // Bits follow the list's order, the report's nine fill AnalysisAll and the
 // rest AnalysisExtra, so a bit read from a dialog or a file names its entry.
-// (That the nine are the ones that fill the record is a test's: a sanitised
-// build cannot compare a function's address with null while compiling.)
+// Each entry leaves the other side's run absent; only the absent one is
+// compared, as the undefined-behaviour sanitizer makes comparing a function's
+// address with null no constant.
 constexpr bool BitsFollowTheList() {
   uint32_t report = 0, extra = 0;
   for (size_t i = 0; i < std::size(Kinds); ++i) {
     if (Kinds[i].Bit != (1u << i)) return false;
+    if (i < ReportKindCount ? Kinds[i].RunExtra != nullptr : Kinds[i].Run != nullptr) return false;
     (i < ReportKindCount ? report : extra) |= Kinds[i].Bit;
   }
   return report == AnalysisAll && extra == AnalysisExtra;

@@ -24,21 +24,10 @@ const char* KindName(TEulerKind kind) {
   return "?";
 }
 
-const char* ReasonName(TEulerReason reason) {
-  switch (reason) {
-    case TEulerReason::None: return "None";
-    case TEulerReason::NoEdges: return "NoEdges";
-    case TEulerReason::OddDegrees: return "OddDegrees";
-    case TEulerReason::UnbalancedDegrees: return "UnbalancedDegrees";
-    case TEulerReason::SeparatePieces: return "SeparatePieces";
-  }
-  return "?";
-}
-
 // "Circuit ABCA", "Path ABC" or "None OddDegrees ABCD".
 std::string Summary(const TEuler& euler) {
   if (euler.Kind != TEulerKind::None) return std::string(KindName(euler.Kind)) + " " + LettersOfWalk(euler.Walk);
-  return std::string("None ") + ReasonName(euler.Reason) + " " + LettersOfSet(euler.Offending);
+  return std::string("None ") + EulerReasonName(euler.Reason) + " " + LettersOfSet(euler.Offending);
 }
 
 // The record's edges, each once: an undirected edge under its lower end.

@@ -88,11 +88,9 @@ namespace {
 
 TEST(AnalysisKinds, NamesAreUniqueAndEachRunsOneWay) {
   std::set<std::string_view> names;
-  size_t index = 0;
   for (const TAnalysisKind& kind : AnalysisKinds()) {
     EXPECT_TRUE(names.insert(kind.OptionName).second) << kind.OptionName;
     EXPECT_NE(kind.Run == nullptr, kind.RunExtra == nullptr) << kind.OptionName;
-    EXPECT_EQ(kind.Run != nullptr, index++ < 9) << kind.OptionName << ": the report's nine come first";
   }
   EXPECT_EQ(ReportAnalysisKinds().size(), 9u);
   EXPECT_EQ(AnalysisKinds().size(), 18u);

@@ -32,6 +32,17 @@ std::unique_ptr<TGraph> MakeSmallGraph(uint32_t seed, int maxNodes, bool directe
   return graph;
 }
 
+const char* EulerReasonName(TEulerReason reason) {
+  switch (reason) {
+    case TEulerReason::None: return "None";
+    case TEulerReason::NoEdges: return "NoEdges";
+    case TEulerReason::OddDegrees: return "OddDegrees";
+    case TEulerReason::UnbalancedDegrees: return "UnbalancedDegrees";
+    case TEulerReason::SeparatePieces: return "SeparatePieces";
+  }
+  return "?";
+}
+
 bool HasEdge(const TGraph& graph, int from, int to) {
   return graph.Adjacency && from >= 1 && to >= 1 && from <= graph.NodeCount && to <= graph.NodeCount &&
          graph.Adjacency->At(from, to) != 0;

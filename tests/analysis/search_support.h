@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "analysis/euler.h"
 #include "analysis/node_set.h"
 
 // The letters of a set in order: "ACD"; "-" for the empty set.
@@ -17,6 +18,9 @@ std::string LettersOfWalk(const TWalk& walk);
 // A graph of 0..maxNodes nodes at a density the seed picks (from none to
 // complete), directed or not, with a loop here and there when `loops`.
 std::unique_ptr<TGraph> MakeSmallGraph(uint32_t seed, int maxNodes, bool directed, bool loops);
+
+// The reason's name: "OddDegrees".
+const char* EulerReasonName(TEulerReason reason);
 
 // The edge from `from` to `to` is in the record (loops too).
 bool HasEdge(const TGraph& graph, int from, int to);
