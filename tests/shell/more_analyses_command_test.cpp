@@ -2,6 +2,7 @@
 // Analyses dialog over the choices kept for the run; OK runs the checked
 // analyses on the current graph and shows their section in a text window,
 // after the flow's nodes have been checked.
+#include "report/extra_report.h"
 #include "shell/text_viewer.h"
 #include "test_support/letter_graph.h"
 #include "shell/text_window.h"
@@ -269,6 +270,38 @@ TEST(TextInAWindow, ShowsTheLinesOfATextTheProgramMade) {
   ASSERT_EQ(TextWindows().size(), 1u);
   EXPECT_EQ(TextWindows().front()->Viewer->Lines->Count(), 3u);
   EXPECT_EQ(TextWindows().front()->Viewer->FileName, nullptr);
+}
+
+// The window holds the section of just the analyses checked, run with the
+// flow's nodes and told in the language chosen: the very text the report's
+// section gives for those results.
+TEST_F(MoreAnalyses, TheWindowShowsTheSectionOfTheChosenAnalysesInTheChosenLanguage) {
+  std::vector<std::string> shown;
+  App.Script({CloseAbout(),
+              [&] { OpenDialog(); },
+              [&] {
+                for (int i = 0; i < 9; ++i) {
+                  if (i != 1 && i != 6) App.Key(kbSpace);  // all but the Euler walk and the flow off
+                  App.Key(kbDown);
+                }
+                App.Key(kbTab);
+                App.Type("b");
+                App.Key(kbTab);
+                App.Type("e");
+                App.Key(kbTab);
+                App.Key(kbDown);  // Hungarian
+                App.Key(kbEnter);
+              },
+              [&] {
+                ASSERT_EQ(TextWindows().size(), 1u);
+                const TTextLineCollection& lines = *TextWindows().front()->Viewer->Lines;
+                for (size_t i = 0; i < lines.Count(); ++i) shown.emplace_back(lines.At(i));
+              }});
+  const TExtraResults results =
+      RunExtraAnalyses(*App.Graph, AnalysisEuler | AnalysisFlow, {.FlowFrom = 2, .FlowTo = 5});
+  const TTextLineCollection expected(BuildExtraSection(*App.Graph, results, 1));
+  ASSERT_EQ(shown.size(), expected.Count());
+  for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], expected.At(i)) << "line " << i;
 }
 
 }  // namespace
