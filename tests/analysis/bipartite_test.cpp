@@ -154,4 +154,12 @@ TEST(Bipartite, EqualsBruteForceOnSmallGraphs) {
   }
 }
 
+TEST(Bipartite, NodeCountOutOfRangeReadsOnlyTheMatrix) {
+  auto graph = MakeCompleteBipartiteGraph(12, 14);
+  graph->NodeCount = 99;
+  EXPECT_EQ(Summary(FindBipartition(*graph)), "ABCDEFGHIJKL/MNOPQRSTUVWXYZ");
+  graph->NodeCount = -5;
+  EXPECT_EQ(Summary(FindBipartition(*graph)), "-/-");
+}
+
 }  // namespace

@@ -209,4 +209,12 @@ TEST(Euler, EqualsBruteForceOnSmallGraphs) {
   EXPECT_EQ(tried, 400);
 }
 
+TEST(Euler, NodeCountOutOfRangeReadsOnlyTheMatrix) {
+  auto graph = MakeCompleteGraph(25);
+  graph->NodeCount = 300;
+  EXPECT_EQ(FindEulerWalk(*graph).Walk.size(), 301u);
+  graph->NodeCount = -2;
+  EXPECT_EQ(FindEulerWalk(*graph).Reason, TEulerReason::NoEdges);
+}
+
 }  // namespace

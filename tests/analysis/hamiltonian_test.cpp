@@ -225,4 +225,14 @@ TEST(Hamiltonian, EqualsSubsetDynamicProgrammeOnGraphsNearTheThreshold) {
   }
 }
 
+TEST(Hamiltonian, NodeCountOutOfRangeReadsOnlyTheMatrix) {
+  auto graph = MakeCompleteGraph(MaxNodes);
+  graph->NodeCount = 27;
+  const THamiltonian h = FindHamiltonian(*graph);
+  EXPECT_EQ(LettersOfWalk(h.Cycle), "ABCDEFGHIJKLMNOPQRSTUVWXYZA");
+  EXPECT_EQ(LettersOfWalk(h.Path), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  graph->NodeCount = -1;
+  EXPECT_TRUE(FindHamiltonian(*graph).Path.empty());
+}
+
 }  // namespace
