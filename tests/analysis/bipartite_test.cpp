@@ -26,8 +26,6 @@ struct TBipartiteCase {
   const char* Expected;
 };
 
-std::unique_ptr<TGraph> Letters(TLetterGraph sketch) { return MakeLetterGraph(sketch); }
-
 class BipartiteCases : public testing::TestWithParam<TBipartiteCase> {};
 
 TEST_P(BipartiteCases, GiveTheSidesOrAShortestOddCycle) {

@@ -77,8 +77,6 @@ struct TEulerCase {
   const char* Expected;
 };
 
-std::unique_ptr<TGraph> Letters(TLetterGraph sketch) { return MakeLetterGraph(sketch); }
-
 class EulerCases : public testing::TestWithParam<TEulerCase> {};
 
 TEST_P(EulerCases, GiveTheWalkOrTheReason) {

@@ -43,8 +43,6 @@ struct THamiltonianCase {
   const char* Path;
 };
 
-std::unique_ptr<TGraph> Letters(TLetterGraph sketch) { return MakeLetterGraph(sketch); }
-
 class HamiltonianCases : public testing::TestWithParam<THamiltonianCase> {};
 
 TEST_P(HamiltonianCases, GiveTheFirstInLetterOrder) {
