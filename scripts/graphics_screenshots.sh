@@ -2,8 +2,9 @@
 # Screenshots of the graphics screen in real terminals, for a person to look
 # at before a release (not run by CI: it needs an X server and a few
 # minutes). Under a private Xvfb, each terminal below runs VORNA on an
-# example graph: View, Show of a cheapest path, and Edit with the number box
-# open, each shot as TERMINAL-view.png, -show.png and -edit.png in OUTDIR.
+# example graph: View, Show of a cheapest path, Show more of the maximum
+# flow, and Edit with the number box open, each shot as TERMINAL-view.png,
+# -show.png, -more.png and -edit.png in OUTDIR.
 # Usage: scripts/graphics_screenshots.sh OUTDIR [VORNA_BINARY]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,7 +32,7 @@ trap 'tmux -L "$socket" kill-server 2>/dev/null; kill $xvfb 2>/dev/null' EXIT
 export DISPLAY=$display LIBGL_ALWAYS_SOFTWARE=1
 sleep 1
 
-# shoot NAME CLASS GRAPH PATH_FROM PATH_TO COMMAND...: the three screens of
+# shoot NAME CLASS GRAPH PATH_FROM PATH_TO COMMAND...: the four screens of
 # one terminal. The program is started by the terminal's shell command.
 shoot() {
   local name=$1 class=$2 graph=$3 from=$4 to=$5
@@ -50,12 +51,16 @@ shoot() {
   xdotool type "$from"; xdotool key Tab; xdotool type "$to"; xdotool key Return; sleep 2
   import -window "$window" "$out/$name-show.png"
   xdotool key Escape; sleep 1
+  xdotool key F10 Right Down m; sleep 1             # Show more: the flow from A to the last node
+  xdotool key Down Down Down Down Down Return; sleep 2
+  import -window "$window" "$out/$name-more.png"
+  xdotool key Escape; sleep 1
   xdotool key F4; sleep 2                           # Edit: the edge start, the next node, its weight
   xdotool key s Tab c; sleep 2
   import -window "$window" "$out/$name-edit.png"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  echo "  $name: $out/$name-{view,show,edit}.png"
+  echo "  $name: $out/$name-{view,show,more,edit}.png"
 }
 
 weighted=$(realpath examples/weighted.grf)

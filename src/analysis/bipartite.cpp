@@ -6,26 +6,6 @@ namespace {
 
 using TLevels = std::array<int, MaxNodes + 1>;
 
-// Breadth-first levels from `source` in the graph underneath; -1 where not
-// reached. Each node's parent is its lowest neighbour one level up.
-TLevels LevelsFrom(const TNodeRows& rows, int source, TNodeSet& reached) {
-  TLevels level;
-  level.fill(-1);
-  reached = NodeBit(source);
-  TNodeSet layer = reached;
-  for (int d = 0; layer != 0; ++d) {
-    TNodeSet next = 0;
-    for (TNodeSet left = layer; left != 0; left &= left - 1) {
-      const int node = LowestNode(left);
-      level[node] = d;
-      next |= rows.Joined[node];
-    }
-    layer = next & ~reached;
-    reached |= layer;
-  }
-  return level;
-}
-
 // From `node` up the parents to the source, `node` first.
 TWalk UpToSource(const TNodeRows& rows, const TLevels& level, int node) {
   TWalk walk{node};
@@ -47,9 +27,9 @@ TWalk UpToSource(const TNodeRows& rows, const TLevels& level, int node) {
 TWalk ShortestOddCycle(const TNodeRows& rows) {
   TWalk best;
   for (int source = 1; source <= rows.Count; ++source) {
-    TNodeSet reached = 0;
-    const TLevels level = LevelsFrom(rows, source, reached);
-    for (TNodeSet left = reached; left != 0; left &= left - 1) {
+    const TNodeLevels levels = LevelsFrom(rows.Joined, source);
+    const TLevels& level = levels.Level;
+    for (TNodeSet left = levels.Reached; left != 0; left &= left - 1) {
       const int u = LowestNode(left);
       for (TNodeSet across = rows.Joined[u] & NodesAbove(u); across != 0; across &= across - 1) {
         const int w = LowestNode(across);
@@ -76,12 +56,11 @@ TBipartite FindBipartition(const TGraph& graph) {
     return result;
   }
   for (TNodeSet unplaced = rows.All; unplaced != 0;) {
-    TNodeSet reached = 0;
-    const TLevels level = LevelsFrom(rows, LowestNode(unplaced), reached);
-    for (TNodeSet left = reached; left != 0; left &= left - 1) {
-      result.Sides[level[LowestNode(left)] % 2] |= NodeBit(LowestNode(left));
+    const TNodeLevels levels = LevelsFrom(rows.Joined, LowestNode(unplaced));
+    for (TNodeSet left = levels.Reached; left != 0; left &= left - 1) {
+      result.Sides[levels.Level[LowestNode(left)] % 2] |= NodeBit(LowestNode(left));
     }
-    unplaced &= ~reached;
+    unplaced &= ~levels.Reached;
   }
   for (int node = 1; node <= rows.Count; ++node) {
     const int side = HasNode(result.Sides[0], node) ? 0 : 1;

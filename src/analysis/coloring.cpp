@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "clique_search.h"
 #include "node_rows.h"
 
 namespace {
@@ -9,50 +10,12 @@ namespace {
 using TRows = std::array<TNodeSet, MaxNodes + 1>;
 using TColours = std::array<int, MaxNodes + 1>;
 
-// Branch and bound for the largest clique among `candidates`, bounded by a
-// greedy colouring of them (a clique takes one node of each colour):
-// exponential in the worst case, a few thousand steps at 26 nodes.
-void GrowClique(const TRows& joined, TNodeSet candidates, int size, int& best) {
-  std::array<int, MaxNodes> order{};
-  std::array<int, MaxNodes> bound{};
-  int count = 0;
-  int colour = 0;
-  for (TNodeSet uncoloured = candidates; uncoloured != 0;) {
-    ++colour;
-    for (TNodeSet open = uncoloured; open != 0;) {
-      const int node = LowestNode(open);
-      open &= ~joined[node] & ~NodeBit(node);
-      uncoloured &= ~NodeBit(node);
-      order[count] = node;
-      bound[count++] = colour;
-    }
-  }
-  for (int k = count - 1; k >= 0; --k) {
-    if (size + bound[k] <= best) return;
-    const int node = order[k];
-    const TNodeSet next = candidates & joined[node];
-    if (next == 0) {
-      best = std::max(best, size + 1);
-    } else {
-      GrowClique(joined, next, size + 1, best);
-    }
-    candidates &= ~NodeBit(node);
-  }
-}
-
-int LargestClique(const TRows& joined, TNodeSet nodes) {
-  int best = 0;
-  GrowClique(joined, nodes, 0, best);
-  return best;
-}
-
 // No colouring has fewer colours than the largest clique, nor than the
 // nodes over the largest independent set (each colour is one).
 int LowerBound(const TNodeRows& rows) {
-  TRows apart{};
-  for (int node = 1; node <= rows.Count; ++node) apart[node] = rows.All & ~rows.Joined[node] & ~NodeBit(node);
-  const int independent = LargestClique(apart, rows.All);
-  return std::max(LargestClique(rows.Joined, rows.All), (rows.Count + independent - 1) / independent);
+  const int independent = SizeOf(FindLargestClique(ComplementRows(rows.Joined, rows.All), rows.All));
+  const int clique = SizeOf(FindLargestClique(rows.Joined, rows.All));
+  return std::max(clique, (rows.Count + independent - 1) / independent);
 }
 
 // DSATUR branch and bound: colour next the node whose neighbours show the

@@ -6,27 +6,8 @@
 
 namespace {
 
+// Distances from one node; NoDistance (-1) where it does not reach.
 using TDistanceRow = std::array<int, MaxNodes + 1>;
-
-// Breadth-first layers from `source` along the edges' directions, a whole
-// layer at a time: O(n) row unions. NoDistance where the layers never reach.
-TDistanceRow DistancesFrom(const TNodeRows& rows, int source) {
-  TDistanceRow distance;
-  distance.fill(NoDistance);
-  TNodeSet reached = NodeBit(source);
-  TNodeSet layer = reached;
-  for (int d = 0; layer != 0; ++d) {
-    TNodeSet next = 0;
-    for (TNodeSet left = layer; left != 0; left &= left - 1) {
-      const int node = LowestNode(left);
-      distance[node] = d;
-      next |= rows.Out[node];
-    }
-    layer = next & ~reached;
-    reached |= layer;
-  }
-  return distance;
-}
 
 int Eccentricity(const TNodeRows& rows, const TDistanceRow& distance) {
   int largest = 0;
@@ -95,7 +76,7 @@ TDistances FindDistances(const TGraph& graph) {
   const TNodeRows rows = ReadNodeRows(graph);
   TDistances result;
   for (int source = 1; source <= rows.Count; ++source) {
-    const TDistanceRow distance = DistancesFrom(rows, source);
+    const TDistanceRow distance = LevelsFrom(rows.Out, source).Level;
     result.Eccentricity[source] = Eccentricity(rows, distance);
     const int cycle = ShortestCycleFrom(rows, source, distance);
     if (cycle != NoDistance && (result.Girth == NoDistance || cycle < result.Girth)) result.Girth = cycle;

@@ -17,19 +17,6 @@ TRows EdgesWithLoops(const TNodeRows& rows) {
   return edges;
 }
 
-// Everything joined to `start` in the graph underneath.
-TNodeSet PieceOf(const TNodeRows& rows, int start) {
-  TNodeSet reached = NodeBit(start);
-  TNodeSet layer = reached;
-  while (layer != 0) {
-    TNodeSet next = 0;
-    for (TNodeSet left = layer; left != 0; left &= left - 1) next |= rows.Joined[LowestNode(left)];
-    layer = next & ~reached;
-    reached |= layer;
-  }
-  return reached;
-}
-
 // Where the walk must begin, or the degrees' reason against any walk. A
 // loop adds as much to a node's in-degree as to its out-degree, and 2 to
 // an undirected degree, so it never unbalances a node.
@@ -100,7 +87,7 @@ TEuler FindEulerWalk(const TGraph& graph) {
   int start = LowestNode(touched);
   result.Reason = CheckDegrees(rows, start, result.Offending);
   if (result.Reason != TEulerReason::None) return result;
-  if ((touched & ~PieceOf(rows, start)) != 0) {
+  if ((touched & ~LevelsFrom(rows.Joined, start).Reached) != 0) {
     result.Reason = TEulerReason::SeparatePieces;
     return result;
   }

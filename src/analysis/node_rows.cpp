@@ -25,3 +25,21 @@ TNodeRows ReadNodeRows(const TGraph& graph) {
   if (!rows.Directed) rows.Out = rows.In = rows.Joined;
   return rows;
 }
+
+TNodeLevels LevelsFrom(const std::array<TNodeSet, MaxNodes + 1>& rows, int source) {
+  TNodeLevels levels;
+  levels.Level.fill(-1);
+  levels.Reached = NodeBit(source);
+  TNodeSet layer = levels.Reached;
+  for (int d = 0; layer != 0; ++d) {
+    TNodeSet next = 0;
+    for (TNodeSet left = layer; left != 0; left &= left - 1) {
+      const int node = LowestNode(left);
+      levels.Level[node] = d;
+      next |= rows[node];
+    }
+    layer = next & ~levels.Reached;
+    levels.Reached |= layer;
+  }
+  return levels;
+}

@@ -21,6 +21,15 @@ struct TNodeRows {
 // undirected record's rows are made symmetric (an entry either way joins).
 TNodeRows ReadNodeRows(const TGraph& graph);
 
+struct TNodeLevels {
+  std::array<int, MaxNodes + 1> Level;  // by node: edges from the source, -1 where not reached
+  TNodeSet Reached = 0;
+};
+
+// Breadth-first levels from `source` along `rows`, a whole level at a time.
+// O(n) row unions.
+TNodeLevels LevelsFrom(const std::array<TNodeSet, MaxNodes + 1>& rows, int source);
+
 // The lowest node of a set that is not empty.
 inline int LowestNode(TNodeSet set) { return std::countr_zero(set) + 1; }
 

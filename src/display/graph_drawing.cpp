@@ -37,6 +37,11 @@ void DrawArrow(TAreaPoint tip, double angle) {
   Arrowhead(tip.X, tip.Y, angle, ArrowLength, ArrowOpening);
 }
 
+double EdgeDirection(const TGraph& graph, int from, int to) {
+  const TAreaPoint pa = NodePosition(graph, from), pb = NodePosition(graph, to);
+  return Direction(pb.X - pa.X, pb.Y - pa.Y);
+}
+
 // The edge between a and b in the current colour: its line, and for a
 // directed graph the arrowhead at its middle and its weight above the middle
 // (from a lower to a higher node) or below it; with `both`, what belongs to
@@ -53,7 +58,7 @@ void DrawEdge(const TGraph& graph, int a, int b, bool both) {
     return;
   }
   const TAreaPoint middle = EdgeMiddle(graph, a, b);
-  const double angle = Direction(pb.X - pa.X, pb.Y - pa.Y);
+  const double angle = EdgeDirection(graph, a, b);
   const bool forward = Adjacent(graph, a, b) > 0;
   const bool backward = both && Adjacent(graph, b, a) > 0;
   if (forward) DrawArrow(middle, angle);
@@ -94,6 +99,19 @@ TAreaPoint EdgeWeightTop(const TGraph& graph, int from, int to) {
   if (!graph.Directed) return {middle.X, middle.Y + UndirectedWeightDrop};
   if (from < to) return {middle.X, middle.Y - TextHeight("M") - WeightGap};
   return {middle.X, middle.Y + WeightGap};
+}
+
+void DrawGraphNode(const TGraph& graph, int node, int colour) {
+  const TTextSettings text = GetTextSettings();
+  const TFillSettings fill = GetFillSettings();
+  SetTextJustify(LeftText, TopText);
+  DrawNodeIn(graph, node, colour);
+  SetTextJustify(text.Horiz, text.Vert);
+  SetFillStyle(fill.Pattern, fill.Colour);
+}
+
+void DrawEdgeArrow(const TGraph& graph, int from, int to) {
+  DrawArrow(EdgeMiddle(graph, from, to), EdgeDirection(graph, from, to));
 }
 
 void ViewDrawArea() { SetViewPort(DrawAreaLeft, DrawAreaTop, DrawAreaRight, DrawAreaBottom, true); }

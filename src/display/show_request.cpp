@@ -7,21 +7,12 @@
 
 namespace {
 
-// The node a typed letter names, in either case; 0 or a number beyond the
-// alphabet for an empty field or any other character.
-int NodeNumber(const TLetterField& field) {
-  if (field.Length == 0) return 0;
-  unsigned char letter = static_cast<unsigned char>(field.Letter);
-  if (letter >= 'a' && letter <= 'z') letter = static_cast<unsigned char>(letter - ('a' - 'A'));
-  return NodeOfLetter(letter);
-}
-
 bool IsNode(const TGraph& graph, int node) { return node >= 1 && node <= graph.NodeCount; }
 
 // The cheapest path's edges, each in the direction the path walks it.
 bool MarkPath(TGraph& graph, const TShowOptions& options, TShowPicture& picture) {
-  const int from = NodeNumber(options.FromNode);
-  const int to = NodeNumber(options.ToNode);
+  const int from = NodeOfField(options.FromNode);
+  const int to = NodeOfField(options.ToNode);
   if (!IsNode(graph, from) || !IsNode(graph, to) || from == to) return false;
   MinCostPaths(graph);
   if (!graph.PathVia || !graph.PathCost) return false;
@@ -44,6 +35,13 @@ bool MarkSpanningTree(TGraph& graph, TShowPicture& picture) {
 }
 
 }  // namespace
+
+int NodeOfField(const TLetterField& field) {
+  if (field.Length == 0) return 0;
+  unsigned char letter = static_cast<unsigned char>(field.Letter);
+  if (letter >= 'a' && letter <= 'z') letter = static_cast<unsigned char>(letter - ('a' - 'A'));
+  return NodeOfLetter(letter);
+}
 
 bool ResolveShowRequest(TGraph& graph, const TShowOptions& options, TShowPicture& picture) {
   switch (options.ShowWhat) {

@@ -17,6 +17,8 @@ bool BuildResources(TResourceFile& store) {
   stored = store.Put(*MakeAboutDialog(), rkAboutDialog) && stored;
   stored = store.Put(*MakeReportDialog(), rkReportDialog) && stored;
   stored = store.Put(*MakeShowDialog(), rkShowDialog) && stored;
+  stored = store.Put(*MakeMoreAnalysesDialog(), rkMoreAnalysesDialog) && stored;
+  stored = store.Put(*MakeShowResultDialog(), rkShowResultDialog) && stored;
   stored = store.Put(*MakeMouseDialog(), rkMouseDialog) && stored;
   stored = store.Put(*MakeChDirDialog(), rkChDirDialog) && stored;
   stored = store.Put(*MakeOpenDialog(), rkOpenDialog) && stored;

@@ -26,6 +26,9 @@ constexpr TMenuEntryData GraphMenu[] = {
     Separator,
     {"~R~eport...", cmReport, kbF9, "F9", hcReport, false},
     {"S~h~ow...", cmShow, kbF8, "F8", hcShow, false},
+    Separator,
+    {"Ana~l~yses...", cmMoreAnalyses, kbNoKey, nullptr, hcMoreAnalyses, false},
+    {"Show ~m~ore...", cmShowResult, kbNoKey, nullptr, hcShowResult, false},
 };
 
 constexpr TMenuEntryData OptionsMenu[] = {

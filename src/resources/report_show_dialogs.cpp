@@ -3,33 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "dialog_parts.h"
 #include "report/report_labels.h"
 #include "resources/program_codes.h"
-#include "tv/button.h"
 #include "tv/cluster.h"
 #include "tv/input_line.h"
-#include "tv/label.h"
 
 namespace {
-
-std::unique_ptr<TDialog> NewDialog(int width, int height, const char* title, uint16_t helpCtx) {
-  auto dialog = std::make_unique<TDialog>(TRect(0, 0, width, height), title);
-  dialog->Options |= ofCentered;
-  dialog->HelpCtx = helpCtx;
-  return dialog;
-}
-
-// Inserts a control and the label tied to it, in this tab order.
-void InsertLabelled(TDialog& dialog, TView* control, const TRect& labelBounds, const char* label) {
-  dialog.Insert(control);
-  dialog.Insert(new TLabel(labelBounds, label, control));
-}
-
-// The default "O~K~" button at x and "Cancel" right of it, 2 rows high.
-void InsertOkCancel(TDialog& dialog, int x, int y) {
-  dialog.Insert(new TButton(TRect(x, y, x + 10, y + 2), "O~K~", cmOK, bfDefault));
-  dialog.Insert(new TButton(TRect(x + 12, y, x + 22, y + 2), "Cancel", cmCancel, bfNormal));
-}
 
 // The analyses' check boxes, one for each of the report's analyses in bit
 // order, so that the dialog's word is the report's selection.

@@ -52,7 +52,9 @@ bool TGraphApp::DoCommand(uint16_t command) {
     case cmSave: SaveGraph(); return true;
     case cmSaveAs: SaveGraphAs(); return true;
     case cmReport: ReportCommand(); return true;
+    case cmMoreAnalyses: MoreAnalysesCommand(); return true;
     case cmShow: LookWithoutChange([this] { ShowCommand(*Graph, ShowOptions); }); return true;
+    case cmShowResult: LookWithoutChange([this] { ShowMoreCommand(*Graph, ResultOptions); }); return true;
     case cmEditGraph: EditDocument(*this); return true;
     default:
       return false;

@@ -13,6 +13,14 @@ TTextViewer::TTextViewer(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar
   ReadFile(fileName);
 }
 
+TTextViewer::TTextViewer(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+                         TTextLineCollection lines)
+    : TScroller(bounds, hScrollBar, vScrollBar),
+      Lines(std::make_unique<TTextLineCollection>(std::move(lines))) {
+  GrowMode = gfGrowHiX | gfGrowHiY;
+  SetLimit(static_cast<int>(Lines->LongestLength()), static_cast<int>(Lines->Count()));
+}
+
 void TTextViewer::ReadFile(const std::string& fileName) {
   IsValid = true;
   FileName = std::make_unique<std::string>(fileName);

@@ -5,16 +5,36 @@
 #include "shell/text_viewer.h"
 #include "tv/scroll_bar.h"
 
+namespace {
+
+// The viewer's place: inside the frame, between the scroll bars.
+TRect Inside(const TWindow& window) {
+  TRect inside = window.GetExtent();
+  inside.Grow(-1, -1);
+  return inside;
+}
+
+}  // namespace
+
 TTextWindow::TTextWindow(const TRect& bounds, const std::string& fileName)
     // The frame draws code page 437 bytes; the name on disk is UTF-8.
     : TWindow(bounds, FileNameToScreenText(fileName), wnNoNumber) {
+  Prepare();
+  Viewer = new TTextViewer(Inside(*this), HScrollBar, VScrollBar, fileName);
+  Insert(Viewer);
+}
+
+TTextWindow::TTextWindow(const TRect& bounds, const std::string& title, TTextLineCollection lines)
+    : TWindow(bounds, title, wnNoNumber) {
+  Prepare();
+  Viewer = new TTextViewer(Inside(*this), HScrollBar, VScrollBar, std::move(lines));
+  Insert(Viewer);
+}
+
+void TTextWindow::Prepare() {
   Palette = wpBlueWindow;
   Options |= ofTileable;
   HelpCtx = hcTextWindow;
-  TScrollBar* hScrollBar = StandardScrollBar(sbHorizontal | sbHandleKeyboard);
-  TScrollBar* vScrollBar = StandardScrollBar(sbVertical | sbHandleKeyboard);
-  TRect inside = GetExtent();
-  inside.Grow(-1, -1);
-  Viewer = new TTextViewer(inside, hScrollBar, vScrollBar, fileName);
-  Insert(Viewer);
+  HScrollBar = StandardScrollBar(sbHorizontal | sbHandleKeyboard);
+  VScrollBar = StandardScrollBar(sbVertical | sbHandleKeyboard);
 }

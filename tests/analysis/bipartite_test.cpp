@@ -26,8 +26,6 @@ struct TBipartiteCase {
   const char* Expected;
 };
 
-std::unique_ptr<TGraph> Letters(TLetterGraph sketch) { return MakeLetterGraph(sketch); }
-
 class BipartiteCases : public testing::TestWithParam<TBipartiteCase> {};
 
 TEST_P(BipartiteCases, GiveTheSidesOrAShortestOddCycle) {
@@ -152,6 +150,14 @@ TEST(Bipartite, EqualsBruteForceOnSmallGraphs) {
       seen |= 1u << cycle[k];
     }
   }
+}
+
+TEST(Bipartite, NodeCountOutOfRangeReadsOnlyTheMatrix) {
+  auto graph = MakeCompleteBipartiteGraph(12, 14);
+  graph->NodeCount = 99;
+  EXPECT_EQ(Summary(FindBipartition(*graph)), "ABCDEFGHIJKL/MNOPQRSTUVWXYZ");
+  graph->NodeCount = -5;
+  EXPECT_EQ(Summary(FindBipartition(*graph)), "-/-");
 }
 
 }  // namespace

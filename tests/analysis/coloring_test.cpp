@@ -52,8 +52,6 @@ struct TColoringCase {
   const char* Colours;  // nullptr where several colourings are right
 };
 
-std::unique_ptr<TGraph> Letters(TLetterGraph sketch) { return MakeLetterGraph(sketch); }
-
 class ColoringCases : public testing::TestWithParam<TColoringCase> {};
 
 TEST_P(ColoringCases, UseTheFewestColours) {

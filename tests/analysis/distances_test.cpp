@@ -41,8 +41,6 @@ struct TDistanceCase {
   const char* Expected;
 };
 
-std::unique_ptr<TGraph> Letters(TLetterGraph sketch) { return MakeLetterGraph(sketch); }
-
 class DistanceCases : public testing::TestWithParam<TDistanceCase> {};
 
 TEST_P(DistanceCases, GiveTheKnownValues) {

@@ -66,8 +66,6 @@ struct TEulerCase {
   const char* Expected;
 };
 
-std::unique_ptr<TGraph> Letters(TLetterGraph sketch) { return MakeLetterGraph(sketch); }
-
 class EulerCases : public testing::TestWithParam<TEulerCase> {};
 
 TEST_P(EulerCases, GiveTheWalkOrTheReason) {
@@ -196,6 +194,14 @@ TEST(Euler, EqualsBruteForceOnSmallGraphs) {
     }
   }
   EXPECT_EQ(tried, 400);
+}
+
+TEST(Euler, NodeCountOutOfRangeReadsOnlyTheMatrix) {
+  auto graph = MakeCompleteGraph(25);
+  graph->NodeCount = 300;
+  EXPECT_EQ(FindEulerWalk(*graph).Walk.size(), 301u);
+  graph->NodeCount = -2;
+  EXPECT_EQ(FindEulerWalk(*graph).Reason, TEulerReason::NoEdges);
 }
 
 }  // namespace

@@ -8,12 +8,16 @@
 
 #include "analysis/euler.h"
 #include "analysis/node_set.h"
+#include "test_support/letter_graph.h"
 
 // The letters of a set in order: "ACD"; "-" for the empty set.
 std::string LettersOfSet(TNodeSet set);
 
 // The letters of a walk: "ABCA"; "-" for the empty walk.
 std::string LettersOfWalk(const TWalk& walk);
+
+// MakeLetterGraph, short for the tables of cases.
+inline std::unique_ptr<TGraph> Letters(const TLetterGraph& sketch) { return MakeLetterGraph(sketch); }
 
 // A graph of 0..maxNodes nodes at a density the seed picks (from none to
 // complete), directed or not, with a loop here and there when `loops`.

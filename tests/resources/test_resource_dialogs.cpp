@@ -80,6 +80,33 @@ const std::vector<TDialogLayout> Layouts = {
       {TKind::Button, {5, 10, 15, 12}, {"O~K~"}, 10, true},
       {TKind::Button, {17, 10, 27, 12}, {"Cancel"}, 11}},
      0},
+    // The further analyses' dialog, beside the documented ones.
+    {rkMoreAnalysesDialog, "More Analyses", {62, 16}, 2008,
+     {{TKind::CheckBoxes, {3, 3, 33, 12},
+       {"Distances, girth", "Euler walk", "Hamiltonian cycle", "Bipartite sides", "Colouring",
+        "Cut nodes and bridges", "Maximum flow", "Maximum matching", "Clique, independent set"}},
+      {TKind::Label, {3, 2, 12, 3}, {"Analyses"}, 0},
+      {TKind::InputLine, {47, 3, 51, 4}, {}, 1},
+      {TKind::Label, {36, 3, 47, 4}, {"Flow from  "}, 2},
+      {TKind::InputLine, {47, 5, 51, 6}, {}, 1},
+      {TKind::Label, {36, 5, 47, 6}, {"Flow to    "}, 4},
+      {TKind::RadioButtons, {36, 9, 58, 11}, {"~E~nglish", "~H~ungarian"}},
+      {TKind::Label, {36, 8, 52, 9}, {"Report language"}, 6},
+      {TKind::Button, {36, 13, 46, 15}, {"O~K~"}, 10, true},
+      {TKind::Button, {48, 13, 58, 15}, {"Cancel"}, 11}},
+     0},
+    {rkShowResultDialog, "Show Result", {50, 15}, 2009,
+     {{TKind::RadioButtons, {3, 3, 31, 11},
+       {"Euler walk", "Hamiltonian cycle", "Bipartite sides", "Colouring", "Cut nodes and bridges",
+        "Maximum flow", "Maximum matching", "Largest clique"}},
+      {TKind::Label, {3, 2, 8, 3}, {"Show"}, 0},
+      {TKind::InputLine, {44, 3, 48, 4}, {}, 1},
+      {TKind::Label, {33, 3, 44, 4}, {"Flow from  "}, 2},
+      {TKind::InputLine, {44, 5, 48, 6}, {}, 1},
+      {TKind::Label, {33, 5, 44, 6}, {"Flow to    "}, 4},
+      {TKind::Button, {14, 12, 24, 14}, {"O~K~"}, 10, true},
+      {TKind::Button, {26, 12, 36, 14}, {"Cancel"}, 11}},
+     0},
     {rkMouseDialog, "Mouse options", {34, 12}, 2005,
      {{TKind::ScrollBar, {3, 4, 30, 5}, {}, 20},
       {TKind::Label, {2, 2, 21, 3}, {"~M~ouse double click"}, 0},
@@ -280,6 +307,28 @@ TEST_F(ResourceDialogsTest, StoreHoldsTheKeysBuiltSoFar) {
     EXPECT_TRUE(Store.Contains(key)) << key;
     EXPECT_NE(Store.Get(key), nullptr) << key;
   }
+}
+
+TEST_F(ResourceDialogsTest, MoreAnalysesDialogExchangesAWordTwoLettersAndAWord) {
+  std::unique_ptr<TDialog> dialog = Store.GetAs<TDialog>(rkMoreAnalysesDialog);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->DataSize(), 8u);
+  const uint8_t in[8] = {0x41, 0x01, 1, 'C', 0, 0, 1, 0};  // analyses 0x141, "C", "", Hungarian
+  dialog->SetData(in);
+  uint8_t out[8] = {};
+  dialog->GetData(out);
+  EXPECT_EQ(std::memcmp(in, out, sizeof in), 0);
+}
+
+TEST_F(ResourceDialogsTest, ShowResultDialogExchangesAWordAndTwoLetters) {
+  std::unique_ptr<TDialog> dialog = Store.GetAs<TDialog>(rkShowResultDialog);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->DataSize(), 6u);
+  const uint8_t in[6] = {5, 0, 1, 'b', 1, 'F'};  // the flow, "b", "F"
+  dialog->SetData(in);
+  uint8_t out[6] = {};
+  dialog->GetData(out);
+  EXPECT_EQ(std::memcmp(in, out, sizeof in), 0);
 }
 
 }  // namespace

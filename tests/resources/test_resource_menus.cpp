@@ -46,7 +46,11 @@ const std::vector<TExpectedMenu> ExpectedMenus = {
       {"~E~dit", 1202, 0x3E00, "F4", 1202, false},
       Line,
       {"~R~eport...", 1203, 0x4300, "F9", 1203, false},
-      {"S~h~ow...", 1204, 0x4200, "F8", 1204, false}}},
+      {"S~h~ow...", 1204, 0x4200, "F8", 1204, false},
+      // The further analyses, beside the documented entries.
+      Line,
+      {"Ana~l~yses...", 1205, 0, "", 1205, false},
+      {"Show ~m~ore...", 1206, 0, "", 1206, false}}},
     {"~O~ptions", 1300,
      {{"~M~ouse...", 1301, 0, "", 1301, false}, {"~C~olors...", 1302, 0, "", 1302, false}}},
     {"~W~indow", 1400,

@@ -28,6 +28,9 @@ const TExpectedString Expected[] = {
     {1202, "Edit the current graph"},
     {1203, "Analyse current graph and create a reportfile"},
     {1204, "Show analysis results on the graph"},
+    // The further analyses' entries, beside the documented ones.
+    {1205, "Run further analyses on the current graph and show what they found"},
+    {1206, "Draw a further analysis result on the graph"},
     {1300, "Set defaults for environment"},
     {1301, "Specify mouse settings"},
     {1302, "Customize colors for windows, menus, etc."},
@@ -60,6 +63,17 @@ const TExpectedString Expected[] = {
     {3104, "The old content is kept in %s"},
     {3201, "\xB3 Graph: "},
     {3202, "<untitled>"},
+    // Why the further analyses' flow cannot run or a result has nothing to draw.
+    {3301, "The flow's From and To must name nodes of the graph."},
+    {3302, "The flow's From and To must be two different nodes."},
+    {3303, "No flow: an edge's weight is its capacity,\nand the edge %s has a negative weight."},
+    {3304, "The graph has no nodes."},
+    {3305, "No Euler walk: the graph has no edges."},
+    {3306, "No Euler walk: more than two nodes have an odd degree:\n%s"},
+    {3307, "No Euler walk: the edges into and out of these nodes\ndo not match:\n%s"},
+    {3308, "No Euler walk: the edges are not all connected."},
+    {3309, "No Hamiltonian cycle or path:\nno walk visits every node just once."},
+    {3310, "The analysis found nothing to show."},
 };
 
 class ResourceStringsTest : public ::testing::Test {

@@ -45,6 +45,10 @@ public:
   void GetEvent(TEvent& event) override;
 
   void Key(uint16_t keyCode, uint8_t shift = 0) { Term.PushKey(keyCode, shift); }
+  // Each character of the text as a key of its own, as typed.
+  void Type(const std::string& text) {
+    for (char c : text) Key(static_cast<uint8_t>(c));
+  }
   void Mouse(TInputKind kind, int x, int y, uint8_t buttons) {
     PushMouse(Term, kind, x, y, buttons);
   }

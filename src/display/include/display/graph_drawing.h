@@ -25,6 +25,14 @@ inline constexpr int NodeColour = 7;       // ordinary nodes, their letters and 
 // edges. The text justification and fill style are as before afterwards.
 void DrawGraph(const TGraph& graph, int current, int start, const TNodeMatrix* marks);
 
+// Draws node i over what is there, as DrawGraph draws it (its square, its
+// letter and its weight) in one colour; the text justification and fill
+// style are as before afterwards.
+void DrawGraphNode(const TGraph& graph, int node, int colour);
+// The arrowhead of a directed edge from `from` to `to`, at the edge's
+// middle, in the current colour.
+void DrawEdgeArrow(const TGraph& graph, int from, int to);
+
 // The middle of the edge between a and b, where a directed edge's
 // arrowheads point from; the same either way round.
 TAreaPoint EdgeMiddle(const TGraph& graph, int a, int b);

@@ -17,6 +17,10 @@ struct TLetterField {
   char Letter = 'A';
 };
 
+// The node a typed letter names, in either case; 0 for an empty field and
+// a number outside 1..26 for any character that is not a letter.
+int NodeOfField(const TLetterField& field);
+
 // The radio buttons' choice.
 inline constexpr uint16_t ShowPath = 0;
 inline constexpr uint16_t ShowSpanningTree = 1;

@@ -12,6 +12,11 @@ std::unique_ptr<TDialog> MakeAboutDialog();
 std::unique_ptr<TDialog> MakeReportDialog();
 // "Show": two node letters, and a path or the spanning tree.
 std::unique_ptr<TDialog> MakeShowDialog();
+// "More Analyses": the further analyses to run, the flow's two nodes and
+// the language.
+std::unique_ptr<TDialog> MakeMoreAnalysesDialog();
+// "Show Result": the further analysis result to draw, and the flow's nodes.
+std::unique_ptr<TDialog> MakeShowResultDialog();
 // "Mouse options": the double-click delay bar and the button swap.
 std::unique_ptr<TDialog> MakeMouseDialog();
 // "Change Directory": the directory name line, the directory tree, OK,

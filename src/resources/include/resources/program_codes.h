@@ -15,6 +15,9 @@ constexpr uint16_t cmViewGraph = 1201;
 constexpr uint16_t cmEditGraph = 1202;
 constexpr uint16_t cmReport = 1203;
 constexpr uint16_t cmShow = 1204;
+// The further analyses' entries beside Report and Show.
+constexpr uint16_t cmMoreAnalyses = 1205;
+constexpr uint16_t cmShowResult = 1206;
 constexpr uint16_t cmMouse = 1301;
 constexpr uint16_t cmColors = 1302;
 constexpr uint16_t cmHelpContents = 1501;
@@ -41,6 +44,8 @@ constexpr uint16_t hcViewGraph = 1201;
 constexpr uint16_t hcEditGraph = 1202;
 constexpr uint16_t hcReport = 1203;
 constexpr uint16_t hcShow = 1204;
+constexpr uint16_t hcMoreAnalyses = 1205;
+constexpr uint16_t hcShowResult = 1206;
 constexpr uint16_t hcOptionsMenu = 1300;
 constexpr uint16_t hcMouse = 1301;
 constexpr uint16_t hcColors = 1302;
@@ -57,6 +62,8 @@ constexpr uint16_t hcShowDialog = 2004;
 constexpr uint16_t hcMouseDialog = 2005;
 constexpr uint16_t hcColorsDialog = 2006;
 constexpr uint16_t hcAboutDialog = 2007;
+constexpr uint16_t hcMoreAnalysesDialog = 2008;
+constexpr uint16_t hcShowResultDialog = 2009;
 
 // String-list ids of the messages and of the name indicator.
 constexpr uint16_t sidOutOfMemory = 3001;
@@ -76,6 +83,18 @@ constexpr uint16_t sidDeleteRecovered = 3103;
 constexpr uint16_t sidKeptCopy = 3104;
 constexpr uint16_t sidGraphPrefix = 3201;
 constexpr uint16_t sidUntitled = 3202;
+// Why the further analyses' flow cannot run or a result has nothing to
+// draw; "%s" stands for node letters.
+constexpr uint16_t sidNoFlowNode = 3301;
+constexpr uint16_t sidSameFlowNodes = 3302;
+constexpr uint16_t sidNegativeCapacity = 3303;
+constexpr uint16_t sidNoNodes = 3304;
+constexpr uint16_t sidEulerNoEdges = 3305;
+constexpr uint16_t sidEulerOddDegrees = 3306;
+constexpr uint16_t sidEulerUnbalanced = 3307;
+constexpr uint16_t sidEulerPieces = 3308;
+constexpr uint16_t sidNoHamiltonian = 3309;
+constexpr uint16_t sidNoResult = 3310;
 
 // Stream type numbers of the program's own view types.
 constexpr uint16_t stHintStatusLine = 1001;
@@ -99,3 +118,5 @@ constexpr std::string_view rkShowDialog = "ShowDialog";
 constexpr std::string_view rkMouseDialog = "MouseDialog";
 constexpr std::string_view rkColorSelectDialog = "ColorSelectDialog";
 constexpr std::string_view rkAboutDialog = "AboutDialog";
+constexpr std::string_view rkMoreAnalysesDialog = "MoreAnalysesDialog";
+constexpr std::string_view rkShowResultDialog = "ShowResultDialog";

@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "display/edit_history.h"
+#include "display/further_results.h"
 #include "display/show_results.h"
 #include "graph/graph.h"
 #include "present/presenter_choice.h"
 #include "report/report_run.h"
+#include "shell/more_analyses.h"
 #include "shell/graphics_services.h"
 #include "term/screen_encoder.h"
 #include "tv/program.h"
@@ -74,10 +76,19 @@ public:
   // The Report dialog's choices, kept for the run.
   TReportOptions ReportOptions;
 
+  // More analyses: the further analyses chosen in their dialog run on the
+  // graph, and their section of the report opens in a text window; the
+  // flow's nodes are checked first, and a bad one is said in an error box.
+  void MoreAnalysesCommand();
+  TMoreAnalysesOptions MoreAnalysesOptions;  // its dialog's choices, kept for the run
+
   // Opens a text file in a new text window covering the desktop, titled
   // with the name as given; a file that cannot be read, or too little
   // memory, is said in an error box and opens nothing.
   void OpenTextWindow(const std::string& name);
+  // The same for a text the program made (code page 437, lines ended by
+  // CR LF or LF), under a title in screen text.
+  void OpenTextInWindow(const std::string& title, std::string text);
   // Open Textfile: a text file chosen in the file dialog, among "*.TXT".
   void OpenTextFile();
 
@@ -94,6 +105,7 @@ public:
   // was last opened, saved or made new; New and Open start it anew.
   TEditHistory History;
   TShowOptions ShowOptions;  // the Show dialog's choices, kept for the run
+  TResultOptions ResultOptions;  // Show more's dialog choices, kept for the run
   TGraphNameView* NameView = nullptr;
 
   // Where a changed graph is kept when the program ends unasked, and whose

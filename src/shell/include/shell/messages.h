@@ -11,6 +11,8 @@
 // information box with Yes, No and Cancel of "Save current graph?".
 inline constexpr uint16_t ErrorBoxFlags = 0x0401;
 inline constexpr uint16_t SaveQuestionFlags = 0x0B02;
+// An information box with an OK button, for an answer that is no error.
+inline constexpr uint16_t InfoBoxFlags = 0x0402;
 // A confirmation with Yes and No.
 inline constexpr uint16_t ConfirmFlags = 0x0303;
 

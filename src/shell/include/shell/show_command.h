@@ -3,6 +3,7 @@
 // it cannot be shown.
 #pragma once
 
+#include "display/further_results.h"
 #include "display/show_results.h"
 #include "graph/graph.h"
 
@@ -10,3 +11,10 @@
 // shows the result on the graph; says in an error box when graphics cannot
 // start or the request cannot be met. The document is not changed by it.
 void ShowCommand(TGraph& graph, TShowOptions& options);
+
+// Show more: asks with the stored Show Result dialog, whose confirmed
+// choices stay in `options` (a To node left at the graph's last node goes
+// on following it), and draws the further analysis result on the graph;
+// says in a message box why there is nothing to draw, or that graphics
+// cannot start. The document is not changed by it.
+void ShowMoreCommand(TGraph& graph, TResultOptions& options);

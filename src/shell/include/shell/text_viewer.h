@@ -19,13 +19,16 @@ public:
   // leaves the viewer not valid.
   TTextViewer(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
               const std::string& fileName);
+  // Shows lines the program made, with no file behind them.
+  TTextViewer(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+              TTextLineCollection lines);
 
   void Draw() override;
   void HandleEvent(TEvent& event) override;
   void SetState(uint16_t state, bool enable) override;
   bool Valid(uint16_t command) override;
 
-  std::unique_ptr<std::string> FileName;
+  std::unique_ptr<std::string> FileName;  // null for lines with no file
   std::unique_ptr<TTextLineCollection> Lines;
   bool IsValid = true;
 

@@ -4,14 +4,24 @@
 
 #include <string>
 
+#include "shell/text_lines.h"
 #include "tv/window.h"
 
+class TScrollBar;
 class TTextViewer;
 
 class TTextWindow : public TWindow {
 public:
   // The title is the file's name as given.
   TTextWindow(const TRect& bounds, const std::string& fileName);
+  // Shows lines the program made, under a title in screen text.
+  TTextWindow(const TRect& bounds, const std::string& title, TTextLineCollection lines);
 
   TTextViewer* Viewer = nullptr;
+
+private:
+  // The palette, the help context and the two scroll bars of either kind.
+  void Prepare();
+  TScrollBar* HScrollBar = nullptr;
+  TScrollBar* VScrollBar = nullptr;
 };
