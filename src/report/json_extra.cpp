@@ -1,5 +1,6 @@
 // The further analyses as JSON: each under the keys its documentation
 // lists, an infinite distance or a walk that does not exist as null.
+#include <optional>
 #include <string_view>
 
 #include "json_sections.h"
@@ -37,6 +38,14 @@ constexpr std::string_view EulerReasonNames[] = {"", "no_edges", "odd_degrees",
 constexpr std::string_view FlowRefusalNames[] = {"", "no_such_node", "same_node",
                                                  "negative_capacity"};
 
+// Null for a result that is absent; true when it was.
+template <class TResult>
+bool WriteNullFor(TJsonWriter& json, const std::optional<TResult>& result) {
+  if (result) return false;
+  json.Null();
+  return true;
+}
+
 // Every edge that carries flow, in the way it flows, with its capacity.
 void WriteEdgeFlows(TJsonWriter& json, const TGraph& graph, const TMaxFlow& flow, int n) {
   json.BeginArray();
@@ -57,10 +66,7 @@ void WriteEdgeFlows(TJsonWriter& json, const TGraph& graph, const TMaxFlow& flow
 }  // namespace
 
 void JsonDistances(TJsonWriter& json, const TJsonContext& c) {
-  if (!c.Extra.Distances) {
-    json.Null();
-    return;
-  }
+  if (WriteNullFor(json, c.Extra.Distances)) return;
   const TDistances& d = *c.Extra.Distances;
   json.BeginObject().Key("eccentricity");
   WriteByNode(json, d.Eccentricity, c.N, true);
@@ -76,10 +82,7 @@ void JsonDistances(TJsonWriter& json, const TJsonContext& c) {
 }
 
 void JsonEuler(TJsonWriter& json, const TJsonContext& c) {
-  if (!c.Extra.Euler) {
-    json.Null();
-    return;
-  }
+  if (WriteNullFor(json, c.Extra.Euler)) return;
   const TEuler& euler = *c.Extra.Euler;
   json.BeginObject().Key("kind").Name(EulerKindNames, static_cast<size_t>(euler.Kind));
   json.Key("walk");
@@ -91,10 +94,7 @@ void JsonEuler(TJsonWriter& json, const TJsonContext& c) {
 }
 
 void JsonHamiltonian(TJsonWriter& json, const TJsonContext& c) {
-  if (!c.Extra.Hamiltonian) {
-    json.Null();
-    return;
-  }
+  if (WriteNullFor(json, c.Extra.Hamiltonian)) return;
   json.BeginObject().Key("cycle");
   WriteWalk(json, c.Extra.Hamiltonian->Cycle);
   json.Key("path");
@@ -103,10 +103,7 @@ void JsonHamiltonian(TJsonWriter& json, const TJsonContext& c) {
 }
 
 void JsonBipartite(TJsonWriter& json, const TJsonContext& c) {
-  if (!c.Extra.Bipartite) {
-    json.Null();
-    return;
-  }
+  if (WriteNullFor(json, c.Extra.Bipartite)) return;
   const TBipartite& b = *c.Extra.Bipartite;
   json.BeginObject().Key("bipartite").Bool(b.Bipartite).Key("sides");
   if (b.Bipartite) {
@@ -123,10 +120,7 @@ void JsonBipartite(TJsonWriter& json, const TJsonContext& c) {
 }
 
 void JsonColoring(TJsonWriter& json, const TJsonContext& c) {
-  if (!c.Extra.Coloring) {
-    json.Null();
-    return;
-  }
+  if (WriteNullFor(json, c.Extra.Coloring)) return;
   json.BeginObject().Key("chromatic_number").Number(c.Extra.Coloring->ChromaticNumber);
   json.Key("colors");
   WriteByNode(json, c.Extra.Coloring->ColorOf, c.N, false);
@@ -134,10 +128,7 @@ void JsonColoring(TJsonWriter& json, const TJsonContext& c) {
 }
 
 void JsonCuts(TJsonWriter& json, const TJsonContext& c) {
-  if (!c.Extra.Cuts) {
-    json.Null();
-    return;
-  }
+  if (WriteNullFor(json, c.Extra.Cuts)) return;
   const TCuts& cuts = *c.Extra.Cuts;
   json.BeginObject().Key("articulation_points").String(SetLetters(cuts.ArticulationPoints, c.N));
   json.Key("bridges");
@@ -149,10 +140,7 @@ void JsonCuts(TJsonWriter& json, const TJsonContext& c) {
 
 // A refused flow has its reason and no value, flows or cut.
 void JsonFlow(TJsonWriter& json, const TJsonContext& c) {
-  if (!c.Extra.Flow) {
-    json.Null();
-    return;
-  }
+  if (WriteNullFor(json, c.Extra.Flow)) return;
   const TMaxFlow& flow = *c.Extra.Flow;
   const bool refused = flow.Refusal != TFlowRefusal::None;
   json.BeginObject().Key("from");
@@ -179,10 +167,7 @@ void JsonFlow(TJsonWriter& json, const TJsonContext& c) {
 }
 
 void JsonMatching(TJsonWriter& json, const TJsonContext& c) {
-  if (!c.Extra.Matching) {
-    json.Null();
-    return;
-  }
+  if (WriteNullFor(json, c.Extra.Matching)) return;
   const TMatching& matching = *c.Extra.Matching;
   json.BeginObject().Key("size").Number(static_cast<long long>(matching.Edges.size()));
   json.Key("edges");
@@ -192,10 +177,7 @@ void JsonMatching(TJsonWriter& json, const TJsonContext& c) {
 }
 
 void JsonCliques(TJsonWriter& json, const TJsonContext& c) {
-  if (!c.Extra.Cliques) {
-    json.Null();
-    return;
-  }
+  if (WriteNullFor(json, c.Extra.Cliques)) return;
   const TCliques& cliques = *c.Extra.Cliques;
   json.BeginObject().Key("clique").String(SetLetters(cliques.Clique, c.N));
   json.Key("independent_set").String(SetLetters(cliques.IndependentSet, c.N));
