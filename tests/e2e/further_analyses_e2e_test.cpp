@@ -50,6 +50,7 @@ TEST_F(FurtherAnalysesInTmux, AnalysesOpensTheirSectionInATextWindow) {
   EXPECT_TRUE(Session->WaitFor("Flow to    G"));
   Session->Keys({"Enter"});
   ASSERT_TRUE(Session->WaitFor(" More Analyses: weighted.grf "));
+  EXPECT_TRUE(Session->WaitFor("FURTHER ANALYSES")) << Session->Capture();
   EXPECT_TRUE(Session->WaitFor(DesktopStatus)) << "the text window's status line";
   for (const fs::directory_entry& entry : fs::directory_iterator(Session->Dir()))
     EXPECT_NE(entry.path().extension(), ".txt") << "no file is written: " << entry.path();
