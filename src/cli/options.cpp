@@ -155,6 +155,10 @@ class TOptionParser {
   void Steps(const std::string& value);
   void FinishSteps();
   const char* OtherCommand() const;
+  std::string OwnCommandProblem(const std::string& command, const char* other,
+                                const std::string& foreignSetting) const;
+  // The output option that names one result, given with several graph files.
+  std::string ManyFilesProblem(const std::string& output) const;
   void Render(const std::string& value) {
     SeenRender = true;
     Result.RenderPath = value;
@@ -424,13 +428,27 @@ void TOptionParser::FinishExchange() {
     Fail("--import reads one file, and " + std::to_string(Result.GraphFiles.size()) +
          " are given");
   } else if (Result.HasOutput && Result.GraphFiles.size() > 1) {
-    Fail("--output=" + Result.Output + " names the result of one graph file, and " +
-         std::to_string(Result.GraphFiles.size()) + " are given");
+    Fail(ManyFilesProblem("--output=" + Result.Output));
   } else if (Result.Directed && !takesDirection) {
     Fail("--directed is for --import=edges and --import=csv");
   } else {
     Result.Action = SeenExport ? TBatchAction::Export : TBatchAction::Import;
   }
+}
+
+// What keeps a command of its own from the rest of the line: another
+// command, a setting it does not read, or --directed; empty when nothing does.
+std::string TOptionParser::OwnCommandProblem(const std::string& command, const char* other,
+                                             const std::string& foreignSetting) const {
+  if (other) return command + " and " + other + " are two commands; give one";
+  if (!foreignSetting.empty()) return "option " + Quoted(foreignSetting) + " needs --report";
+  if (Result.Directed) return "option '--directed' needs --import";
+  return {};
+}
+
+std::string TOptionParser::ManyFilesProblem(const std::string& output) const {
+  return output + " names the result of one graph file, and " +
+         std::to_string(Result.GraphFiles.size()) + " are given";
 }
 
 // The first command given besides --compare and --steps, or null.
@@ -444,14 +462,11 @@ const char* TOptionParser::OtherCommand() const {
 
 // Two graph files and nothing to write but the answer, as cmp takes them.
 void TOptionParser::FinishCompare() {
-  const char* other = OtherCommand();
   const size_t files = Result.GraphFiles.size();
-  if (other) {
-    Fail(std::string("--compare and ") + other + " are two commands; give one");
-  } else if (!FirstReportOnlySetting.empty()) {
-    Fail("option " + Quoted(FirstReportOnlySetting) + " needs --report");
-  } else if (Result.Directed) {
-    Fail("option '--directed' needs --import");
+  if (const std::string problem =
+          OwnCommandProblem("--compare", OtherCommand(), FirstReportOnlySetting);
+      !problem.empty()) {
+    Fail(problem);
   } else if (Result.HasOutput) {
     Fail("--compare prints its answer and takes no --output");
   } else if (files != 2) {
@@ -484,19 +499,15 @@ void TOptionParser::FinishSteps() {
   const std::string steps = "--steps=" + std::string(algorithm.Name);
   const char* other = SeenCompare ? "--compare" : OtherCommand();
   const size_t files = Result.GraphFiles.size();
-  if (other) {
-    Fail(std::string("--steps and ") + other + " are two commands; give one");
-  } else if (!FirstNonStepSetting.empty()) {
-    Fail("option " + Quoted(FirstNonStepSetting) + " needs --report");
-  } else if (Result.Directed) {
-    Fail("option '--directed' needs --import");
+  if (const std::string problem = OwnCommandProblem("--steps", other, FirstNonStepSetting);
+      !problem.empty()) {
+    Fail(problem);
   } else if (Result.ReportFormat == TReportFormat::Json && !FirstTextOnlySetting.empty()) {
     Fail("option " + Quoted(FirstTextOnlySetting) + " is for the text lines, not --format=json");
   } else if (files == 0) {
     Fail("no graph file given");
   } else if (Result.HasOutput && files > 1) {
-    Fail("--output=" + Result.Output + " names the result of one graph file, and " +
-         std::to_string(files) + " are given");
+    Fail(ManyFilesProblem("--output=" + Result.Output));
   } else if (Result.FlowFrom && !algorithm.NeedsFrom) {
     Fail(steps + " takes no --from");
   } else if (Result.FlowTo && !algorithm.NeedsTo) {
@@ -539,8 +550,7 @@ void TOptionParser::Finish() {
   } else if (Result.GraphFiles.empty()) {
     Fail("no graph file given");
   } else if (Result.GraphFiles.size() > 1 && !singleOutput.empty()) {
-    Fail(singleOutput + " names the result of one graph file, and " +
-         std::to_string(Result.GraphFiles.size()) + " are given");
+    Fail(ManyFilesProblem(singleOutput));
   } else if (const std::string problem = FlowNodesProblem(); !problem.empty()) {
     Fail(problem);
   } else {

@@ -129,6 +129,19 @@ class StepRuns(unittest.TestCase):
         self.assertEqual([e.split(": ")[1] for e in errors], [g.name for g in refused])
         return [(graph, start or "A", objects[graph.name]) for graph in self.graphs]
 
+    def started(self, algorithm):
+        """Each graph with its start and objects, over the runs from each of
+        STARTS; a graph that lacks the start is checked as refused instead."""
+        started = []
+        for start in STARTS:
+            for graph, source, lines in self.steps(algorithm, start):
+                if source in graph.letters:
+                    started.append((graph, source, lines))
+                else:
+                    with self.about(graph, source):
+                        self.assertRefused(lines, "no_such_node", node=source)
+        return started
+
     def about(self, graph, source):
         """A failure names the graph, its edges and the start."""
         return self.subTest(graph=graph.name, source=source,
@@ -141,15 +154,12 @@ class StepRuns(unittest.TestCase):
         self.assertEqual(lines[0], expected)
 
     def test_dijkstra_costs_are_networkx_costs_in_settling_order(self):
-        for start in STARTS:
-            for graph, source, lines in self.steps("dijkstra", start):
-                with self.about(graph, source):
-                    if source not in graph.letters:
-                        self.assertRefused(lines, "no_such_node", node=source)
-                    elif first_negative(graph):
-                        self.assertRefused(lines, "negative_weight", edge=first_negative(graph))
-                    else:
-                        self.check_dijkstra(graph, source, lines)
+        for graph, source, lines in self.started("dijkstra"):
+            with self.about(graph, source):
+                if first_negative(graph):
+                    self.assertRefused(lines, "negative_weight", edge=first_negative(graph))
+                else:
+                    self.check_dijkstra(graph, source, lines)
 
     def check_dijkstra(self, graph, source, lines):
         network = sorted_graph(graph)
@@ -173,20 +183,17 @@ class StepRuns(unittest.TestCase):
         self.assertEqual(set(settled), set(cost))
 
     def test_prim_grows_a_minimal_tree_by_its_lightest_crossing_edge(self):
-        for start in STARTS:
-            for graph, source, lines in self.steps("prim", start):
-                with self.about(graph, source):
-                    network = sorted_graph(graph)
-                    if source not in graph.letters:
-                        self.assertRefused(lines, "no_such_node", node=source)
-                    elif graph.directed:
-                        self.assertRefused(lines, "directed_graph")
-                    elif not nx.is_connected(network):
-                        reached = nx.node_connected_component(network, source)
-                        unreached = "".join(n for n in graph.letters if n not in reached)
-                        self.assertRefused(lines, "disconnected", unreached=unreached)
-                    else:
-                        self.check_prim(graph, network, source, lines)
+        for graph, source, lines in self.started("prim"):
+            with self.about(graph, source):
+                network = sorted_graph(graph)
+                if graph.directed:
+                    self.assertRefused(lines, "directed_graph")
+                elif not nx.is_connected(network):
+                    reached = nx.node_connected_component(network, source)
+                    unreached = "".join(n for n in graph.letters if n not in reached)
+                    self.assertRefused(lines, "disconnected", unreached=unreached)
+                else:
+                    self.check_prim(graph, network, source, lines)
 
     def check_prim(self, graph, network, source, lines):
         self.assertEqual(lines[0], {"file": graph.name, "step": 1, "node": source, "edge": None,
@@ -210,31 +217,23 @@ class StepRuns(unittest.TestCase):
         self.assertEqual(lines[-1]["total"], minimal)
 
     def test_breadth_first_depths_and_order_are_networkx_ones(self):
-        for start in STARTS:
-            for graph, source, lines in self.steps("bfs", start):
-                with self.about(graph, source):
-                    if source not in graph.letters:
-                        self.assertRefused(lines, "no_such_node", node=source)
-                        continue
-                    network = sorted_graph(graph)
-                    depth = nx.single_source_shortest_path_length(network, source)
-                    visits = [(line["visit"], line["parent"], line["depth"]) for line in lines]
-                    expected = [(source, None, 0)] + [(v, u, depth[v])
-                                                      for u, v in nx.bfs_edges(network, source)]
-                    self.assertEqual(visits, expected)
-                    self.assertEqual({v: d for v, _, d in visits}, depth)
+        for graph, source, lines in self.started("bfs"):
+            with self.about(graph, source):
+                network = sorted_graph(graph)
+                depth = nx.single_source_shortest_path_length(network, source)
+                visits = [(line["visit"], line["parent"], line["depth"]) for line in lines]
+                expected = [(source, None, 0)] + [(v, u, depth[v])
+                                                  for u, v in nx.bfs_edges(network, source)]
+                self.assertEqual(visits, expected)
+                self.assertEqual({v: d for v, _, d in visits}, depth)
 
     def test_depth_first_order_is_a_lowest_letter_first_search(self):
-        for start in STARTS:
-            for graph, source, lines in self.steps("dfs", start):
-                with self.about(graph, source):
-                    if source not in graph.letters:
-                        self.assertRefused(lines, "no_such_node", node=source)
-                        continue
-                    network = sorted_graph(graph)
-                    self.assertEqual([line["visit"] for line in lines],
-                                     list(nx.dfs_preorder_nodes(network, source)))
-                    self.check_search_path(network, lines)
+        for graph, source, lines in self.started("dfs"):
+            with self.about(graph, source):
+                network = sorted_graph(graph)
+                self.assertEqual([line["visit"] for line in lines],
+                                 list(nx.dfs_preorder_nodes(network, source)))
+                self.check_search_path(network, lines)
 
     def check_search_path(self, network, lines):
         """Each visit's parent is on the current path, which backs up only
@@ -335,18 +334,15 @@ class StepRuns(unittest.TestCase):
         return min(n for n, d in network.degree() if d % 2)
 
     def test_flow_steps_are_edmonds_and_karp_up_to_the_networkx_maximum(self):
-        for start in STARTS:
-            for graph, source, lines in self.steps("flow", start):
-                with self.about(graph, source):
-                    sink = graph.letters[-1]
-                    if source not in graph.letters:
-                        self.assertRefused(lines, "no_such_node", node=source)
-                    elif source == sink:
-                        self.assertRefused(lines, "same_node", node=source)
-                    elif first_negative(graph):
-                        self.assertRefused(lines, "negative_capacity", edge=first_negative(graph))
-                    else:
-                        self.check_flow(graph, source, sink, lines)
+        for graph, source, lines in self.started("flow"):
+            with self.about(graph, source):
+                sink = graph.letters[-1]
+                if source == sink:
+                    self.assertRefused(lines, "same_node", node=source)
+                elif first_negative(graph):
+                    self.assertRefused(lines, "negative_capacity", edge=first_negative(graph))
+                else:
+                    self.check_flow(graph, source, sink, lines)
 
     def check_flow(self, graph, source, sink, lines):
         network = sorted_graph(graph)
