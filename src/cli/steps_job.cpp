@@ -13,11 +13,12 @@
 namespace {
 
 // Every step's line, each after `prefix` and ended by a line feed.
-std::string TextLines(const TStepRun& run, TReportLanguage language, const std::string& prefix) {
+std::string TextLines(const TGraph& graph, const TStepRun& run, TReportLanguage language,
+                      const std::string& prefix) {
   if (run.Steps.empty()) return prefix + NoStepsLine(run, language) + "\n";
   std::string lines;
   for (size_t k = 0; k < run.Steps.size(); ++k) {
-    lines.append(prefix).append(StepLine(run, k, language)).append("\n");
+    lines.append(prefix).append(StepLine(graph, run, k, language)).append("\n");
   }
   return lines;
 }
@@ -51,6 +52,6 @@ int RunStepsJob(const TBatchOptions& options, std::FILE* out, std::FILE* err) {
   const std::string prefix =
       options.GraphFiles.size() > 1 ? PrintableText(options.GraphFile) + ": " : std::string();
   const std::string lines =
-      json ? JsonLines(run, options.GraphFile) : TextLines(run, language, prefix);
+      json ? JsonLines(run, options.GraphFile) : TextLines(*graph, run, language, prefix);
   return WriteJobOutput(target, lines, options.GraphFile, "--output", out, err);
 }

@@ -63,9 +63,9 @@ constexpr TPhraseRow Phrases[] = {
     {SearchStart, "%1 visited, the start, at depth 0",
      "%1 meglátogatva, ez a kezdőcsúcs, mélysége 0"},
     {SearchVisit, "%1 visited from %2 at depth %3", "%1 meglátogatva, szülője %2, mélysége %3"},
-    {TopologicalTake, "%1 taken, now ready: %2", "%1 a sorrendbe került, szabad: %2"},
-    {TopologicalTakeNone, "%1 taken, no node is ready",
-     "%1 a sorrendbe került, nincs szabad csúcs"},
+    {TopologicalTake, "%1 taken, now ready: %2", "%1 a sorrendbe került, szabaddá vált: %2"},
+    {TopologicalTakeNone, "%1 taken, no node becomes ready",
+     "%1 a sorrendbe került, nem vált szabaddá csúcs"},
     {EulerWalk, "walked edge %1", "bejárt él: %1"},
     {EulerBack, "walked edge %1, then backed up to %2", "bejárt él: %1, majd visszalépés %2-ig"},
     {EulerDone, "walked edge %1, the walk is complete", "bejárt él: %1, a séta teljes"},
@@ -88,7 +88,7 @@ constexpr TPhraseRow Phrases[] = {
      "a maximális folyam nem számolható negatív kapacitással, %1 kapacitása pedig negatív"},
     {DirectedGraph, "Prim's algorithm needs an undirected graph",
      "Prim algoritmusához irányítatlan gráf kell"},
-    {Disconnected, "Prim's algorithm cannot reach %2 from %1: the graph is not connected",
+    {Disconnected, "Prim's algorithm needs a connected graph, and %1 does not reach %2",
      "Prim algoritmusához összefüggő gráf kell, %1 felől nem érhető el: %2"},
     {UndirectedGraph, "a topological order needs a directed graph",
      "topologikus sorrendhez irányított gráf kell"},
@@ -96,9 +96,9 @@ constexpr TPhraseRow Phrases[] = {
      "nincs topologikus sorrend: %1 irányított kör"},
     {EulerNoEdges, "there is no Euler walk: the graph has no edges",
      "nincs Euler-vonal, mert a gráfnak nincs éle"},
-    {EulerOddDegrees, "there is no Euler walk: %1 have odd degrees",
+    {EulerOddDegrees, "there is no Euler walk: more than two nodes have odd degree: %1",
      "nincs Euler-vonal, mert kettőnél több csúcs foka páratlan: %1"},
-    {EulerUnbalanced, "there is no Euler walk: in- and out-degrees differ at %1",
+    {EulerUnbalanced, "there is no Euler walk: in- and out-degrees differ at: %1",
      "nincs Euler-vonal, mert a ki- és a befok eltér: %1"},
     {EulerSeparate, "there is no Euler walk: the edges lie in separate pieces",
      "nincs Euler-vonal, mert az élek nem egy összefüggő részben vannak"},
@@ -135,28 +135,32 @@ std::string Letter(int node) {
   return std::string(1, node >= 1 && node <= MaxNodes ? NodeLetter(node) : '?');
 }
 
-// Letters joined by `between`: "A-C-D", "C, D".
-std::string Joined(const TWalk& nodes, std::string_view between) {
+std::string EdgeText(TNodePair edge) { return Letter(edge.From) + Letter(edge.To); }
+
+std::string PathText(const TWalk& walk) {
   std::string text;
-  for (int node : nodes) {
-    if (!text.empty()) text += between;
+  for (int node : walk) text += Letter(node);
+  return text;
+}
+
+std::string ListText(TNodeSet set) {
+  std::string text;
+  for (int node = 1; node <= MaxNodes; ++node) {
+    if (!HasNode(set, node)) continue;
+    if (!text.empty()) text += ' ';
     text += Letter(node);
   }
   return text;
 }
 
-std::string EdgeText(TNodePair edge) { return Letter(edge.From) + "-" + Letter(edge.To); }
-std::string PathText(const TWalk& walk) { return Joined(walk, "-"); }
-
-TWalk NodesIn(TNodeSet set) {
-  TWalk nodes;
-  for (int node = 1; node <= MaxNodes; ++node) {
-    if (HasNode(set, node)) nodes.push_back(node);
+// The nodes the taken node makes ready: those it leads to among the ready.
+TNodeSet NowReady(const TGraph& graph, const TStep& step) {
+  TNodeSet ready = 0;
+  for (int node : step.Waiting) {
+    if (graph.Adjacency && graph.Adjacency->At(step.Node, node) != 0) ready |= NodeBit(node);
   }
-  return nodes;
+  return ready;
 }
-
-std::string ListText(TNodeSet set) { return Joined(NodesIn(set), ", "); }
 
 std::string Number(int value) { return std::to_string(value); }
 
@@ -171,7 +175,8 @@ std::string EulerStep(const TStepRun& run, size_t index, TReportLanguage languag
 }
 
 // What the step did, after "Step K of N: ".
-std::string StepDeed(const TStepRun& run, size_t index, TReportLanguage language) {
+std::string StepDeed(const TGraph& graph, const TStepRun& run, size_t index,
+                     TReportLanguage language) {
   const TStep& step = run.Steps[index];
   const std::string node = Letter(step.Node);
   const bool start = step.Edge.From == 0;
@@ -187,9 +192,11 @@ std::string StepDeed(const TStepRun& run, size_t index, TReportLanguage language
     case TStepAlgorithm::DepthFirst:
       if (start) return Say(language, SearchStart, {node});
       return Say(language, SearchVisit, {node, Letter(step.Edge.From), Number(step.Value)});
-    case TStepAlgorithm::Topological:
-      if (step.Waiting.empty()) return Say(language, TopologicalTakeNone, {node});
-      return Say(language, TopologicalTake, {node, Joined(step.Waiting, ", ")});
+    case TStepAlgorithm::Topological: {
+      const TNodeSet ready = NowReady(graph, step);
+      if (ready == 0) return Say(language, TopologicalTakeNone, {node});
+      return Say(language, TopologicalTake, {node, ListText(ready)});
+    }
     case TStepAlgorithm::Euler:
       return EulerStep(run, index, language);
     case TStepAlgorithm::Flow:
@@ -231,11 +238,12 @@ constexpr std::array<std::pair<char32_t, uint8_t>, 3> ScreenStandIns = {{
 
 }  // namespace
 
-std::string StepLine(const TStepRun& run, size_t index, TReportLanguage language) {
+std::string StepLine(const TGraph& graph, const TStepRun& run, size_t index,
+                     TReportLanguage language) {
   if (index >= run.Steps.size()) return {};
   return Say(language, StepOf,
              {Number(static_cast<int>(index) + 1), Number(static_cast<int>(run.Steps.size()))}) +
-         StepDeed(run, index, language);
+         StepDeed(graph, run, index, language);
 }
 
 std::string NoStepsLine(const TStepRun& run, TReportLanguage language) {

@@ -118,32 +118,32 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TOutcomeCase{"NegativeWeight", {"--steps=dijkstra", "negative.grf"}, 1, "",
                      "vorna: negative.grf: Dijkstra cannot take the negative weight of the edge "
-                     "B-C\n"},
+                     "BC\n"},
         TOutcomeCase{"NegativeWeightInHungarian",
                      {"--steps=dijkstra", "--lang=hu", "negative.grf"}, 1, "",
-                     "vorna: negative.grf: Dijkstra algoritmusa nem kezel negatív élsúlyt, B-C "
+                     "vorna: negative.grf: Dijkstra algoritmusa nem kezel negatív élsúlyt, BC "
                      "súlya pedig negatív\n"},
         TOutcomeCase{"NegativeWeightAsJson",
                      {"--steps=dijkstra", "--format=json", "negative.grf"}, 1,
                      R"({"file":"negative.grf","refused":"negative_weight","edge":"BC"})"
                      "\n",
                      "vorna: negative.grf: Dijkstra cannot take the negative weight of the edge "
-                     "B-C\n"},
+                     "BC\n"},
         TOutcomeCase{"NegativeCapacity", {"--steps=flow", "negative.grf"}, 1, "",
                      "vorna: negative.grf: the maximum flow cannot take the negative capacity of "
-                     "the edge B-C\n"},
+                     "the edge BC\n"},
         // Prim takes negative weights: -1 comes before 2.
         TOutcomeCase{"PrimTakesNegativeWeights", {"--steps=prim", "--from=c", "negative.grf"}, 0,
                      "Step 1 of 3: C starts the tree\n"
-                     "Step 2 of 3: B added by edge C-B of weight -1, tree weight -1\n"
-                     "Step 3 of 3: A added by edge B-A of weight 2, tree weight 1\n", ""},
+                     "Step 2 of 3: B added by edge CB of weight -1, tree weight -1\n"
+                     "Step 3 of 3: A added by edge BA of weight 2, tree weight 1\n", ""},
         TOutcomeCase{"PrimOfADirectedGraph", {"--steps=prim", "dag.grf"}, 1, "",
                      "vorna: dag.grf: Prim's algorithm needs an undirected graph\n"},
         TOutcomeCase{"TopologicalCycle", {"--steps=topological", "circle.grf"}, 1, "",
-                     "vorna: circle.grf: there is no topological order: A-B-C-A is a directed "
-                     "cycle\n"},
+                     "vorna: circle.grf: there is no topological order: ABCA is a directed cycle\n"},
         TOutcomeCase{"NoEulerWalk", {"--steps=euler", "weighted.grf"}, 1, "",
-                     "vorna: weighted.grf: there is no Euler walk: A, B, E, F have odd degrees\n"},
+                     "vorna: weighted.grf: there is no Euler walk: more than two nodes have odd "
+                     "degree: A B E F\n"},
         TOutcomeCase{"NodeTheGraphLacks", {"--steps=bfs", "--from=z", "tree.grf"}, 1, "",
                      "vorna: tree.grf: there is no node Z (its nodes are A to H)\n"},
         TOutcomeCase{"FlowOfTheOnlyNode", {"--steps=flow", "one.grf"}, 1, "",
@@ -154,11 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "", ""},
         // The refused file is named; the next one is still done.
         TOutcomeCase{"RefusedAmongOthers", {"--steps=topological", "circle.grf", "cut.grf"}, 1,
-                     "cut.grf: Step 1 of 3: A taken, now ready: B, C\n"
-                     "cut.grf: Step 2 of 3: B taken, now ready: C\n"
-                     "cut.grf: Step 3 of 3: C taken, no node is ready\n",
-                     "vorna: circle.grf: there is no topological order: A-B-C-A is a directed "
-                     "cycle\n"},
+                     "cut.grf: Step 1 of 3: A taken, now ready: B\n"
+                     "cut.grf: Step 2 of 3: B taken, no node becomes ready\n"
+                     "cut.grf: Step 3 of 3: C taken, no node becomes ready\n",
+                     "vorna: circle.grf: there is no topological order: ABCA is a directed cycle\n"},
         TOutcomeCase{"FileThatCannotBeRead", {"--steps=dfs", "none.grf", "one.grf"}, 1,
                      "one.grf: Step 1 of 1: A visited, the start, at depth 0\n",
                      "vorna: none.grf: Error reading file. (No such file or directory)\n"},

@@ -47,12 +47,15 @@ class StepLines : public testing::TestWithParam<TRunCase> {};
 
 TEST_P(StepLines, SayWhatEachStepDid) {
   const TRunCase& c = GetParam();
-  const TStepRun run = RunSteps(c.Graph, c.Algorithm, c.From, c.To);
+  const auto graph = MakeLetterGraph(c.Graph);
+  const TStepRun run = RecordSteps(*graph, c.Algorithm, c.From, c.To);
   ASSERT_EQ(run.Refusal, TStepRefusal::None);
   std::string lines;
-  for (size_t k = 0; k < run.Steps.size(); ++k) lines += StepLine(run, k, c.Language) + "\n";
+  for (size_t k = 0; k < run.Steps.size(); ++k) {
+    lines += StepLine(*graph, run, k, c.Language) + "\n";
+  }
   EXPECT_EQ(lines, c.Lines);
-  EXPECT_EQ(StepLine(run, run.Steps.size(), c.Language), "");
+  EXPECT_EQ(StepLine(*graph, run, run.Steps.size(), c.Language), "");
 }
 
 constexpr TReportLanguage En = LanguageEnglish;
@@ -74,16 +77,16 @@ INSTANTIATE_TEST_SUITE_P(
                              "5/5. lépés: E véglegesítve, költsége 11, elődje D\n"},
                     TRunCase{"Prim", Prim, Roads, 1, 0, En,
                              "Step 1 of 5: A starts the tree\n"
-                             "Step 2 of 5: C added by edge A-C of weight 1, tree weight 1\n"
-                             "Step 3 of 5: B added by edge C-B of weight 2, tree weight 3\n"
-                             "Step 4 of 5: D added by edge B-D of weight 5, tree weight 8\n"
-                             "Step 5 of 5: E added by edge D-E of weight 3, tree weight 11\n"},
+                             "Step 2 of 5: C added by edge AC of weight 1, tree weight 1\n"
+                             "Step 3 of 5: B added by edge CB of weight 2, tree weight 3\n"
+                             "Step 4 of 5: D added by edge BD of weight 5, tree weight 8\n"
+                             "Step 5 of 5: E added by edge DE of weight 3, tree weight 11\n"},
                     TRunCase{"PrimHungarianFromE", Prim, Roads, 5, 0, Hu,
                              "1/5. lépés: a fa kezdőcsúcsa E\n"
-                             "2/5. lépés: D a fába került, él: E-D, súlya 3, a fa súlya 3\n"
-                             "3/5. lépés: B a fába került, él: D-B, súlya 5, a fa súlya 8\n"
-                             "4/5. lépés: C a fába került, él: B-C, súlya 2, a fa súlya 10\n"
-                             "5/5. lépés: A a fába került, él: C-A, súlya 1, a fa súlya 11\n"},
+                             "2/5. lépés: D a fába került, él: ED, súlya 3, a fa súlya 3\n"
+                             "3/5. lépés: B a fába került, él: DB, súlya 5, a fa súlya 8\n"
+                             "4/5. lépés: C a fába került, él: BC, súlya 2, a fa súlya 10\n"
+                             "5/5. lépés: A a fába került, él: CA, súlya 1, a fa súlya 11\n"},
                     TRunCase{"BreadthFirst", BreadthFirst, Roads, 1, 0, En,
                              "Step 1 of 5: A visited, the start, at depth 0\n"
                              "Step 2 of 5: B visited from A at depth 1\n"
@@ -97,37 +100,37 @@ INSTANTIATE_TEST_SUITE_P(
                              "4/5. lépés: D meglátogatva, szülője C, mélysége 3\n"
                              "5/5. lépés: E meglátogatva, szülője D, mélysége 4\n"},
                     TRunCase{"Topological", Topological, Diamond, 0, 0, En,
-                             "Step 1 of 4: A taken, now ready: B, C\n"
-                             "Step 2 of 4: B taken, now ready: C\n"
+                             "Step 1 of 4: A taken, now ready: B C\n"
+                             "Step 2 of 4: B taken, no node becomes ready\n"
                              "Step 3 of 4: C taken, now ready: D\n"
-                             "Step 4 of 4: D taken, no node is ready\n"},
+                             "Step 4 of 4: D taken, no node becomes ready\n"},
                     TRunCase{"TopologicalHungarian", Topological, Diamond, 0, 0, Hu,
-                             "1/4. lépés: A a sorrendbe került, szabad: B, C\n"
-                             "2/4. lépés: B a sorrendbe került, szabad: C\n"
-                             "3/4. lépés: C a sorrendbe került, szabad: D\n"
-                             "4/4. lépés: D a sorrendbe került, nincs szabad csúcs\n"},
+                             "1/4. lépés: A a sorrendbe került, szabaddá vált: B C\n"
+                             "2/4. lépés: B a sorrendbe került, nem vált szabaddá csúcs\n"
+                             "3/4. lépés: C a sorrendbe került, szabaddá vált: D\n"
+                             "4/4. lépés: D a sorrendbe került, nem vált szabaddá csúcs\n"},
                     TRunCase{"Euler", Euler, BowTie, 0, 0, En,
-                             "Step 1 of 6: walked edge A-B\n"
-                             "Step 2 of 6: walked edge B-C\n"
-                             "Step 3 of 6: walked edge C-A, then backed up to C\n"
-                             "Step 4 of 6: walked edge C-D\n"
-                             "Step 5 of 6: walked edge D-E\n"
-                             "Step 6 of 6: walked edge E-C, the walk is complete\n"},
+                             "Step 1 of 6: walked edge AB\n"
+                             "Step 2 of 6: walked edge BC\n"
+                             "Step 3 of 6: walked edge CA, then backed up to C\n"
+                             "Step 4 of 6: walked edge CD\n"
+                             "Step 5 of 6: walked edge DE\n"
+                             "Step 6 of 6: walked edge EC, the walk is complete\n"},
                     TRunCase{"EulerHungarian", Euler, BowTie, 0, 0, Hu,
-                             "1/6. lépés: bejárt él: A-B\n"
-                             "2/6. lépés: bejárt él: B-C\n"
-                             "3/6. lépés: bejárt él: C-A, majd visszalépés C-ig\n"
-                             "4/6. lépés: bejárt él: C-D\n"
-                             "5/6. lépés: bejárt él: D-E\n"
-                             "6/6. lépés: bejárt él: E-C, a séta teljes\n"},
+                             "1/6. lépés: bejárt él: AB\n"
+                             "2/6. lépés: bejárt él: BC\n"
+                             "3/6. lépés: bejárt él: CA, majd visszalépés C-ig\n"
+                             "4/6. lépés: bejárt él: CD\n"
+                             "5/6. lépés: bejárt él: DE\n"
+                             "6/6. lépés: bejárt él: EC, a séta teljes\n"},
                     TRunCase{"Flow", Flow, Pipes, 1, 4, En,
-                             "Step 1 of 3: augmented along A-B-D by 2, total 2\n"
-                             "Step 2 of 3: augmented along A-C-D by 2, total 4\n"
-                             "Step 3 of 3: augmented along A-B-C-D by 1, total 5\n"},
+                             "Step 1 of 3: augmented along ABD by 2, total 2\n"
+                             "Step 2 of 3: augmented along ACD by 2, total 4\n"
+                             "Step 3 of 3: augmented along ABCD by 1, total 5\n"},
                     TRunCase{"FlowHungarian", Flow, Pipes, 1, 4, Hu,
-                             "1/3. lépés: javító út: A-B-D, 2 egységgel, a folyam összesen 2\n"
-                             "2/3. lépés: javító út: A-C-D, 2 egységgel, a folyam összesen 4\n"
-                             "3/3. lépés: javító út: A-B-C-D, 1 egységgel, a folyam összesen 5\n"}),
+                             "1/3. lépés: javító út: ABD, 2 egységgel, a folyam összesen 2\n"
+                             "2/3. lépés: javító út: ACD, 2 egységgel, a folyam összesen 4\n"
+                             "3/3. lépés: javító út: ABCD, 1 egységgel, a folyam összesen 5\n"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 class StepJsonLines : public testing::TestWithParam<TRunCase> {};
@@ -241,12 +244,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "a folyam forrása és nyelője ugyanaz a csúcs: B",
                      R"({"file":"t.grf","refused":"same_node","node":"B"})"},
         TRefusalCase{"NegativeWeight", Dijkstra, Negatives, 1, 0,
-                     "Dijkstra cannot take the negative weight of the edge B-D",
-                     "Dijkstra algoritmusa nem kezel negatív élsúlyt, B-D súlya pedig negatív",
+                     "Dijkstra cannot take the negative weight of the edge BD",
+                     "Dijkstra algoritmusa nem kezel negatív élsúlyt, BD súlya pedig negatív",
                      R"({"file":"t.grf","refused":"negative_weight","edge":"BD"})"},
         TRefusalCase{"NegativeCapacity", Flow, Negatives, 1, 4,
-                     "the maximum flow cannot take the negative capacity of the edge B-D",
-                     "a maximális folyam nem számolható negatív kapacitással, B-D kapacitása "
+                     "the maximum flow cannot take the negative capacity of the edge BD",
+                     "a maximális folyam nem számolható negatív kapacitással, BD kapacitása "
                      "pedig negatív",
                      R"({"file":"t.grf","refused":"negative_capacity","edge":"BD"})"},
         TRefusalCase{"DirectedGraph", Prim, Diamond, 1, 0,
@@ -254,8 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "Prim algoritmusához irányítatlan gráf kell",
                      R"({"file":"t.grf","refused":"directed_graph"})"},
         TRefusalCase{"Disconnected", Prim, {.Nodes = 5, .Edges = "AB CD"}, 2, 0,
-                     "Prim's algorithm cannot reach C, D, E from B: the graph is not connected",
-                     "Prim algoritmusához összefüggő gráf kell, B felől nem érhető el: C, D, E",
+                     "Prim's algorithm needs a connected graph, and B does not reach C D E",
+                     "Prim algoritmusához összefüggő gráf kell, B felől nem érhető el: C D E",
                      R"({"file":"t.grf","refused":"disconnected","unreached":"CDE"})"},
         TRefusalCase{"UndirectedGraph", Topological, Roads, 0, 0,
                      "a topological order needs a directed graph",
@@ -263,8 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
                      R"({"file":"t.grf","refused":"undirected_graph"})"},
         TRefusalCase{"DirectedCycle", Topological,
                      {.Nodes = 4, .Directed = true, .Edges = "AD DC CB BD"}, 0, 0,
-                     "there is no topological order: B-D-C-B is a directed cycle",
-                     "nincs topologikus sorrend: B-D-C-B irányított kör",
+                     "there is no topological order: BDCB is a directed cycle",
+                     "nincs topologikus sorrend: BDCB irányított kör",
                      R"({"file":"t.grf","refused":"directed_cycle","cycle":"BDCB"})"},
         TRefusalCase{"NoEdges", Euler, {.Nodes = 3}, 0, 0,
                      "there is no Euler walk: the graph has no edges",
@@ -272,13 +275,13 @@ INSTANTIATE_TEST_SUITE_P(
                      R"({"file":"t.grf","refused":"no_euler_walk","reason":"no_edges",)"
                      R"("offending":""})"},
         TRefusalCase{"OddDegrees", Euler, Roads, 0, 0,
-                     "there is no Euler walk: B, C, D, E have odd degrees",
-                     "nincs Euler-vonal, mert kettőnél több csúcs foka páratlan: B, C, D, E",
+                     "there is no Euler walk: more than two nodes have odd degree: B C D E",
+                     "nincs Euler-vonal, mert kettőnél több csúcs foka páratlan: B C D E",
                      R"({"file":"t.grf","refused":"no_euler_walk","reason":"odd_degrees",)"
                      R"("offending":"BCDE"})"},
         TRefusalCase{"Unbalanced", Euler, Diamond, 0, 0,
-                     "there is no Euler walk: in- and out-degrees differ at A, D",
-                     "nincs Euler-vonal, mert a ki- és a befok eltér: A, D",
+                     "there is no Euler walk: in- and out-degrees differ at: A D",
+                     "nincs Euler-vonal, mert a ki- és a befok eltér: A D",
                      R"({"file":"t.grf","refused":"no_euler_walk","reason":"unbalanced_degrees",)"
                      R"("offending":"AD"})"},
         TRefusalCase{"SeparatePieces", Euler, {.Nodes = 6, .Edges = "AB BC CA DE EF FD"}, 0, 0,
@@ -311,7 +314,7 @@ TEST(StepTextOnScreen, WritesHungarianInTheCodePage) {
   EXPECT_EQ(StepTextOnScreen("nyelője, összefüggő, szülője, Á"),
             "nyel\x93je, \x94sszef\x81gg\x93, sz\x81l\x93je, \x8F");
   EXPECT_EQ(StepTextOnScreen("ű"), "\x96");
-  EXPECT_EQ(StepTextOnScreen("Step 1 of 2: A-B"), "Step 1 of 2: A-B");
+  EXPECT_EQ(StepTextOnScreen("Step 1 of 2: AB"), "Step 1 of 2: AB");
   EXPECT_EQ(StepTextOnScreen("\xFF€"), "??");
 }
 

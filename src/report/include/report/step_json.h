@@ -15,7 +15,7 @@
 //   dijkstra     "settle", "cost", "via" (null at the start)
 //   prim         "node", "edge" (null at the start), "weight", "total"
 //   bfs, dfs     "visit", "parent" (null at the start), "depth"
-//   topological  "take", "ready" (the nodes ready after it)
+//   topological  "take", "ready" (every node ready after it)
 //   euler        "edge", "trail" (the trail after it, "" once complete)
 //   flow         "path", "amount", "bottleneck", "total"
 std::string StepJson(std::string_view fileName, const TStepRun& run, size_t index);
