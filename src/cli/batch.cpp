@@ -7,6 +7,7 @@
 #include "cli/file_failure.h"
 #include "cli/render_job.h"
 #include "cli/report_job.h"
+#include "cli/steps_job.h"
 #include "cli/usage.h"
 
 namespace {
@@ -48,6 +49,8 @@ int RunBatch(const std::vector<std::string>& arguments, std::FILE* out, std::FIL
       return RunImportJob(options, out, err);
     case TBatchAction::Compare:
       return RunCompareJob(options, out, err);
+    case TBatchAction::Steps:
+      return RunForEachGraphFile(options, RunStepsJob, out, err);
     case TBatchAction::UsageError:
       break;
   }

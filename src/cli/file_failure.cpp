@@ -7,9 +7,14 @@
 
 int ReportFileFailure(std::FILE* err, std::string_view fileName, std::string_view message,
                       std::string_view cause) {
+  std::string problem(message);
+  problem.append(" (").append(cause).append(")");
+  return ReportFileProblem(err, fileName, problem);
+}
+
+int ReportFileProblem(std::FILE* err, std::string_view fileName, std::string_view problem) {
   std::string line = "vorna: ";
-  line.append(PrintableText(fileName)).append(": ").append(message);
-  line.append(" (").append(cause).append(")\n");
+  line.append(PrintableText(fileName)).append(": ").append(problem).append("\n");
   (void)WriteToStream(err, line);
   return 1;
 }

@@ -65,7 +65,11 @@ bool IsOneOf(std::span<const std::string_view> names, std::string_view name) {
   return false;
 }
 
+// The report's settings a step run reads too.
+constexpr std::string_view StepSettingNames[] = {"--lang", "--from", "--to"};
+
 bool IsReportOnlyOption(std::string_view name) { return IsOneOf(ReportOnlyOptionNames, name); }
+bool IsStepSetting(std::string_view name) { return IsOneOf(StepSettingNames, name); }
 bool IsTextOnlyOption(std::string_view name) { return IsOneOf(TextOnlyOptionNames, name); }
 
 // The problem may quote an argument, which goes to the terminal escaped.
@@ -148,6 +152,13 @@ class TOptionParser {
   void Report(const std::string&) { SeenReport = true; }
   void Compare(const std::string&) { SeenCompare = true; }
   void FinishCompare();
+  void Steps(const std::string& value);
+  void FinishSteps();
+  const char* OtherCommand() const;
+  std::string OwnCommandProblem(const std::string& command, const char* other,
+                                const std::string& foreignSetting) const;
+  // The output option that names one result, given with several graph files.
+  std::string ManyFilesProblem(const std::string& output) const;
   void Render(const std::string& value) {
     SeenRender = true;
     Result.RenderPath = value;
@@ -173,6 +184,8 @@ class TOptionParser {
   void To(const std::string& value) { FlowNode("--to", value, Result.FlowTo); }
   void FlowNode(const std::string& name, const std::string& value, int& node);
   std::string FlowNodesProblem() const;
+  // --from and --to naming one node, or empty.
+  std::string SameNodeProblem() const;
   void Output(const std::string& value) {
     Result.HasOutput = true;
     Result.Output = value;
@@ -192,7 +205,9 @@ class TOptionParser {
   bool SeenExport = false;
   bool SeenImport = false;
   bool SeenCompare = false;
+  bool SeenSteps = false;
   std::string FirstReportOnlySetting;  // to name it when --report is missing
+  std::string FirstNonStepSetting;     // a setting of the report alone, given with --steps
   std::string FirstTextOnlySetting;    // to name it when JSON is asked for
   bool SeenFormat = false;
 };
@@ -203,6 +218,7 @@ const TOptionParser::TOptionSpec TOptionParser::Options[] = {
     {"--version", false, &TOptionParser::Version},
     {"--report", false, &TOptionParser::Report},
     {"--compare", false, &TOptionParser::Compare},
+    {"--steps", true, &TOptionParser::Steps},
     {"--render", true, &TOptionParser::Render, true},
     {"--lang", true, &TOptionParser::Language},
     {"--analyses", true, &TOptionParser::Analyses},
@@ -271,6 +287,9 @@ void TOptionParser::ReadOption(const std::string& argument) {
   } else if (!option->TakesValue || (option->ValueOptional && !hasValue) ||
              TakeValue(name, hasValue, value)) {
     if (IsReportOnlyOption(name) && FirstReportOnlySetting.empty()) FirstReportOnlySetting = name;
+    if (IsReportOnlyOption(name) && !IsStepSetting(name) && FirstNonStepSetting.empty()) {
+      FirstNonStepSetting = name;
+    }
     if (IsTextOnlyOption(name) && FirstTextOnlySetting.empty()) FirstTextOnlySetting = name;
     (this->*option->Apply)(value);
     Answered = Result.Action == TBatchAction::Help || Result.Action == TBatchAction::Version;
@@ -315,11 +334,12 @@ std::string TOptionParser::FlowNodesProblem() const {
   if ((Result.FlowFrom || Result.FlowTo) && !(Result.Analyses & AnalysisFlow)) {
     return "option " + Quoted(given) + " needs the flow analysis (--analyses=flow or extra)";
   }
-  if (Result.FlowFrom && Result.FlowFrom == Result.FlowTo) {
-    const std::string node(1, NodeLetter(Result.FlowTo));
-    return "--from and --to name the same node " + Quoted(node);
-  }
-  return {};
+  return SameNodeProblem();
+}
+
+std::string TOptionParser::SameNodeProblem() const {
+  if (!Result.FlowFrom || Result.FlowFrom != Result.FlowTo) return {};
+  return "--from and --to name the same node " + Quoted(std::string(1, NodeLetter(Result.FlowTo)));
 }
 
 void TOptionParser::Format(const std::string& value) {
@@ -408,8 +428,7 @@ void TOptionParser::FinishExchange() {
     Fail("--import reads one file, and " + std::to_string(Result.GraphFiles.size()) +
          " are given");
   } else if (Result.HasOutput && Result.GraphFiles.size() > 1) {
-    Fail("--output=" + Result.Output + " names the result of one graph file, and " +
-         std::to_string(Result.GraphFiles.size()) + " are given");
+    Fail(ManyFilesProblem("--output=" + Result.Output));
   } else if (Result.Directed && !takesDirection) {
     Fail("--directed is for --import=edges and --import=csv");
   } else {
@@ -417,20 +436,37 @@ void TOptionParser::FinishExchange() {
   }
 }
 
+// What keeps a command of its own from the rest of the line: another
+// command, a setting it does not read, or --directed; empty when nothing does.
+std::string TOptionParser::OwnCommandProblem(const std::string& command, const char* other,
+                                             const std::string& foreignSetting) const {
+  if (other) return command + " and " + other + " are two commands; give one";
+  if (!foreignSetting.empty()) return "option " + Quoted(foreignSetting) + " needs --report";
+  if (Result.Directed) return "option '--directed' needs --import";
+  return {};
+}
+
+std::string TOptionParser::ManyFilesProblem(const std::string& output) const {
+  return output + " names the result of one graph file, and " +
+         std::to_string(Result.GraphFiles.size()) + " are given";
+}
+
+// The first command given besides --compare and --steps, or null.
+const char* TOptionParser::OtherCommand() const {
+  return SeenReport   ? "--report"
+         : SeenRender ? "--render"
+         : SeenExport ? "--export"
+         : SeenImport ? "--import"
+                      : nullptr;
+}
+
 // Two graph files and nothing to write but the answer, as cmp takes them.
 void TOptionParser::FinishCompare() {
-  const char* other = SeenReport   ? "--report"
-                      : SeenRender ? "--render"
-                      : SeenExport ? "--export"
-                      : SeenImport ? "--import"
-                                   : nullptr;
   const size_t files = Result.GraphFiles.size();
-  if (other) {
-    Fail(std::string("--compare and ") + other + " are two commands; give one");
-  } else if (!FirstReportOnlySetting.empty()) {
-    Fail("option " + Quoted(FirstReportOnlySetting) + " needs --report");
-  } else if (Result.Directed) {
-    Fail("option '--directed' needs --import");
+  if (const std::string problem =
+          OwnCommandProblem("--compare", OtherCommand(), FirstReportOnlySetting);
+      !problem.empty()) {
+    Fail(problem);
   } else if (Result.HasOutput) {
     Fail("--compare prints its answer and takes no --output");
   } else if (files != 2) {
@@ -441,7 +477,53 @@ void TOptionParser::FinishCompare() {
   }
 }
 
+void TOptionParser::Steps(const std::string& value) {
+  if (const TStepAlgorithmName* algorithm = FindStepAlgorithm(value)) {
+    Result.StepAlgorithm = algorithm->Algorithm;
+    SeenSteps = true;
+    return;
+  }
+  std::string names;
+  for (size_t row = 0; row < StepAlgorithms.size(); ++row) {
+    if (row > 0) names += row + 1 == StepAlgorithms.size() ? " or " : ", ";
+    names += StepAlgorithms[row].Name;
+  }
+  Fail("unknown algorithm " + Quoted(value) + " (" + names + ")");
+}
+
+// A step run reads the graph files, the language, the format and the nodes
+// its algorithm starts (and ends) at; its lines go to standard output or to
+// the one --output of a single graph file.
+void TOptionParser::FinishSteps() {
+  const TStepAlgorithmName& algorithm = StepAlgorithmName(Result.StepAlgorithm);
+  const std::string steps = "--steps=" + std::string(algorithm.Name);
+  const char* other = SeenCompare ? "--compare" : OtherCommand();
+  const size_t files = Result.GraphFiles.size();
+  if (const std::string problem = OwnCommandProblem("--steps", other, FirstNonStepSetting);
+      !problem.empty()) {
+    Fail(problem);
+  } else if (Result.ReportFormat == TReportFormat::Json && !FirstTextOnlySetting.empty()) {
+    Fail("option " + Quoted(FirstTextOnlySetting) + " is for the text lines, not --format=json");
+  } else if (files == 0) {
+    Fail("no graph file given");
+  } else if (Result.HasOutput && files > 1) {
+    Fail(ManyFilesProblem("--output=" + Result.Output));
+  } else if (Result.FlowFrom && !algorithm.NeedsFrom) {
+    Fail(steps + " takes no --from");
+  } else if (Result.FlowTo && !algorithm.NeedsTo) {
+    Fail(steps + " takes no --to");
+  } else if (const std::string sameNode = SameNodeProblem(); !sameNode.empty()) {
+    Fail(sameNode);
+  } else {
+    Result.Action = TBatchAction::Steps;
+  }
+}
+
 void TOptionParser::Finish() {
+  if (SeenSteps) {
+    FinishSteps();
+    return;
+  }
   if (SeenCompare) {
     FinishCompare();
     return;
@@ -468,8 +550,7 @@ void TOptionParser::Finish() {
   } else if (Result.GraphFiles.empty()) {
     Fail("no graph file given");
   } else if (Result.GraphFiles.size() > 1 && !singleOutput.empty()) {
-    Fail(singleOutput + " names the result of one graph file, and " +
-         std::to_string(Result.GraphFiles.size()) + " are given");
+    Fail(ManyFilesProblem(singleOutput));
   } else if (const std::string problem = FlowNodesProblem(); !problem.empty()) {
     Fail(problem);
   } else {

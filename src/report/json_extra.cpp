@@ -33,8 +33,6 @@ void WriteByNode(TJsonWriter& json, const std::array<int, MaxNodes + 1>& values,
 
 // The names of the enumerators, in the order of their values.
 constexpr std::string_view EulerKindNames[] = {"circuit", "path", "none"};
-constexpr std::string_view EulerReasonNames[] = {"", "no_edges", "odd_degrees",
-                                                 "unbalanced_degrees", "separate_pieces"};
 constexpr std::string_view FlowRefusalNames[] = {"", "no_such_node", "same_node",
                                                  "negative_capacity"};
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/extra_analyses.h"
@@ -38,6 +39,10 @@ void JsonCuts(TJsonWriter& json, const TJsonContext& context);
 void JsonFlow(TJsonWriter& json, const TJsonContext& context);
 void JsonMatching(TJsonWriter& json, const TJsonContext& context);
 void JsonCliques(TJsonWriter& json, const TJsonContext& context);
+
+// The names of the Euler reasons, in the order of their values; none for None.
+inline constexpr std::string_view EulerReasonNames[] = {"", "no_edges", "odd_degrees",
+                                                        "unbalanced_degrees", "separate_pieces"};
 
 // A node's letter; '?' for a number that names no node.
 char JsonLetter(int node);

@@ -153,6 +153,67 @@ TEST(ReportFormat, IsTextUnlessJsonIsAsked) {
   }
 }
 
+struct TStepsCase {
+  const char* Name;
+  TArguments Arguments;
+  TStepAlgorithm Algorithm;
+  int From;  // 0 when not given
+  int To;
+  uint16_t Language;
+  TReportFormat Format;
+  TArguments GraphFiles;
+  const char* Output;  // null when no --output was given
+};
+
+constexpr auto Text = TReportFormat::Text;
+constexpr auto Json = TReportFormat::Json;
+
+const TStepsCase StepsCases[] = {
+    {"Dijkstra", {"--steps=dijkstra", "n.grf"}, TStepAlgorithm::Dijkstra, 0, 0, 0, Text,
+     {"n.grf"}, nullptr},
+    {"PrimFromLowerCase", {"--steps=prim", "--from=d", "n"}, TStepAlgorithm::Prim, 4, 0, 0, Text,
+     {"n"}, nullptr},
+    {"BreadthFirstInHungarian", {"--steps", "bfs", "--lang=hu", "n"},
+     TStepAlgorithm::BreadthFirst, 0, 0, 1, Text, {"n"}, nullptr},
+    {"DepthFirstAfterTheFile", {"n", "--from", "Z", "--steps=dfs"}, TStepAlgorithm::DepthFirst,
+     26, 0, 0, Text, {"n"}, nullptr},
+    {"TopologicalAsJson", {"--steps=topological", "--format=json", "a", "b"},
+     TStepAlgorithm::Topological, 0, 0, 0, Json, {"a", "b"}, nullptr},
+    {"EulerToAFile", {"--steps=euler", "--output=e.txt", "n"}, TStepAlgorithm::Euler, 0, 0, 0,
+     Text, {"n"}, "e.txt"},
+    {"FlowBetweenTwoNodes", {"--steps=flow", "--from=b", "--to=E", "n"}, TStepAlgorithm::Flow, 2,
+     5, 0, Text, {"n"}, nullptr},
+    {"FlowSinkAlone", {"--steps=flow", "--to=c", "--format", "json", "n"}, TStepAlgorithm::Flow,
+     0, 3, 0, Json, {"n"}, nullptr},
+    {"LastAlgorithmWins", {"--steps=prim", "--steps=bfs", "n"}, TStepAlgorithm::BreadthFirst, 0,
+     0, 0, Text, {"n"}, nullptr},
+    {"StartOfTheName", {"--st=euler", "--out=-", "n"}, TStepAlgorithm::Euler, 0, 0, 0, Text,
+     {"n"}, "-"},
+    {"ManyFiles", {"--steps=dfs", "a", "b", "c"}, TStepAlgorithm::DepthFirst, 0, 0, 0, Text,
+     {"a", "b", "c"}, nullptr},
+};
+
+class StepsOptions : public testing::TestWithParam<TStepsCase> {};
+
+TEST_P(StepsOptions, ReadTheAlgorithmItsNodesAndTheOutput) {
+  const TStepsCase& c = GetParam();
+  const TBatchOptions options = ParseBatchOptions(c.Arguments);
+  ASSERT_EQ(options.Action, TBatchAction::Steps) << options.Error;
+  EXPECT_EQ(options.StepAlgorithm, c.Algorithm);
+  EXPECT_EQ(options.FlowFrom, c.From);
+  EXPECT_EQ(options.FlowTo, c.To);
+  EXPECT_EQ(options.Language, c.Language);
+  EXPECT_EQ(options.ReportFormat, c.Format);
+  EXPECT_EQ(options.GraphFiles, c.GraphFiles);
+  EXPECT_EQ(options.HasOutput, c.Output != nullptr);
+  if (c.Output) {
+    EXPECT_EQ(options.Output, c.Output);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StepsOptions, testing::ValuesIn(StepsCases),
+                         CaseName<TStepsCase>);
+
 TEST(CompareOptions, TakeTwoGraphFilesInTheirOrder) {
   struct TCompareCase {
     TArguments Arguments;
@@ -346,6 +407,42 @@ const TErrorCase ErrorCases[] = {
      "vorna: option '--from' needs --report; try 'vorna --help'"},
     {"FlowNodesAreNotExported", {"--export=dot", "--to=c", "a"},
      "vorna: option '--to' needs --report; try 'vorna --help'"},
+    {"UnknownAlgorithm", {"--steps=kruskal", "a"},
+     "vorna: unknown algorithm 'kruskal' (dijkstra, prim, bfs, dfs, topological, euler or flow); "
+     "try 'vorna --help'"},
+    {"AlgorithmByItsWholeName", {"--steps=dijk", "a"},
+     "vorna: unknown algorithm 'dijk' (dijkstra, prim, bfs, dfs, topological, euler or flow); "
+     "try 'vorna --help'"},
+    {"StepsNeedAnAlgorithm", {"--steps"},
+     "vorna: option '--steps' needs a value; try 'vorna --help'"},
+    {"StepsNeedAGraphFile", {"--steps=bfs"}, "vorna: no graph file given; try 'vorna --help'"},
+    {"StepsAreNotAReport", {"--steps=bfs", "--report", "a"},
+     "vorna: --steps and --report are two commands; give one; try 'vorna --help'"},
+    {"StepsAreNotACompare", {"--compare", "--steps=bfs", "a", "b"},
+     "vorna: --steps and --compare are two commands; give one; try 'vorna --help'"},
+    {"StepsAreNotAPicture", {"--steps=bfs", "--render", "a"},
+     "vorna: --steps and --render are two commands; give one; try 'vorna --help'"},
+    {"StepsRunNoAnalyses", {"--steps=prim", "--analyses=tree", "a"},
+     "vorna: option '--analyses' needs --report; try 'vorna --help'"},
+    {"StepsHaveNoEncoding", {"--steps=prim", "--encoding=utf8", "a"},
+     "vorna: option '--encoding' needs --report; try 'vorna --help'"},
+    {"StepsAreNotDirected", {"--steps=prim", "--directed", "a"},
+     "vorna: option '--directed' needs --import; try 'vorna --help'"},
+    {"JsonStepsHaveNoLanguage", {"--steps=flow", "--format=json", "--lang=en", "a"},
+     "vorna: option '--lang' is for the text lines, not --format=json; try 'vorna --help'"},
+    {"StepsOutputNamesOneFile", {"--steps=dfs", "--output=s.txt", "a", "b"},
+     "vorna: --output=s.txt names the result of one graph file, and 2 are given; try 'vorna "
+     "--help'"},
+    {"TopologicalStartsNowhereChosen", {"--steps=topological", "--from=b", "a"},
+     "vorna: --steps=topological takes no --from; try 'vorna --help'"},
+    {"EulerStartsNowhereChosen", {"--steps=euler", "--from=a", "a"},
+     "vorna: --steps=euler takes no --from; try 'vorna --help'"},
+    {"OnlyTheFlowHasAnEnd", {"--steps=dijkstra", "--to=c", "a"},
+     "vorna: --steps=dijkstra takes no --to; try 'vorna --help'"},
+    {"FlowStepsBetweenTwoNodes", {"--steps=flow", "--from=d", "--to=D", "a"},
+     "vorna: --from and --to name the same node 'D'; try 'vorna --help'"},
+    {"StepsStartAtALetter", {"--steps=bfs", "--from=2", "a"},
+     "vorna: option '--from' takes a node letter A..Z, not '2'; try 'vorna --help'"},
 };
 
 class UsageErrors : public testing::TestWithParam<TErrorCase> {};

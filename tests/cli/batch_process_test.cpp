@@ -395,7 +395,8 @@ TEST(BatchUsage, HelpPrintsTheUsageOnStandardOutput) {
   EXPECT_EQ(run.ExitStatus, 0);
   EXPECT_EQ(run.Out.rfind("Usage: vorna [FILE.GRF]\n", 0), 0u);
   for (const char* option : {"--analyses=LIST", "--from=X, --to=Y", "--format=text|json",
-                             "--compare", "coloring, cuts, flow, matching, clique"}) {
+                             "--compare", "coloring, cuts, flow, matching, clique",
+                             "--steps=ALGORITHM", "dijkstra, prim, bfs, dfs (from --from)"}) {
     EXPECT_NE(run.Out.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(run.Err, "");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/analysis_kinds.h"
+#include "analysis/step_runs.h"
 #include "exchange/exchange_format.h"
 #include "report/report_writer.h"
 
@@ -15,6 +16,7 @@ enum class TBatchAction {
   Export,      // write the graph file in another tool's format
   Import,      // write a graph file from another tool's format
   Compare,     // tell whether two graph files are the same up to their node letters
+  Steps,       // write the steps of an algorithm run on each graph file, a line each
   Help,        // print the usage text
   Version,     // print the version line
   UsageError,  // print `Error` and exit with status 2
@@ -22,8 +24,8 @@ enum class TBatchAction {
 
 enum class TReportEncoding { Cp437, Utf8 };
 
-// What --report and --compare write: text, or JSON (one object per graph
-// file, or one for the comparison).
+// What --report, --compare and --steps write: text, or JSON (one object per
+// graph file, one for the comparison, one per step).
 enum class TReportFormat { Text, Json };
 
 struct TBatchOptions {
@@ -34,10 +36,12 @@ struct TBatchOptions {
   uint16_t InputData = InputAll;    // bits of BuildReport
   TReportEncoding Encoding = TReportEncoding::Cp437;
   TReportFormat ReportFormat = TReportFormat::Text;
-  // The flow's source and sink (--from, --to), 1..26; 0 when not given: A
-  // and the graph's last node.
+  // The flow's source and sink (--from, --to), 1..26, which are also where
+  // a step run starts and, for the flow, ends; 0 when not given: A and the
+  // graph's last node.
   int FlowFrom = 0;
   int FlowTo = 0;
+  TStepAlgorithm StepAlgorithm = TStepAlgorithm::Dijkstra;  // of --steps
   std::vector<std::string> GraphFiles;  // in the order given, at least one
   std::string GraphFile;                // the one a job works on: the first, until the loop sets it
   bool HasOutput = false;

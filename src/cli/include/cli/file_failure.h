@@ -18,5 +18,9 @@ constexpr std::string_view StandardOutputName = "standard output";
 int ReportFileFailure(std::FILE* err, std::string_view fileName, std::string_view message,
                       std::string_view cause);
 
+// Prints "vorna: FILE: PROBLEM" to `err`, the file name as PrintableText
+// writes it; returns the exit status 1.
+int ReportFileProblem(std::FILE* err, std::string_view fileName, std::string_view problem);
+
 // Writes all of `text` to `stream` and flushes it; why that failed, else no error.
 std::error_code WriteToStream(std::FILE* stream, std::string_view text);
