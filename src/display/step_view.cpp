@@ -95,15 +95,16 @@ TNothingToShow ResolveStepRun(const TGraph& graph, const TStepOptions& options, 
   return RefusalReason(graph, run, detail);
 }
 
-// Keys that wait are all taken before a step is drawn, so that a held key
-// costs one picture when it is let go, not one per repeat.
+// The first step is shown at once; then keys that wait are all taken
+// before a step is drawn, so that a held key costs one picture when it is
+// let go, not one per repeat.
 void StepThrough(TPresenter& screen, const TGraph& graph, const TStepRun& run, uint16_t language) {
   if (run.Steps.empty()) return;
   const std::size_t last = run.Steps.size() - 1;
   std::size_t step = 0;
   std::size_t shown = last + 1;
   for (;;) {
-    if (shown != step && !screen.EventWaiting()) {
+    if (shown != step && (shown > last || !screen.EventWaiting())) {
       DrawStepPicture(graph, StepPicture(graph, run, step, language));
       screen.Present(GraphicsFrame());
       shown = step;

@@ -145,6 +145,22 @@ TEST_F(StepView, TheKeysAndTheWheelMoveThroughTheStepsAndOnlyEscEndsIt) {
   EXPECT_EQ(Screen.Memory.ReadKey(), 'q') << "nothing after Esc is taken";
 }
 
+// Keys that come faster than pictures (a held key) are all taken before
+// the next picture; the first step shows at once all the same.
+TEST(StepViewKeys, HeldKeysCostOnePictureWhenLetGo) {
+  auto graph = MakeLetterGraph(Kite);
+  TScriptedScreen screen(false);
+  screen.Keys({kbRight, kbRight, kbRight});  // then the script's end gives Esc
+  TStepOptions options = Asking(TStepAlgorithm::Dijkstra);
+  {
+    TScriptedGraphics graphics(screen);
+    ASSERT_EQ(ShowSteps(*graph, options, [](TStepOptions&) { return true; }).Outcome, TShowOutcome::Shown);
+  }
+  ASSERT_EQ(screen.Pictures.size(), 2u);
+  EXPECT_EQ(LineOf(screen.Pictures[0]), "Step 1 of 4: A settled at cost 0, the start");
+  EXPECT_EQ(LineOf(screen.Pictures[1]), "Step 4 of 4: D settled at cost 6, from C");
+}
+
 TEST_F(StepView, AGraphWithoutPositionsIsSteppedOnTheCircleAndKeepsIt) {
   auto graph = MakeLetterGraph({.Nodes = 3, .Edges = "AB BC"});
   Screen.Keys({kbEsc});
