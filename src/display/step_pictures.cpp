@@ -96,22 +96,26 @@ std::string Cell(const std::string& name, char mark, const std::string& value, c
   return cell;
 }
 
-// Lays the cells out two to a row, or one where a cell is wider than
-// StepCellWidth, in the rows the legend leaves; a table longer than that
-// ends with "...".
+// Lays the cells out in the rows the legend leaves, one a row or two; a
+// table longer than that ends with "...".
 void LayTable(const std::vector<TLegendLine>& cells, TStepPicture& picture) {
-  bool narrow = true;
-  for (const TLegendLine& cell : cells) narrow = narrow && cell.Text.size() <= StepCellWidth;
-  const std::size_t perRow = narrow ? 2 : 1;
   const int used = static_cast<int>(picture.Graph.Legend.size());
   const std::size_t rows = used < StepStripRows ? static_cast<std::size_t>(StepStripRows - used) : 0;
+  bool narrow = true;
+  for (const TLegendLine& cell : cells) narrow = narrow && cell.Text.size() <= StepCellWidth;
+  const std::size_t perRow = cells.size() <= rows || !narrow ? 1 : 2;
   for (std::size_t i = 0; i < cells.size(); i += perRow) {
-    std::vector<TLegendLine>& row = picture.Table.emplace_back();
-    if (picture.Table.size() == rows && i + perRow < cells.size()) {
-      row.push_back({"...", NodeColour});
+    if (picture.Table.size() + 1 == rows && i + perRow < cells.size()) {
+      picture.Table.push_back({"...", NodeColour});
       return;
     }
-    for (std::size_t j = i; j < i + perRow && j < cells.size(); ++j) row.push_back(cells[j]);
+    if (perRow == 1) {
+      picture.Table.push_back(cells[i]);
+      continue;
+    }
+    std::string row = cells[i].Text;
+    if (i + 1 < cells.size()) row += std::string(StepCellColumn - row.size(), ' ') + cells[i + 1].Text;
+    picture.Table.push_back({row, NodeColour});
   }
 }
 

@@ -6,13 +6,9 @@
 
 namespace {
 
-void DrawStripLine(const std::vector<TLegendLine>& cells, int row) {
-  int column = 0;
-  for (const TLegendLine& cell : cells) {
-    SetColor(cell.Colour);
-    OutTextXY(LegendLeft + column * TextWidth("M"), LegendTop + row * LegendLineHeight, cell.Text);
-    column += StepCellColumn;
-  }
+void DrawStripLine(const TLegendLine& line, int row) {
+  SetColor(line.Colour);
+  OutTextXY(LegendLeft, LegendTop + row * LegendLineHeight, line.Text);
 }
 
 // Why the run was refused, as what cannot be shown says it.
@@ -73,9 +69,9 @@ void DrawStepPicture(const TGraph& graph, const TStepPicture& picture) {
   SetViewPort(0, 0, DrawAreaLeft - 1, ScreenHeight - 1, true);
   SetTextJustify(LeftText, TopText);
   int row = static_cast<int>(picture.Graph.Legend.size());
-  for (const std::vector<TLegendLine>& cells : picture.Table) DrawStripLine(cells, row++);
+  for (const TLegendLine& line : picture.Table) DrawStripLine(line, row++);
   row = StepStripRows;
-  for (const TLegendLine& key : picture.Keys) DrawStripLine({key}, row++);
+  for (const TLegendLine& key : picture.Keys) DrawStripLine(key, row++);
   SetViewPort(0, StepLineTop, ScreenWidth - 1, ScreenHeight - 1, true);
   ClearViewPort();
   SetColor(StepLineColour);

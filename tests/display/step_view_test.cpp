@@ -18,6 +18,7 @@
 #include "codepage/cp437.h"
 #include "display/graph_drawing.h"
 #include "display/graphics_mode.h"
+#include "graph/graph_families.h"
 #include "scripted_screen.h"
 #include "test_support/letter_graph.h"
 #include "test_support/test_names.h"
@@ -230,11 +231,36 @@ TEST_F(StepView, TheStripHoldsTheListsTheTableAndTheKeys) {
 2: * settled: AB (done)
 3: ? to settle: CD (waiting)
 4: cost, via: (grey)
-5: A*     0 - (done) | B>     2 A (now)
-6: C?     3 B (waiting) | D?     9 B (waiting)
+5: A*     0 - (done)
+6: B>     2 A (now)
+7: C?     3 B (waiting)
+8: D?     9 B (waiting)
 21: Right, Left: step (grey)
 22: Home End  Esc: back (grey)
 )");
+}
+
+// Where the rows left by the legend do not hold a node each, a row holds
+// two, as one text in the nodes' colour, their marks telling them apart;
+// a table longer than the rows ends with "...", above the keys.
+TEST(StepTables, TakeTwoNodesARowWhenOneARowDoesNotFit) {
+  auto path = MakePathGraph(20);
+  const TStepPicture first = StepPicture(*path, RecordSteps(*path, TStepAlgorithm::Dijkstra, 1, 0), 0, 0);
+  ASSERT_EQ(first.Graph.Legend.size(), 5u);
+  ASSERT_EQ(first.Table.size(), 10u);
+  EXPECT_EQ(first.Table[0].Text, "A>     0 - B?     1 A");
+  EXPECT_EQ(first.Table[0].Colour, NodeColour);
+  EXPECT_EQ(first.Table[1].Text, "C      - - D      - -");
+  EXPECT_EQ(first.Table[9].Text, "S      - - T      - -");
+
+  auto complete = MakeCompleteGraph(26);
+  const TStepRun flow = RecordSteps(*complete, TStepAlgorithm::Flow, 1, 26);
+  ASSERT_EQ(flow.Steps.size(), 25u);
+  const TStepPicture late = StepPicture(*complete, flow, 20, 0);
+  ASSERT_FALSE(late.Table.empty());
+  EXPECT_EQ(late.Graph.Legend.size() + late.Table.size(), static_cast<size_t>(StepStripRows));
+  EXPECT_EQ(late.Table.back().Text, "...");
+  EXPECT_EQ(late.Table.front().Text, "AB     1/1 AC     1/1");
 }
 
 // A directed graph where the flow takes three paths: A to B to D (2), A to
@@ -263,7 +289,8 @@ TEST_F(StepView, TheFlowShowsFlowOverCapacityItsPathAndAtTheEndTheCut) {
 3: total flow 2 (grey)
 4: * reached: ABCD (done)
 5: flow/capacity: (grey)
-6: AB     2/3 (now) | BD     2/2 (now)
+6: AB     2/3 (now)
+7: BD     2/2 (now)
 21: Right, Left: step (grey)
 22: Home End  Esc: back (grey)
 )");

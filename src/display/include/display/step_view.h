@@ -53,17 +53,21 @@ inline constexpr int StepLineTop = ScreenHeight - 8;
 // its last two rows.
 inline constexpr int StepKeyRows = 2;
 inline constexpr int StepStripRows = LegendLines - StepKeyRows;
-// A table cell is at most StepCellWidth characters; two stand in a row,
-// the second from StepCellColumn, unless one is wider.
+// A table cell is StepCellWidth characters, wider only for a value that
+// needs it. Each row of the table is one text, so that no two texts meet
+// where the picture is shown smaller and its texts keep their size: a cell
+// a row in its node's colour while the rows suffice, else two cells a row,
+// the second from StepCellColumn, in NodeColour, their marks telling what
+// each node is.
 inline constexpr std::size_t StepCellWidth = 10;
-inline constexpr int StepCellColumn = 11;
+inline constexpr std::size_t StepCellColumn = 11;
 
 struct TStepPicture {
   // The graph's marks, node colours and labels, and the legend's title and
   // lists.
   TResultPicture Graph;
-  // The rows of the table below the legend, each of one or two cells.
-  std::vector<std::vector<TLegendLine>> Table;
+  // The rows of the table below the legend.
+  std::vector<TLegendLine> Table;
   std::vector<TLegendLine> Keys;
   std::string Line;  // "Step 3 of 7: C settled at cost 9, from A"
 };
