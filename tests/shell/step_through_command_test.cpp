@@ -7,17 +7,11 @@
 #include <ostream>
 
 #include "codepage/cp437.h"
-#include "display/graphics_mode.h"
 #include "display/step_view.h"
-#include "present/memory_presenter.h"
-#include "shell_test_app.h"
-#include "test_files.h"
+#include "graph_dialog_test.h"
 #include "test_support/test_names.h"
 
 namespace {
-
-// The dialog, 60 by 14, centred on the 80 by 25 screen's desktop.
-constexpr int DialogX = 10, DialogY = 5;
 
 // The line at the foot of the graphics screen, as UTF-8.
 std::string StepLineOf(const TFrameBuffer& frame) {
@@ -47,32 +41,17 @@ class TOneKeyAtATime : public TPresenter {
   std::vector<std::string>& Lines;
 };
 
-class StepThrough : public ::testing::Test {
+// The dialog, 60 by 14, centred on the desktop; Graph, Step through by
+// its hot letter, on a screen that keeps the line of each picture.
+class StepThrough : public TGraphDialogTest {
 protected:
-  StepThrough() : App(Term, {ExamplePath("weighted.grf").string()}) {}
-  std::function<void()> CloseAbout() {
-    return [this] { App.Key(kbEnter); };
-  }
-  // Graph, Step through by the menu's hot letters, with the graphics
-  // screen lent from the test.
-  void OpenDialog() {
-    SetGraphicsScreenOpener([this]() -> std::unique_ptr<TPresenter> {
+  StepThrough() : TGraphDialogTest({'p', 10, 5, 60, 14}) {
+    Opener = [this]() -> std::unique_ptr<TPresenter> {
       ++Opened;
       return std::make_unique<TOneKeyAtATime>(Graphics, Lines);
-    });
-    App.Key(kbAltG);
-    App.Key('p');
+    };
   }
-  void Choose(int algorithm) {
-    for (int i = 0; i < algorithm; ++i) App.Key(kbDown);
-  }
-  std::string Dialog() const { return ScreenRegion(Term, DialogX, DialogY, 60, 14); }
-
-  TMemoryTerminal Term;
-  TMemoryPresenter Graphics;
-  int Opened = 0;
   std::vector<std::string> Lines;  // of the pictures shown, in order
-  TShellTestApp App;
 };
 
 TEST_F(StepThrough, TheEntryStandsLastInTheGraphMenuWithItsHint) {
@@ -93,14 +72,7 @@ TEST_F(StepThrough, TheEntryStandsLastInTheGraphMenuWithItsHint) {
 
 // The weighted example has seven nodes: To opens at G.
 TEST_F(StepThrough, TheDialogOffersEachAlgorithmWithDijkstraFromAToTheLastNode) {
-  std::string dialog;
-  App.Script({CloseAbout(),
-              [&] { OpenDialog(); },
-              [&] {
-                dialog = Dialog();
-                App.Key(kbEsc);
-              }});
-  EXPECT_EQ(dialog, R"(
+  EXPECT_EQ(DialogAsOpened(), R"(
 ╔═[■]══════════════════ Step through ══════════════════════╗
 ║                                                          ║
 ║   Algorithm                                              ║
