@@ -5,94 +5,27 @@
 // edge; Ctrl+Z and Ctrl+Y undoing and redoing the full graph) must stay
 // under 2 ms; a cursor step must send at most 300 bytes by
 // kitty and sixel, and by blocks only the cells that changed. The
-// counters give the bytes (and, for blocks, the cells) sent per key.
+// counters give the bytes (and, for blocks, the cells) sent per key, and
+// the slowest key in milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
 #include "display/graph_editor.h"
-#include "display/graphics_mode.h"
+#include "key_bench_screen.h"
 #include "make_examples/example_graphs.h"
-#include "present/blocks_encoder.h"
 #include "present/kitty_encoder.h"
 #include "present/sixel_encoder.h"
-#include "present/terminal_presenter.h"
-#include "term/keys.h"
-#include "term/memory_terminal.h"
 
 namespace {
-
-// Keys for the editor while the benchmark runs: first the set-up keys, then
-// the repeated ones, one iteration each, and Esc when the benchmark is done.
-// Every key is shown before the next is read, as for a person typing.
-class TBenchScreen : public TPresenter {
- public:
-  TBenchScreen(benchmark::State& state, std::unique_ptr<TFrameEncoder> encoder, TTermSize size,
-               std::vector<TKeyCode> setUp, std::vector<TKeyCode> repeated)
-      : State(state), Blocks(dynamic_cast<TBlocksEncoder*>(encoder.get())), Terminal(size),
-        Inner(Terminal, std::move(encoder)), SetUp(std::move(setUp)), Repeated(std::move(repeated)) {}
-
-  void Present(TFrameBuffer& frame) override {
-    if (Blocks) Before = Blocks->Cells();
-    Inner.Present(frame);
-    if (Counting) Bytes += Inner.LastWrite().size();
-    if (Counting && Blocks) CountChangedCells();
-    Terminal.ClearRawOutput();
-  }
-  void Leave() override { Inner.Leave(); }
-
-  size_t Bytes = 0;
-  size_t Cells = 0;
-
- protected:
-  std::optional<TScreenEvent> PollEvent() override { return std::nullopt; }
-  TScreenEvent WaitEvent() override {
-    const TKeyCode key = NextKey();
-    if (KeyCharCode(key) == 0) return TScreenEvent::OfKey({true, KeyScanCode(key)});
-    return TScreenEvent::OfKey({false, KeyCharCode(key)});
-  }
-
- private:
-  TKeyCode NextKey() {
-    if (Next < SetUp.size()) return SetUp[Next++];
-    Counting = true;
-    if (!State.KeepRunning()) return kbEsc;
-    return Repeated[Next++ % Repeated.size()];
-  }
-  void CountChangedCells() {
-    const std::vector<TBlockCell>& after = Blocks->Cells();
-    for (size_t i = 0; i < after.size() && i < Before.size(); ++i) Cells += after[i] != Before[i];
-  }
-
-  benchmark::State& State;
-  TBlocksEncoder* Blocks;
-  TMemoryTerminal Terminal;
-  TTerminalPresenter Inner;
-  std::vector<TKeyCode> SetUp, Repeated;
-  size_t Next = 0;
-  bool Counting = false;
-  std::vector<TBlockCell> Before;
-};
 
 template <typename TEncoder>
 void EditorKeys(benchmark::State& state, TTermSize size, std::vector<TKeyCode> setUp,
                 std::vector<TKeyCode> repeated) {
   auto graph = MakeWeightedCompleteGraph(26, true);
-  TBenchScreen* screen = nullptr;
-  SetGraphicsScreenOpener([&]() -> std::unique_ptr<TPresenter> {
-    auto made = std::make_unique<TBenchScreen>(state, std::make_unique<TEncoder>(), size, setUp, repeated);
-    screen = made.get();
-    return made;
-  });
-  // The counters are read before the graphics screen goes with LeaveGraphics.
-  EnterGraphics();
-  EditGraph(*graph);
-  const auto keys = static_cast<double>(state.iterations());
-  state.counters["bytes/key"] = static_cast<double>(screen->Bytes) / keys;
-  if (screen->Cells > 0) state.counters["cells/key"] = static_cast<double>(screen->Cells) / keys;
-  LeaveGraphics();
-  SetGraphicsScreenOpener(nullptr);
+  RunOnKeyBenchScreen(state, std::make_unique<TEncoder>(), size, std::move(setUp), std::move(repeated),
+                      [&graph] { EditGraph(*graph); });
 }
 
 // Kitty and sixel at the picture's own size (100 x 31 cells of 8 x 16),

@@ -3,8 +3,9 @@
 # at before a release (not run by CI: it needs an X server and a few
 # minutes). Under a private Xvfb, each terminal below runs VORNA on an
 # example graph: View, Show of a cheapest path, Show more of the maximum
-# flow, and Edit with the number box open, each shot as TERMINAL-view.png,
-# -show.png, -more.png and -edit.png in OUTDIR.
+# flow, the third step of Step through's Dijkstra run, and Edit with the
+# number box open, each shot as TERMINAL-view.png, -show.png, -more.png,
+# -step.png and -edit.png in OUTDIR.
 # Usage: scripts/graphics_screenshots.sh OUTDIR [VORNA_BINARY]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,7 +33,7 @@ trap 'tmux -L "$socket" kill-server 2>/dev/null; kill $xvfb 2>/dev/null' EXIT
 export DISPLAY=$display LIBGL_ALWAYS_SOFTWARE=1
 sleep 1
 
-# shoot NAME CLASS GRAPH PATH_FROM PATH_TO COMMAND...: the four screens of
+# shoot NAME CLASS GRAPH PATH_FROM PATH_TO COMMAND...: the five screens of
 # one terminal. The program is started by the terminal's shell command.
 shoot() {
   local name=$1 class=$2 graph=$3 from=$4 to=$5
@@ -55,12 +56,18 @@ shoot() {
   xdotool key Down Down Down Down Down Return; sleep 2
   import -window "$window" "$out/$name-more.png"
   xdotool key Escape; sleep 1
+  xdotool key F10 Right Down p; sleep 1             # Step through: Dijkstra from A, two steps on
+  xdotool key Return; sleep 2
+  xdotool key Right; sleep 1
+  xdotool key Right; sleep 2
+  import -window "$window" "$out/$name-step.png"
+  xdotool key Escape; sleep 1
   xdotool key F4; sleep 2                           # Edit: the edge start, the next node, its weight
   xdotool key s Tab c; sleep 2
   import -window "$window" "$out/$name-edit.png"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  echo "  $name: $out/$name-{view,show,more,edit}.png"
+  echo "  $name: $out/$name-{view,show,more,step,edit}.png"
 }
 
 weighted=$(realpath examples/weighted.grf)

@@ -18,14 +18,6 @@ bool Adjacent(const TGraph& graph, int from, int to) {
   return graph.Adjacency && IsNode(graph, from) && IsNode(graph, to) && graph.Adjacency->At(from, to) != 0;
 }
 
-// A walk's letters one after the other: "ABCA".
-std::string WalkLetters(const TGraph& graph, const TWalk& walk) {
-  std::string text;
-  for (int node : walk)
-    if (IsNode(graph, node)) text += NodeLetter(node);
-  return text;
-}
-
 std::string NoneIfEmpty(std::string text) {
   return text.find_first_not_of(' ') == std::string::npos ? "none" : text;
 }
@@ -44,13 +36,6 @@ void ColourNodes(const TGraph& graph, TNodeSet set, int colour, TResultPicture& 
     if (HasNode(set, i)) picture.NodeColours[static_cast<size_t>(i)] = colour;
 }
 
-TNodeSet WalkNodes(const TGraph& graph, const TWalk& walk) {
-  TNodeSet set = 0;
-  for (int node : walk)
-    if (IsNode(graph, node)) set |= NodeBit(node);
-  return set;
-}
-
 bool IsClosed(const TWalk& walk) { return walk.size() > 1 && walk.front() == walk.back(); }
 
 int Capacity(const TGraph& graph, int from, int to) {
@@ -63,14 +48,6 @@ bool InCut(const TMaxFlow& result, int a, int b, bool directed) {
   return false;
 }
 
-void AddFlowLabel(const TGraph& graph, const TMaxFlow& result, int from, int to, int flow,
-                  TResultPicture& picture) {
-  const bool cut = InCut(result, from, to, graph.Directed != 0);
-  const int colour = cut ? MarkColour : flow > 0 ? CarryingColour : EdgeColour;
-  picture.EdgeLabels.push_back({from, to, std::to_string(flow) + "/" + std::to_string(Capacity(graph, from, to)),
-                                colour, flow > 0});
-}
-
 }  // namespace
 
 std::string SetLetters(TNodeSet set, int nodeCount, std::string_view between) {
@@ -81,6 +58,23 @@ std::string SetLetters(TNodeSet set, int nodeCount, std::string_view between) {
     text += NodeLetter(i);
   }
   return text;
+}
+
+std::string WalkLetters(const TGraph& graph, const TWalk& walk, std::string_view between) {
+  std::string text;
+  for (int node : walk) {
+    if (!IsNode(graph, node)) continue;
+    if (!text.empty()) text += between;
+    text += NodeLetter(node);
+  }
+  return text;
+}
+
+TNodeSet WalkNodes(const TGraph& graph, const TWalk& walk) {
+  TNodeSet set = 0;
+  for (int node : walk)
+    if (IsNode(graph, node)) set |= NodeBit(node);
+  return set;
 }
 
 std::string PairLetters(const TGraph& graph, const std::vector<TNodePair>& pairs) {
@@ -180,27 +174,43 @@ TResultPicture CutsPicture(const TGraph& graph, const TCuts& result) {
   return picture;
 }
 
+// O(n^2).
+void AddFlowLabels(const TGraph& graph, const TFlowAmounts& flow, const TFlowColour& colour,
+                   TResultPicture& picture) {
+  const int n = graph.NodeCount;
+  const auto add = [&](int from, int to, int amount) {
+    picture.EdgeLabels.push_back({from, to, std::to_string(amount) + "/" + std::to_string(Capacity(graph, from, to)),
+                                  colour(from, to, amount), amount > 0});
+  };
+  for (int i = 1; i <= n && i <= MaxNodes; ++i) {
+    for (int j = graph.Directed ? 1 : i + 1; j <= n && j <= MaxNodes; ++j) {
+      if (i == j || !Adjacent(graph, i, j)) continue;
+      const int along = flow[static_cast<size_t>(i)][static_cast<size_t>(j)];
+      if (graph.Directed) {
+        add(i, j, along);
+        continue;
+      }
+      // Along an undirected edge the flow goes one way, shown by an arrowhead.
+      const int net = along - flow[static_cast<size_t>(j)][static_cast<size_t>(i)];
+      if (net < 0) add(j, i, -net);
+      else add(i, j, net);
+    }
+  }
+}
+
 // O(n^2) for the edges' labels.
 TResultPicture FlowPicture(const TGraph& graph, const TMaxFlow& result) {
   TResultPicture picture;
   picture.EdgeWeights = false;
-  const int n = graph.NodeCount;
   for (const TNodePair& edge : result.MinCut)
     if (IsNode(graph, edge.From) && IsNode(graph, edge.To)) picture.Marks.At(edge.From, edge.To) = 1;
-  for (int i = 1; i <= n && i <= MaxNodes; ++i) {
-    for (int j = graph.Directed ? 1 : i + 1; j <= n && j <= MaxNodes; ++j) {
-      if (i == j || !Adjacent(graph, i, j)) continue;
-      const int flow = result.Flow[static_cast<size_t>(i)][static_cast<size_t>(j)];
-      if (graph.Directed) {
-        AddFlowLabel(graph, result, i, j, flow, picture);
-        continue;
-      }
-      // Along an undirected edge the flow goes one way, shown by an arrowhead.
-      const int net = flow - result.Flow[static_cast<size_t>(j)][static_cast<size_t>(i)];
-      if (net < 0) AddFlowLabel(graph, result, j, i, -net, picture);
-      else AddFlowLabel(graph, result, i, j, net, picture);
-    }
-  }
+  const bool directed = graph.Directed != 0;
+  AddFlowLabels(
+      graph, result.Flow,
+      [&result, directed](int from, int to, int flow) {
+        return InCut(result, from, to, directed) ? MarkColour : flow > 0 ? CarryingColour : EdgeColour;
+      },
+      picture);
   AddLegend(picture, "Maximum flow", NodeColour);
   if (IsNode(graph, result.From)) {
     picture.NodeColours[static_cast<size_t>(result.From)] = SourceColour;

@@ -110,6 +110,14 @@ void DrawGraphNode(const TGraph& graph, int node, int colour) {
   SetFillStyle(fill.Pattern, fill.Colour);
 }
 
+void DrawMarkedEdge(const TGraph& graph, int from, int to, int colour) {
+  const TTextSettings text = GetTextSettings();
+  SetTextJustify(CenterText, TopText);
+  SetColor(colour);
+  DrawEdge(graph, from, to, false);
+  SetTextJustify(text.Horiz, text.Vert);
+}
+
 void DrawEdgeArrow(const TGraph& graph, int from, int to) {
   DrawArrow(EdgeMiddle(graph, from, to), EdgeDirection(graph, from, to));
 }

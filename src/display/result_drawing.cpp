@@ -120,6 +120,8 @@ void DrawResultPicture(const TGraph& graph, const TResultPicture& picture) {
   if (drawn.NodeCount > 0 && (!drawn.NodeX || !drawn.NodeY)) return;  // no memory for the copy
   const TTextSettings text = GetTextSettings();
   DrawGraph(drawn, 0, 0, &picture.Marks);
+  for (const TColouredEdge& edge : picture.ColouredEdges)
+    if (IsNode(drawn, edge.From) && IsNode(drawn, edge.To)) DrawMarkedEdge(drawn, edge.From, edge.To, edge.Colour);
   for (const TEdgeLabel& label : picture.EdgeLabels)
     if (IsNode(drawn, label.From) && IsNode(drawn, label.To)) DrawEdgeLabel(drawn, label);
   for (int i = 1; i <= drawn.NodeCount; ++i)

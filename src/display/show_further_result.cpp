@@ -5,24 +5,9 @@
 
 namespace {
 
-TNothingToShow NoEulerWalk(const TGraph& graph, const TEuler& euler, std::string& detail) {
-  switch (euler.Reason) {
-    case TEulerReason::NoEdges: return TNothingToShow::NoEdges;
-    case TEulerReason::OddDegrees:
-      detail = SetLetters(euler.Offending, graph.NodeCount, " ");
-      return TNothingToShow::OddDegrees;
-    case TEulerReason::UnbalancedDegrees:
-      detail = SetLetters(euler.Offending, graph.NodeCount, " ");
-      return TNothingToShow::UnbalancedDegrees;
-    case TEulerReason::SeparatePieces: return TNothingToShow::SeparatePieces;
-    case TEulerReason::None: break;
-  }
-  return TNothingToShow::NoResult;
-}
-
 TNothingToShow Euler(const TGraph& graph, TResultPicture& picture, std::string& detail) {
   const TEuler euler = FindEulerWalk(graph);
-  if (euler.Kind == TEulerKind::None || euler.Walk.size() < 2) return NoEulerWalk(graph, euler, detail);
+  if (euler.Kind == TEulerKind::None || euler.Walk.size() < 2) return NoEulerWalk(graph, euler.Reason, euler.Offending, detail);
   picture = WalkPicture(graph, euler.Walk, euler.Kind == TEulerKind::Circuit ? "Euler circuit" : "Euler path");
   return TNothingToShow::None;
 }
@@ -58,6 +43,21 @@ TNothingToShow Flow(const TGraph& graph, const TResultOptions& options, TResultP
 }
 
 }  // namespace
+
+TNothingToShow NoEulerWalk(const TGraph& graph, TEulerReason reason, TNodeSet offending, std::string& detail) {
+  switch (reason) {
+    case TEulerReason::NoEdges: return TNothingToShow::NoEdges;
+    case TEulerReason::OddDegrees:
+      detail = SetLetters(offending, graph.NodeCount, " ");
+      return TNothingToShow::OddDegrees;
+    case TEulerReason::UnbalancedDegrees:
+      detail = SetLetters(offending, graph.NodeCount, " ");
+      return TNothingToShow::UnbalancedDegrees;
+    case TEulerReason::SeparatePieces: return TNothingToShow::SeparatePieces;
+    case TEulerReason::None: break;
+  }
+  return TNothingToShow::NoResult;
+}
 
 TNothingToShow ResolveFurtherResult(const TGraph& graph, const TResultOptions& options,
                                     TResultPicture& picture, std::string& detail) {
@@ -95,15 +95,20 @@ TResultOutcome ShowFurtherResult(TGraph& graph, TResultOptions& options, const T
     outcome.Outcome = TShowOutcome::CannotShow;
     return outcome;
   }
+  return ShowOnGraphicsScreen(graph, [&graph, &picture](TPresenter& screen) {
+    DrawResultPicture(graph, picture);
+    screen.Present(GraphicsFrame());
+    WaitForKey(screen);
+  });
+}
+
+TResultOutcome ShowOnGraphicsScreen(TGraph& graph, const std::function<void(TPresenter& screen)>& show) {
   if (!EnterGraphics()) return {TShowOutcome::NoGraphics, TNothingToShow::None, {}};
   if (!EnsurePositions(graph)) {
     LeaveGraphics();
     return {TShowOutcome::CannotShow, TNothingToShow::NoResult, {}};
   }
-  TPresenter& screen = *GraphicsScreen();
-  DrawResultPicture(graph, picture);
-  screen.Present(GraphicsFrame());
-  WaitForKey(screen);
+  show(*GraphicsScreen());
   LeaveGraphics();
   return {TShowOutcome::Shown, TNothingToShow::None, {}};
 }

@@ -19,6 +19,7 @@ bool BuildResources(TResourceFile& store) {
   stored = store.Put(*MakeShowDialog(), rkShowDialog) && stored;
   stored = store.Put(*MakeMoreAnalysesDialog(), rkMoreAnalysesDialog) && stored;
   stored = store.Put(*MakeShowResultDialog(), rkShowResultDialog) && stored;
+  stored = store.Put(*MakeStepDialog(), rkStepDialog) && stored;
   stored = store.Put(*MakeMouseDialog(), rkMouseDialog) && stored;
   stored = store.Put(*MakeChDirDialog(), rkChDirDialog) && stored;
   stored = store.Put(*MakeOpenDialog(), rkOpenDialog) && stored;

@@ -29,6 +29,7 @@ constexpr TMenuEntryData GraphMenu[] = {
     Separator,
     {"Ana~l~yses...", cmMoreAnalyses, kbNoKey, nullptr, hcMoreAnalyses, false},
     {"Show ~m~ore...", cmShowResult, kbNoKey, nullptr, hcShowResult, false},
+    {"Ste~p~ through...", cmStepThrough, kbNoKey, nullptr, hcStepThrough, false},
 };
 
 constexpr TMenuEntryData OptionsMenu[] = {

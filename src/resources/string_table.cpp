@@ -29,6 +29,7 @@ constexpr TStringEntry ProgramStrings[] = {
     {1204, "Show analysis results on the graph"},
     {1205, "Run further analyses on the current graph and show what they found"},
     {1206, "Draw a further analysis result on the graph"},
+    {1207, "Run a classic algorithm on the graph one step at a time"},
     {1300, "Set defaults for environment"},
     {1301, "Specify mouse settings"},
     {1302, "Customize colors for windows, menus, etc."},
@@ -71,6 +72,13 @@ constexpr TStringEntry ProgramStrings[] = {
     {3308, "No Euler walk: the edges are not all connected."},
     {3309, "No Hamiltonian cycle or path:\nno walk visits every node just once."},
     {3310, "The analysis found nothing to show."},
+    {3311, "The From node must be one of the graph's nodes."},
+    {3312, "Dijkstra's algorithm needs weights of 0 or more,\nand the edge %s has a negative weight."},
+    {3313, "Prim's algorithm needs an undirected graph."},
+    {3314, "Prim's algorithm needs a connected graph:\nthe From node does not reach %s."},
+    {3315, "A topological order needs a directed graph."},
+    {3316, "No topological order: the graph has the directed cycle\n%s"},
+    {3317, "Nothing can flow from the From node to the To node:\nthere is no step to show."},
 };
 
 }  // namespace

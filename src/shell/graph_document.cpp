@@ -55,6 +55,7 @@ bool TGraphApp::DoCommand(uint16_t command) {
     case cmMoreAnalyses: MoreAnalysesCommand(); return true;
     case cmShow: LookWithoutChange([this] { ShowCommand(*Graph, ShowOptions); }); return true;
     case cmShowResult: LookWithoutChange([this] { ShowMoreCommand(*Graph, ResultOptions); }); return true;
+    case cmStepThrough: LookWithoutChange([this] { StepThroughCommand(*Graph, StepOptions); }); return true;
     case cmEditGraph: EditDocument(*this); return true;
     default:
       return false;

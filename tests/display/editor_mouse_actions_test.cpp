@@ -26,16 +26,16 @@ constexpr int FreeX = 50, FreeY = 5, OtherX = 30, OtherY = 20;
 // Cell (45, 12) shows (189, 236), the middle between A and B.
 constexpr int MiddleX = 45;
 
-TStep Press(int column, int row) { return Sent(CellReport(0, column, row, 'M')); }
-TStep DragTo(int column, int row) { return Sent(CellReport(32, column, row, 'M')); }
-TStep Release(int column, int row) { return Sent(CellReport(0, column, row, 'm')); }
-TStep LeftClick(int column, int row) { return CellClick(0, column, row); }
-TStep RightClick(int column, int row) { return CellClick(2, column, row); }
+TScriptStep Press(int column, int row) { return Sent(CellReport(0, column, row, 'M')); }
+TScriptStep DragTo(int column, int row) { return Sent(CellReport(32, column, row, 'M')); }
+TScriptStep Release(int column, int row) { return Sent(CellReport(0, column, row, 'm')); }
+TScriptStep LeftClick(int column, int row) { return CellClick(0, column, row); }
+TScriptStep RightClick(int column, int row) { return CellClick(2, column, row); }
 
 struct TMouseCase {
   const char* Name;
   TLetterGraph Start;
-  std::vector<TStep> Script;
+  std::vector<TScriptStep> Script;
   std::vector<uint64_t> PressTimes;  // of the left and right presses, in turn
   const char* Record;
 };

@@ -15,7 +15,7 @@ std::string CellReport(int button, int column, int row, char final) {
          std::to_string(row + 1) + final;
 }
 
-TStep CellClick(int button, int column, int row) {
+TScriptStep CellClick(int button, int column, int row) {
   return Sent(CellReport(button, column, row, 'M') + CellReport(button, column, row, 'm'));
 }
 
@@ -28,12 +28,12 @@ TMouseSettings PressesAt(std::vector<uint64_t> times) {
 }
 
 TMouseScreen::TMouseScreen(TEncoderMaker encoder, TTermSize size, const std::string& replies,
-                           const std::vector<TStep>& script, TMouseSettings mouse)
+                           const std::vector<TScriptStep>& script, TMouseSettings mouse)
     : Screen(true, encoder(), size, std::move(mouse)) {
   Screen.Memory.FeedBytes(replies);
   Screen.BeforeRead = [this, script](int reads) {
     if (reads != 0) return;
-    for (const TStep& step : script) {
+    for (const TScriptStep& step : script) {
       if (step.Key != 0) Screen.Memory.PushKey(step.Key);
       else Screen.Memory.FeedBytes(step.Bytes);
     }

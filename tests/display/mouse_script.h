@@ -14,16 +14,16 @@
 #include "term/keys.h"
 
 // One step of a script: bytes as the terminal sends them, or a key.
-struct TStep {
+struct TScriptStep {
   std::string Bytes;
   TKeyCode Key = 0;
 };
-inline TStep Sent(std::string bytes) { return {std::move(bytes), 0}; }
-inline TStep Typed(TKeyCode key) { return {{}, key}; }
+inline TScriptStep Sent(std::string bytes) { return {std::move(bytes), 0}; }
+inline TScriptStep Typed(TKeyCode key) { return {{}, key}; }
 
 // A left click: the press and the release of the report given without its
 // last character, as "\x1b[<0;X;Y".
-inline TStep Click(const std::string& report) { return Sent(report + "M" + report + "m"); }
+inline TScriptStep Click(const std::string& report) { return Sent(report + "M" + report + "m"); }
 
 // A report of the blocks' cell at column and row counted from 0 (the
 // report counts from 1), `final` M for a press or motion and m for a
@@ -31,7 +31,7 @@ inline TStep Click(const std::string& report) { return Sent(report + "M" + repor
 // so cell (c, r)'s middle is screen pixel (8c + 4, (16r + 8) * 6 / 5).
 std::string CellReport(int button, int column, int row, char final);
 // A click of a button (0 left, 2 right) on a cell, press and release.
-TStep CellClick(int button, int column, int row);
+TScriptStep CellClick(int button, int column, int row);
 
 // Each press reads the next of these times, in milliseconds; the
 // double-click time is the desktop's default, 440.
@@ -47,6 +47,6 @@ std::unique_ptr<TFrameEncoder> Blocks();
 // picture and whose script once it is shown.
 struct TMouseScreen {
   TMouseScreen(TEncoderMaker encoder, TTermSize size, const std::string& replies,
-               const std::vector<TStep>& script, TMouseSettings mouse = {});
+               const std::vector<TScriptStep>& script, TMouseSettings mouse = {});
   TScriptedScreen Screen;
 };

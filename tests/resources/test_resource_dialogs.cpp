@@ -107,6 +107,20 @@ const std::vector<TDialogLayout> Layouts = {
       {TKind::Button, {14, 12, 24, 14}, {"O~K~"}, 10, true},
       {TKind::Button, {26, 12, 36, 14}, {"Cancel"}, 11}},
      0},
+    {rkStepDialog, "Step through", {60, 14}, 2010,
+     {{TKind::RadioButtons, {3, 3, 37, 10},
+       {"Dijkstra's cheapest paths", "Prim's minimal spanning tree", "Breadth-first search", "Depth-first search",
+        "Topological order (Kahn)", "Euler walk (Hierholzer)", "Maximum flow (Edmonds-Karp)"}},
+      {TKind::Label, {3, 2, 13, 3}, {"Algorithm"}, 0},
+      {TKind::InputLine, {50, 3, 54, 4}, {}, 1},
+      {TKind::Label, {39, 3, 50, 4}, {"From node  "}, 2},
+      {TKind::InputLine, {50, 5, 54, 6}, {}, 1},
+      {TKind::Label, {39, 5, 50, 6}, {"To node    "}, 4},
+      {TKind::RadioButtons, {39, 8, 56, 10}, {"~E~nglish", "~H~ungarian"}},
+      {TKind::Label, {39, 7, 48, 8}, {"Language"}, 6},
+      {TKind::Button, {19, 11, 29, 13}, {"O~K~"}, 10, true},
+      {TKind::Button, {31, 11, 41, 13}, {"Cancel"}, 11}},
+     0},
     {rkMouseDialog, "Mouse options", {34, 12}, 2005,
      {{TKind::ScrollBar, {3, 4, 30, 5}, {}, 20},
       {TKind::Label, {2, 2, 21, 3}, {"~M~ouse double click"}, 0},
@@ -327,6 +341,17 @@ TEST_F(ResourceDialogsTest, ShowResultDialogExchangesAWordAndTwoLetters) {
   const uint8_t in[6] = {5, 0, 1, 'b', 1, 'F'};  // the flow, "b", "F"
   dialog->SetData(in);
   uint8_t out[6] = {};
+  dialog->GetData(out);
+  EXPECT_EQ(std::memcmp(in, out, sizeof in), 0);
+}
+
+TEST_F(ResourceDialogsTest, StepDialogExchangesAWordTwoLettersAndAWord) {
+  std::unique_ptr<TDialog> dialog = Store.GetAs<TDialog>(rkStepDialog);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->DataSize(), 8u);
+  const uint8_t in[8] = {6, 0, 1, 'c', 1, 'G', 1, 0};  // the flow, "c", "G", Hungarian
+  dialog->SetData(in);
+  uint8_t out[8] = {};
   dialog->GetData(out);
   EXPECT_EQ(std::memcmp(in, out, sizeof in), 0);
 }

@@ -14,7 +14,9 @@ constexpr uint16_t ContextsInUse[] = {
     0xFF03, 0xFF04, 0xFF06, 0xFF07, 0xFF08, 0xFF20, 0xFF21, 0xFF22, 0xFF23, 0xFF24, 0xFF25,
     0xFF26, 0xFF27, 2000,   2001,   2002,   2003,   2004,   2005,   2006,   2007,
     // The further analyses' entries and dialogs.
-    1205,   1206,   2008,   2009};
+    1205,   1206,   2008,   2009,
+    // Step through's entry and dialog.
+    1207,   2010};
 
 TEST(HelpTopics, EveryContextInUseHasATopic) {
   std::optional<THelpFile> help = ReadHelpFile(CompiledHelpFile().string());

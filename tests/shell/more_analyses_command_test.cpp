@@ -6,6 +6,7 @@
 #include "shell/text_viewer.h"
 #include "test_support/letter_graph.h"
 #include "shell/text_window.h"
+#include "graph_dialog_test.h"
 #include "shell_test_app.h"
 #include "test_support/test_names.h"
 #include "test_files.h"
@@ -13,9 +14,6 @@
 #include "tv/globals.h"
 
 namespace {
-
-// The dialog, 62 by 16, centred on the 80 by 25 screen's desktop.
-constexpr int DialogX = 9, DialogY = 4;
 
 // The text windows on the desktop, the front one first.
 std::vector<TTextWindow*> TextWindows() {
@@ -26,34 +24,16 @@ std::vector<TTextWindow*> TextWindows() {
   return windows;
 }
 
-class MoreAnalyses : public ::testing::Test {
+// The dialog, 62 by 16, centred on the desktop; Graph, Analyses by its
+// hot letter.
+class MoreAnalyses : public TGraphDialogTest {
 protected:
   explicit MoreAnalyses(std::vector<std::string> arguments = {ExamplePath("weighted.grf").string()})
-      : App(Term, std::move(arguments)) {}
-
-  std::function<void()> CloseAbout() {
-    return [this] { App.Key(kbEnter); };
-  }
-  // Graph, Analyses by the menu's hot letters.
-  void OpenDialog() {
-    App.Key(kbAltG);
-    App.Key('l');
-  }
-  std::string Dialog() const { return ScreenRegion(Term, DialogX, DialogY, 62, 16); }
-
-  TMemoryTerminal Term;
-  TShellTestApp App;
+      : TGraphDialogTest({'l', 9, 4, 62, 16}, std::move(arguments)) {}
 };
 
 TEST_F(MoreAnalyses, TheDialogOpensWithEveryAnalysisTheFlowFromAToTheLastNodeAndEnglish) {
-  std::string dialog;
-  App.Script({CloseAbout(),
-              [&] { OpenDialog(); },
-              [&] {
-                dialog = Dialog();
-                App.Key(kbEsc);
-              }});
-  EXPECT_EQ(dialog, R"(
+  EXPECT_EQ(DialogAsOpened(), R"(
 ╔═[■]══════════════════ More Analyses ═══════════════════════╗
 ║                                                            ║
 ║   Analyses                                                 ║

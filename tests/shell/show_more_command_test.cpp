@@ -2,49 +2,19 @@
 // dialog over the choices kept for the run, the chosen further result is
 // drawn on the graphics screen, and what cannot be drawn is said in a
 // message box with its reason.
-#include "display/graphics_mode.h"
-#include "shell_test_app.h"
-#include "test_files.h"
-#include "test_support/lent_screen.h"
+#include "graph_dialog_test.h"
 
 namespace {
 
-// The dialog, 50 by 15, centred on the 80 by 25 screen's desktop.
-constexpr int DialogX = 15, DialogY = 5;
-
-class ShowMore : public ::testing::Test {
+// The dialog, 50 by 15, centred on the desktop; Graph, Show more by its
+// hot letter.
+class ShowMore : public TGraphDialogTest {
 protected:
-  ShowMore() : App(Term, {ExamplePath("weighted.grf").string()}) {}
-  std::function<void()> CloseAbout() {
-    return [this] { App.Key(kbEnter); };
-  }
-  // Graph, Show more by the menu's hot letters, with the graphics screen
-  // lent from the test.
-  void OpenDialog() {
-    SetGraphicsScreenOpener(LendScreen(Graphics, Opened));
-    App.Key(kbAltG);
-    App.Key('m');
-  }
-  void Choose(int result) {
-    for (int i = 0; i < result; ++i) App.Key(kbDown);
-  }
-  std::string Dialog() const { return ScreenRegion(Term, DialogX, DialogY, 50, 15); }
-
-  TMemoryTerminal Term;
-  TMemoryPresenter Graphics;
-  int Opened = 0;
-  TShellTestApp App;
+  ShowMore() : TGraphDialogTest({'m', 15, 5, 50, 15}) {}
 };
 
 TEST_F(ShowMore, TheDialogOffersEachResultAndTheFlowsNodes) {
-  std::string dialog;
-  App.Script({CloseAbout(),
-              [&] { OpenDialog(); },
-              [&] {
-                dialog = Dialog();
-                App.Key(kbEsc);
-              }});
-  EXPECT_EQ(dialog, R"(
+  EXPECT_EQ(DialogAsOpened(), R"(
 ╔═[■]═════════════ Show Result ══════════════════╗
 ║                                                ║
 ║   Show                                         ║

@@ -29,6 +29,10 @@ void DrawGraph(const TGraph& graph, int current, int start, const TNodeMatrix* m
 // letter and its weight) in one colour; the text justification and fill
 // style are as before afterwards.
 void DrawGraphNode(const TGraph& graph, int node, int colour);
+// Draws the edge from `from` to `to` over what is there, as DrawGraph
+// draws a marked edge (its line, its arrowhead and its weight that way), in
+// one colour; the text justification is as before afterwards.
+void DrawMarkedEdge(const TGraph& graph, int from, int to, int colour);
 // The arrowhead of a directed edge from `from` to `to`, at the edge's
 // middle, in the current colour.
 void DrawEdgeArrow(const TGraph& graph, int from, int to);

@@ -24,6 +24,14 @@ struct TEdgeLabel {
   bool Arrow = false;
 };
 
+// An edge drawn over the marked ones in a colour of its own: its line, its
+// arrowhead from From to To and its weight, as a marked edge is drawn.
+struct TColouredEdge {
+  int From = 0;
+  int To = 0;
+  int Colour = MarkColour;
+};
+
 // One line of the legend.
 struct TLegendLine {
   std::string Text;
@@ -32,6 +40,7 @@ struct TLegendLine {
 
 struct TResultPicture {
   TNodeMatrix Marks;  // edges drawn in MarkColour, [from][to], as DrawGraph marks them
+  std::vector<TColouredEdge> ColouredEdges;  // over the marks, in this order
   // By node 1..26: the colour its square, letter and label are drawn in;
   // 0 leaves it in NodeColour.
   std::array<int, MaxNodes + 1> NodeColours{};

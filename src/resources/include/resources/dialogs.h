@@ -17,6 +17,9 @@ std::unique_ptr<TDialog> MakeShowDialog();
 std::unique_ptr<TDialog> MakeMoreAnalysesDialog();
 // "Show Result": the further analysis result to draw, and the flow's nodes.
 std::unique_ptr<TDialog> MakeShowResultDialog();
+// "Step through": the algorithm to run step by step, its From and To
+// nodes, and the language of what the steps say.
+std::unique_ptr<TDialog> MakeStepDialog();
 // "Mouse options": the double-click delay bar and the button swap.
 std::unique_ptr<TDialog> MakeMouseDialog();
 // "Change Directory": the directory name line, the directory tree, OK,

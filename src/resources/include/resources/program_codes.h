@@ -18,6 +18,8 @@ constexpr uint16_t cmShow = 1204;
 // The further analyses' entries beside Report and Show.
 constexpr uint16_t cmMoreAnalyses = 1205;
 constexpr uint16_t cmShowResult = 1206;
+// Step through, beside them.
+constexpr uint16_t cmStepThrough = 1207;
 constexpr uint16_t cmMouse = 1301;
 constexpr uint16_t cmColors = 1302;
 constexpr uint16_t cmHelpContents = 1501;
@@ -46,6 +48,7 @@ constexpr uint16_t hcReport = 1203;
 constexpr uint16_t hcShow = 1204;
 constexpr uint16_t hcMoreAnalyses = 1205;
 constexpr uint16_t hcShowResult = 1206;
+constexpr uint16_t hcStepThrough = 1207;
 constexpr uint16_t hcOptionsMenu = 1300;
 constexpr uint16_t hcMouse = 1301;
 constexpr uint16_t hcColors = 1302;
@@ -64,6 +67,7 @@ constexpr uint16_t hcColorsDialog = 2006;
 constexpr uint16_t hcAboutDialog = 2007;
 constexpr uint16_t hcMoreAnalysesDialog = 2008;
 constexpr uint16_t hcShowResultDialog = 2009;
+constexpr uint16_t hcStepDialog = 2010;
 
 // String-list ids of the messages and of the name indicator.
 constexpr uint16_t sidOutOfMemory = 3001;
@@ -95,6 +99,14 @@ constexpr uint16_t sidEulerUnbalanced = 3307;
 constexpr uint16_t sidEulerPieces = 3308;
 constexpr uint16_t sidNoHamiltonian = 3309;
 constexpr uint16_t sidNoResult = 3310;
+// Why a step-by-step run has no steps to show; "%s" stands for node letters.
+constexpr uint16_t sidNoStartNode = 3311;
+constexpr uint16_t sidNegativeWeight = 3312;
+constexpr uint16_t sidNeedsUndirected = 3313;
+constexpr uint16_t sidDisconnected = 3314;
+constexpr uint16_t sidNeedsDirected = 3315;
+constexpr uint16_t sidDirectedCycle = 3316;
+constexpr uint16_t sidNoFlow = 3317;
 
 // Stream type numbers of the program's own view types.
 constexpr uint16_t stHintStatusLine = 1001;
@@ -120,3 +132,4 @@ constexpr std::string_view rkColorSelectDialog = "ColorSelectDialog";
 constexpr std::string_view rkAboutDialog = "AboutDialog";
 constexpr std::string_view rkMoreAnalysesDialog = "MoreAnalysesDialog";
 constexpr std::string_view rkShowResultDialog = "ShowResultDialog";
+constexpr std::string_view rkStepDialog = "StepDialog";

@@ -16,6 +16,7 @@
 #include "display/edit_history.h"
 #include "display/further_results.h"
 #include "display/show_results.h"
+#include "display/step_view.h"
 #include "graph/graph.h"
 #include "present/presenter_choice.h"
 #include "report/report_run.h"
@@ -106,6 +107,7 @@ public:
   TEditHistory History;
   TShowOptions ShowOptions;  // the Show dialog's choices, kept for the run
   TResultOptions ResultOptions;  // Show more's dialog choices, kept for the run
+  TStepOptions StepOptions;      // Step through's dialog choices, kept for the run
   TGraphNameView* NameView = nullptr;
 
   // Where a changed graph is kept when the program ends unasked, and whose

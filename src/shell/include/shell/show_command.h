@@ -5,6 +5,7 @@
 
 #include "display/further_results.h"
 #include "display/show_results.h"
+#include "display/step_view.h"
 #include "graph/graph.h"
 
 // Asks with the Show dialog, whose confirmed choices stay in `options`, and
@@ -18,3 +19,10 @@ void ShowCommand(TGraph& graph, TShowOptions& options);
 // says in a message box why there is nothing to draw, or that graphics
 // cannot start. The document is not changed by it.
 void ShowMoreCommand(TGraph& graph, TResultOptions& options);
+
+// Step through: asks with the stored Step through dialog, whose confirmed
+// choices stay in `options` (a To node left at the graph's last node goes
+// on following it), and shows the run step by step until Esc; says in a
+// message box why there is nothing to step through, or that graphics
+// cannot start. The document is not changed by it.
+void StepThroughCommand(TGraph& graph, TStepOptions& options);
