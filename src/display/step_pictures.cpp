@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "display/step_view.h"
+#include "report/step_texts.h"
 #include "step_texts.h"
 
 namespace {
@@ -187,54 +188,6 @@ std::string PredecessorsValue(const TStep& step, int node) {
 }
 int ParentOf(const TStep& step, int node) { return step.Parent[static_cast<std::size_t>(node)]; }
 
-std::string DijkstraLine(const TStepSight& s) {
-  const TStep& step = s.Step;
-  if (step.Edge.From == 0) return s.Text(TStepText::DijkstraStart, {Letter(step.Node)});
-  return s.Text(TStepText::DijkstraSettle, {Letter(step.Node), std::to_string(step.Value), Letter(step.Edge.From)});
-}
-
-std::string PrimLine(const TStepSight& s) {
-  const TStep& step = s.Step;
-  if (step.Edge.From == 0) return s.Text(TStepText::PrimStart, {Letter(step.Node)});
-  return s.Text(TStepText::PrimAdd, {Letter(step.Node), EdgeLetters(step.Edge), std::to_string(step.Value),
-                                     std::to_string(step.Total)});
-}
-
-std::string SearchLine(const TStepSight& s) {
-  const TStep& step = s.Step;
-  if (step.Edge.From == 0) return s.Text(TStepText::SearchStart, {Letter(step.Node)});
-  return s.Text(TStepText::SearchVisit, {Letter(step.Node), Letter(step.Edge.From), std::to_string(step.Value)});
-}
-
-// A node is ready now because of this step when the taken node leads to it.
-TNodeSet NowReady(const TStepSight& s) {
-  TNodeSet ready = 0;
-  for (int node : s.Step.Waiting)
-    if (Adjacent(s.Graph, s.Step.Node, node)) ready |= NodeBit(node);
-  return ready;
-}
-
-std::string TopologicalLine(const TStepSight& s) {
-  const TNodeSet ready = NowReady(s);
-  if (ready == 0) return s.Text(TStepText::TopologicalTakeNone, {Letter(s.Step.Node)});
-  return s.Text(TStepText::TopologicalTake, {Letter(s.Step.Node), SetLetters(ready, s.Count(), " ")});
-}
-
-// The walk backs up after the edge while its end has no edge left.
-std::string EulerLine(const TStepSight& s) {
-  const TStep& step = s.Step;
-  const std::string edge = EdgeLetters(step.Edge);
-  if (step.Waiting.empty()) return s.Text(TStepText::EulerDone, {edge});
-  if (step.Waiting.back() != step.Node) return s.Text(TStepText::EulerBack, {edge, Letter(step.Waiting.back())});
-  return s.Text(TStepText::EulerWalk, {edge});
-}
-
-std::string FlowLine(const TStepSight& s) {
-  const TStep& step = s.Step;
-  return s.Text(TStepText::FlowAugment,
-                {WalkLetters(s.Graph, step.Path), std::to_string(step.Value), std::to_string(step.Total)});
-}
-
 void CheapestFirstPicture(const TStepSight& s, TStepText title, TStepText head, TStepText done, TStepText waiting,
                           TStepPicture& picture) {
   AddLegend(picture.Graph, s.Text(title, {Letter(s.Run.From)}), NodeColour);
@@ -356,19 +309,6 @@ void FlowStepPicture(const TStepSight& s, TStepPicture& picture) {
   LayTable(cells, picture);
 }
 
-std::string WhatStepDid(const TStepSight& s) {
-  switch (s.Run.Algorithm) {
-    case TStepAlgorithm::Dijkstra: return DijkstraLine(s);
-    case TStepAlgorithm::Prim: return PrimLine(s);
-    case TStepAlgorithm::BreadthFirst:
-    case TStepAlgorithm::DepthFirst: return SearchLine(s);
-    case TStepAlgorithm::Topological: return TopologicalLine(s);
-    case TStepAlgorithm::Euler: return EulerLine(s);
-    case TStepAlgorithm::Flow: return FlowLine(s);
-  }
-  return {};
-}
-
 void DrawRun(const TStepSight& s, TStepPicture& picture) {
   switch (s.Run.Algorithm) {
     case TStepAlgorithm::Dijkstra:
@@ -396,7 +336,6 @@ TStepPicture StepPicture(const TGraph& graph, const TStepRun& run, std::size_t s
   TStepPicture picture;
   DrawRun(sight, picture);
   picture.Keys = {{sight.Text(TStepText::KeysStep), NodeColour}, {sight.Text(TStepText::KeysEnds), NodeColour}};
-  picture.Line = sight.Text(TStepText::StepOf, {std::to_string(step + 1), std::to_string(run.Steps.size())}) +
-                 WhatStepDid(sight);
+  picture.Line = StepTextOnScreen(StepLine(graph, run, step, ReportLanguageOf(language)));
   return picture;
 }

@@ -1,8 +1,8 @@
-// The texts of the step-by-step view in English and Hungarian: the line
-// that says what a step did, and the titles, lists and table heads beside
-// the drawing. The Hungarian ones are code page 437 bytes, as the report's
-// are: the graphics font draws them, and ô and û stand for ő and ű, which
-// the code page lacks.
+// The texts of the step-by-step view beside the drawing, in English and
+// Hungarian: the titles, lists and table heads. The line that says what a
+// step did is the command line's own (report/step_texts.h). The Hungarian
+// ones are code page 437 bytes, as the report's are: the graphics font
+// draws them, and ô and û stand for ő and ű, which the code page lacks.
 #pragma once
 
 #include <cstdint>
@@ -11,11 +11,6 @@
 #include <string_view>
 
 enum class TStepText : uint8_t {
-  // The start of every step's line.
-  StepOf,
-  // What a step did, by algorithm.
-  DijkstraStart, DijkstraSettle, PrimStart, PrimAdd, SearchStart, SearchVisit, TopologicalTake,
-  TopologicalTakeNone, EulerWalk, EulerBack, EulerDone, FlowAugment,
   // The titles beside the drawing.
   DijkstraTitle, PrimTitle, BreadthFirstTitle, DepthFirstTitle, TopologicalTitle, EulerTitle, FlowTitle,
   // The lists and the values beside the drawing.
