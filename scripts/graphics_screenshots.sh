@@ -29,7 +29,11 @@ display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1600x1200x24 >/dev/null 2>&1 &
 xvfb=$!
 socket=vorna-shots-$$
-trap 'tmux -L "$socket" kill-server 2>/dev/null; kill $xvfb 2>/dev/null' EXIT
+# The terminals are killed while the editor shows a changed graph; the
+# graphs kept then go to a state directory of the run's own, not the user's.
+state=$(mktemp -d "${TMPDIR:-/tmp}/vorna-shots-state-XXXXXX")
+export XDG_STATE_HOME=$state
+trap 'tmux -L "$socket" kill-server 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$state"' EXIT
 export DISPLAY=$display LIBGL_ALWAYS_SOFTWARE=1
 sleep 1
 
