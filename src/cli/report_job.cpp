@@ -5,7 +5,6 @@
 
 #include "cli/file_failure.h"
 #include "cli/job_files.h"
-#include "codepage/cp437.h"
 #include "report/json_report.h"
 #include "report/report_name.h"
 #include "report/report_run.h"
@@ -45,8 +44,8 @@ int RunReportJob(const TBatchOptions& options, std::FILE* out, std::FILE* err) {
   }
   const TReportOptions choices{options.InputData, static_cast<uint16_t>(options.Analyses & AnalysisAll),
                                options.Language};
-  std::string text = AnalyseForReport(*graph, choices, options.Analyses, request);
-  if (options.Encoding == TReportEncoding::Utf8) text = Cp437TextToUtf8(text);
+  const std::string text =
+      AnalyseForReport(*graph, choices, options.Analyses, request, options.Encoding);
   const std::string target = options.HasOutput ? options.Output : ReportFileName(options.GraphFile);
   return WriteJobOutput(target, text, options.GraphFile, "--output", out, err);
 }

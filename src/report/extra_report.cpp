@@ -39,7 +39,9 @@ bool HasAnyResult(const TExtraResults& r) {
 
 }  // namespace
 
-void Say(TReportOutput& out, TExtraText text) { out.Put(ExtraText(out.ReportLanguage(), text)); }
+void Say(TReportOutput& out, TExtraText text) {
+  out.PutText(ExtraText(out.ReportLanguage(), text));
+}
 
 void WriteHeading(TReportOutput& out, TExtraText heading, bool directionsIgnored) {
   Say(out, heading);
@@ -84,7 +86,7 @@ void WriteNodeRow(TReportOutput& out, const std::array<int, MaxNodes + 1>& byNod
 
 TItemLines::TItemLines(TReportOutput& out, std::string label)
     : Out(out), Indent(static_cast<int>(label.size())), Column(Indent) {
-  out.Put(label);
+  out.PutText(label);
 }
 
 TItemLines::TItemLines(TReportOutput& out, TExtraText label)
@@ -137,9 +139,9 @@ void TItemLines::None() {
 }
 
 std::string BuildExtraSection(const TGraph& graph, const TExtraResults& results,
-                              uint16_t language) {
+                              uint16_t language, TReportEncoding encoding) {
   if (!HasAnyResult(results)) return {};
-  TReportOutput out(ReportLanguageOf(language));
+  TReportOutput out(ReportLanguageOf(language), encoding);
   const int n = std::clamp<int>(graph.NodeCount, 0, MaxNodes);
   Say(out, ExtraTitle);
   out.EndLine();

@@ -25,7 +25,7 @@ void WriteNoEulerWalk(TReportOutput& out, const TEuler& euler, int n) {
   const TReportLanguage language = out.ReportLanguage();
   std::string label(ExtraText(language, ExtraEulerNone));
   if (euler.Reason == TEulerReason::None) {
-    out.Put(label);
+    out.PutText(label);
     out.EndLine();
     return;
   }
@@ -33,7 +33,7 @@ void WriteNoEulerWalk(TReportOutput& out, const TEuler& euler, int n) {
   const bool namesNodes =
       euler.Reason == TEulerReason::OddDegrees || euler.Reason == TEulerReason::UnbalancedDegrees;
   if (!namesNodes) {
-    out.Put(label);
+    out.PutText(label);
     out.EndLine();
     return;
   }

@@ -1,10 +1,26 @@
 #include "report_output.h"
 
+#include "codepage/cp437.h"
 #include "graph/graph.h"
+#include "report/report_text_utf8.h"
 
-void TReportOutput::Text(int number) { Bytes += ReportText(Language, number); }
+void TReportOutput::Text(int number) { PutText(ReportText(Language, number)); }
 
-void TReportOutput::Put(std::string_view bytes) { Bytes += bytes; }
+void TReportOutput::PutText(std::string_view text) {
+  if (Encoding == TReportEncoding::Utf8) {
+    Bytes += ReportTextInUtf8(Language, text);
+  } else {
+    Bytes += text;
+  }
+}
+
+void TReportOutput::Put(std::string_view bytes) {
+  if (Encoding == TReportEncoding::Utf8) {
+    Bytes += Cp437TextToUtf8(bytes);
+  } else {
+    Bytes += bytes;
+  }
+}
 
 void TReportOutput::Blanks(int count) {
   if (count > 0) Bytes.append(static_cast<size_t>(count), ' ');

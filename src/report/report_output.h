@@ -1,5 +1,7 @@
-// The report's output buffer: one line at a time, in code page 437 bytes,
-// every line closed with CR LF.
+// The report's output buffer: one line at a time, every line closed with
+// CR LF, in code page 437 bytes or in UTF-8. In UTF-8 the report's own texts
+// spell their letters as their language does; everything else (letters of
+// nodes, numbers, frames, the infinity sign) is code page 437 converted.
 #pragma once
 
 #include <string>
@@ -9,12 +11,17 @@
 
 class TReportOutput {
  public:
-  explicit TReportOutput(TReportLanguage language) : Language(language) {}
+  explicit TReportOutput(TReportLanguage language,
+                         TReportEncoding encoding = TReportEncoding::Cp437)
+      : Language(language), Encoding(encoding) {}
 
   TReportLanguage ReportLanguage() const { return Language; }
 
   // Text number `number` in the report's language.
   void Text(int number);
+  // One of the report's own texts, given in code page 437.
+  void PutText(std::string_view text);
+  // Code page 437 bytes that are not a text: frames, signs, values.
   void Put(std::string_view bytes);
   void Blanks(int count);
   void Dashes(int count);
@@ -30,5 +37,6 @@ class TReportOutput {
 
  private:
   TReportLanguage Language;
+  TReportEncoding Encoding;
   std::string Bytes;
 };

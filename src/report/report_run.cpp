@@ -17,11 +17,13 @@ std::string AnalyseForReport(TGraph& graph, const TReportOptions& options) {
 }
 
 std::string AnalyseForReport(TGraph& graph, const TReportOptions& options, uint32_t analyses,
-                             const TExtraRequest& request) {
-  std::string report = AnalyseForReport(graph, options);
+                             const TExtraRequest& request, TReportEncoding encoding) {
+  RunChosenAnalyses(graph, options);
+  std::string report =
+      BuildReport(graph, options.InputData, options.Analyses, options.Language, encoding);
   if ((analyses & AnalysisExtra) == 0) return report;
   const TExtraResults results = RunExtraAnalyses(graph, analyses, request);
-  AppendExtraSection(report, BuildExtraSection(graph, results, options.Language));
+  AppendExtraSection(report, BuildExtraSection(graph, results, options.Language, encoding));
   return report;
 }
 

@@ -34,8 +34,8 @@ void WriteResults(TReportOutput& out, const TGraph& graph, int n, uint16_t analy
 }  // namespace
 
 std::string BuildReport(const TGraph& graph, uint16_t inputData, uint16_t analyses,
-                        uint16_t language) {
-  TReportOutput out(ReportLanguageOf(language));
+                        uint16_t language, TReportEncoding encoding) {
+  TReportOutput out(ReportLanguageOf(language), encoding);
   const int n = ReportedNodeCount(graph);
   WriteHeading(out);
   WriteGeneralFacts(out, graph, n);

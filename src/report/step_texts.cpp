@@ -1,13 +1,12 @@
 #include "report/step_texts.h"
 
-#include <array>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
-#include <utility>
 
 #include "codepage/cp437.h"
 #include "codepage/utf8.h"
+#include "report/report_text_utf8.h"
 
 namespace {
 
@@ -229,13 +228,6 @@ std::string NoEulerWalk(const TStepRun& run, TReportLanguage language) {
   return Say(language, EulerNoEdges);
 }
 
-// A code page 437 byte for the Hungarian letters the code page lacks.
-constexpr std::array<std::pair<char32_t, uint8_t>, 3> ScreenStandIns = {{
-    {U'ő', 0x93},  // ô
-    {U'ű', 0x96},  // û
-    {U'Á', 0x8F},  // Å
-}};
-
 }  // namespace
 
 std::string StepLine(const TGraph& graph, const TStepRun& run, size_t index,
@@ -290,8 +282,8 @@ std::string StepTextOnScreen(std::string_view utf8) {
     }
     at += c.Length;
     std::optional<uint8_t> byte = UnicodeToCp437(c.Code);
-    for (const auto& [code, standIn] : ScreenStandIns) {
-      if (c.Code == code) byte = standIn;
+    for (const THungarianStandIn& standIn : HungarianStandIns) {
+      if (c.Code == standIn.Letter) byte = standIn.Byte;
     }
     bytes += static_cast<char>(byte.value_or('?'));
   }

@@ -122,7 +122,7 @@ TEST_F(BatchReport, FurtherAnalysesFollowTheUnchangedReport) {
   const TLanguageCase cases[] = {
       {{"--lang=en"}, "FURTHER ANALYSES\r\n================\r\n"},
       {{"--lang=hu"}, "TOV\x8F" "BBI ELEMZ\x90SEK\r\n=================\r\n"},
-      {{"--lang=hu", "--encoding=utf8"}, "TOVÅBBI ELEMZÉSEK\r\n=================\r\n"},
+      {{"--lang=hu", "--encoding=utf8"}, "TOVÁBBI ELEMZÉSEK\r\n=================\r\n"},
   };
   for (const TLanguageCase& c : cases) {
     std::vector<std::string> plain{"--report", "--output=-", "net.grf"};

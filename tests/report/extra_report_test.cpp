@@ -10,6 +10,7 @@
 #include "codepage/cp437.h"
 #include "report/extra_report.h"
 #include "report/extra_report_texts.h"
+#include "report/report_text_utf8.h"
 #include "extra_results.h"
 #include "report_test_support.h"
 #include "test_support/letter_graph.h"
@@ -279,6 +280,8 @@ TEST(ExtraTexts, HungarianReadsAsWritten) {
   };
   for (const auto& [text, hungarian] : expected) {
     EXPECT_EQ(Cp437TextToUtf8(ExtraText(LanguageHungarian, text)), WithCodePageStandIns(hungarian))
+        << text;
+    EXPECT_EQ(ReportTextInUtf8(LanguageHungarian, ExtraText(LanguageHungarian, text)), hungarian)
         << text;
   }
 }

@@ -1,7 +1,10 @@
 // The two text sets: their byte lengths and the choice of language.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "analysis/run_analyses.h"
+#include "report/report_text_utf8.h"
 #include "report/report_texts.h"
 #include "report/report_writer.h"
 #include "report_test_support.h"
@@ -58,6 +61,67 @@ TEST(ReportTexts, TitleRuleIsAsLongAsTheTitle) {
   EXPECT_EQ(hungarian[2], "JELENT\x90S GR\x8F" "FR\xA2L");
   EXPECT_EQ(hungarian[2].size(), 16u);
   EXPECT_EQ(hungarian[3], std::string(16, '='));
+}
+
+// Every Hungarian text in UTF-8 as Hungarian spells it, the letters the code
+// page lacks among them; the English ones as the code page reads.
+TEST(ReportTexts, InUtf8EveryTextIsSpeltAsItsLanguageDoes) {
+  constexpr const char* Hungarian[ReportTextCount] = {
+      "JELENTÉS GRÁFRÓL",
+      "================",
+      "Irányított.",
+      "Irányítatlan.",
+      "Csúcsok száma: ",
+      "Élek száma: ",
+      "Komponensek száma: ",
+      "(Összefüggő.)",
+      "Rang: ",
+      "Nullitás: ",
+      "Fagráf.",
+      "Erdő (körmentes).",
+      "DAG (irányított körmentes gráf).",
+      "Nem DAG. (Van benne irányított kör.)",
+      "Csúcssúlyok:",
+      "Élsúlyok:",
+      "Adjacenciamátrix:",
+      "Incidenciamátrix (konjugált):",
+      "Komponensek:",
+      "Erősen összefüggő komponensek:",
+      "Csúcsok fokszámai:",
+      " Ki: ",
+      " Be: ",
+      "Prüfer-kód: ",
+      "Minimális költségű utak az összköltségekkel:",
+      "Centrum: ",
+      "Excentritások:",
+      "Minimális költségű feszítőfa (adjacenciamátrix):",
+      "(Összköltség: ",
+      "Topológikus rendezés: ",
+  };
+  for (int number = 1; number <= ReportTextCount; ++number) {
+    EXPECT_EQ(ReportTextInUtf8(LanguageHungarian, ReportText(LanguageHungarian, number)),
+              Hungarian[number - 1])
+        << "Hungarian text " << number;
+  }
+  EXPECT_EQ(ReportTextInUtf8(LanguageEnglish, ReportText(LanguageEnglish, TextPrufer)),
+            "Prüfer code: ");
+  EXPECT_EQ(ReportTextInUtf8(LanguageEnglish, ReportText(LanguageEnglish, TextTitle)),
+            "GRAPH REPORT");
+}
+
+// Words in capitals take the capitals of the stand-ins; a small letter in a
+// word of small letters stays small.
+TEST(ReportTexts, InUtf8CapitalWordsTakeCapitalLetters) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"GR\x8F" "FR\xA2L", "GRÁFRÓL"},
+      {"ER\x93S \x93r", "ERŐS őr"},
+      {"T\x96Z \x96r", "TŰZ űr"},
+      {"\x8F" "bra", "Ábra"},
+      {"(\xA2 DAG)", "(ó DAG)"},
+  };
+  for (const auto& [cp437, utf8] : cases) {
+    EXPECT_EQ(ReportTextInUtf8(LanguageHungarian, cp437), utf8) << utf8;
+  }
 }
 
 }  // namespace

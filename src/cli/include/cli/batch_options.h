@@ -22,8 +22,6 @@ enum class TBatchAction {
   UsageError,  // print `Error` and exit with status 2
 };
 
-enum class TReportEncoding { Cp437, Utf8 };
-
 // What --report, --compare and --steps write: text, or JSON (one object per
 // graph file, one for the comparison, one per step).
 enum class TReportFormat { Text, Json };

@@ -25,9 +25,10 @@ std::string AnalyseForReport(TGraph& graph, const TReportOptions& options);
 
 // The same, followed by the further analyses' section for the bits of
 // `analyses` beyond the report's nine (none: the report alone, unchanged);
-// the flow runs between the request's nodes.
+// the flow runs between the request's nodes; in code page 437 or UTF-8.
 std::string AnalyseForReport(TGraph& graph, const TReportOptions& options, uint32_t analyses,
-                             const TExtraRequest& request);
+                             const TExtraRequest& request,
+                             TReportEncoding encoding = TReportEncoding::Cp437);
 
 // The same, written to a file that an old one is replaced by only when all
 // of it was written. True when creating, writing and closing succeeded; the

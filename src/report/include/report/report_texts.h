@@ -49,6 +49,10 @@ enum TReportLanguage : int {
   LanguageHungarian = 1,
 };
 
+// The character set a report is written in: code page 437, as the desktop
+// writes it, or UTF-8 for today's terminals and editors.
+enum class TReportEncoding { Cp437, Utf8 };
+
 // The report's language word: 0 is English, every other value Hungarian.
 constexpr TReportLanguage ReportLanguageOf(uint16_t language) {
   return language == 0 ? LanguageEnglish : LanguageHungarian;

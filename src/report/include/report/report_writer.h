@@ -6,6 +6,7 @@
 
 #include "files/safe_file.h"
 #include "graph/graph.h"
+#include "report/report_texts.h"
 
 // Bits of the report's input-data selection.
 enum : uint16_t {
@@ -15,10 +16,11 @@ enum : uint16_t {
   InputAll = 7,
 };
 
-// The report's bytes: code page 437, every line ending in CR LF. Language 0
-// is English, any other value Hungarian. Reads the graph, changes nothing.
+// The report's bytes: code page 437 (or UTF-8), every line ending in CR LF.
+// Language 0 is English, any other value Hungarian. Reads the graph, changes
+// nothing.
 std::string BuildReport(const TGraph& graph, uint16_t inputData, uint16_t analyses,
-                        uint16_t language);
+                        uint16_t language, TReportEncoding encoding = TReportEncoding::Cp437);
 
 // Writes the report to a file, replacing an old one only when all of it was
 // written; a named pipe that takes nothing soon fails rather than waits, as
