@@ -32,22 +32,22 @@ TAreaPoint OnCircle(int index, int count, double radius) {
 // Offset `index` of `count` points spread evenly by `step` around 0.
 int Spread(int index, int count, int step) { return index * step - (count - 1) * step / 2; }
 
-// The step that fits `count` points into `length`, at most LongestStep.
+// The step that fits `count` points into `length`, at most LongestStep
+// (which a lone point does not use).
 int StepFor(int count, int length) {
-  return count > 1 ? std::min(LongestStep, length / (count - 1)) : 0;
+  return count > 1 ? std::min(LongestStep, length / (count - 1)) : LongestStep;
 }
 
 // Row by row, nodes first..first + rows * columns - 1, square cells,
 // centred; a snake turns every other row back.
 void PlaceGrid(TGraph& graph, int rows, int columns, bool snake) {
   const int step = std::min(StepFor(rows, Height), StepFor(columns, Width));
-  const int fit = step > 0 ? step : LongestStep;
   for (int node = 1; node <= graph.NodeCount; ++node) {
     const int row = (node - 1) / columns;
     int column = (node - 1) % columns;
     if (snake && row % 2 == 1) column = columns - 1 - column;
-    SetNodePosition(graph, node, {AreaCentre.X + Spread(column, columns, fit),
-                                  AreaCentre.Y + Spread(row, rows, fit)});
+    SetNodePosition(graph, node, {AreaCentre.X + Spread(column, columns, step),
+                                  AreaCentre.Y + Spread(row, rows, step)});
   }
 }
 
@@ -64,12 +64,11 @@ void PlaceHubAndRim(TGraph& graph) {
 void PlaceTwoColumns(TGraph& graph, int a) {
   const int b = graph.NodeCount - a;
   const int step = std::min(StepFor(a, Height), StepFor(b, Height));
-  const int fit = step > 0 ? step : LongestStep;
   for (int node = 1; node <= graph.NodeCount; ++node) {
     const bool left = node <= a;
     const int index = left ? node - 1 : node - 1 - a;
     SetNodePosition(graph, node, {AreaCentre.X + (left ? -Width / 4 : Width / 4),
-                                  AreaCentre.Y + Spread(index, left ? a : b, fit)});
+                                  AreaCentre.Y + Spread(index, left ? a : b, step)});
   }
 }
 
@@ -106,10 +105,10 @@ void PlaceByLevels(TGraph& graph) {
   for (int depth = 0; depth < levels; ++depth) {
     const std::vector<int>& row = rows[static_cast<size_t>(depth)];
     const int count = static_cast<int>(row.size());
-    const int across = count > 1 ? Width / (count - 1) : 0;
+    const int across = count > 1 ? std::min(Width / (count - 1), 2 * LongestStep) : 0;
     for (int index = 0; index < count; ++index) {
       SetNodePosition(graph, row[static_cast<size_t>(index)],
-                      {AreaCentre.X + Spread(index, count, std::min(across, 2 * LongestStep)),
+                      {AreaCentre.X + Spread(index, count, across),
                        AreaCentre.Y + Spread(depth, levels, down)});
     }
   }

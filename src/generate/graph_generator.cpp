@@ -1,6 +1,5 @@
 #include "generate/graph_generator.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <random>
@@ -34,7 +33,16 @@ constexpr TFamilyName FamilyNames[] = {
     {"random", TGraphFamily::Random, 2, 3, "random:N,M[,SEED]", 1},
 };
 
+// Far past any count a graph of 26 nodes can have, so that sums and
+// products of counts stay small.
+constexpr uint32_t LargestCount = 9999;
+
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// "1 node", "2 nodes".
+std::string Counted(int64_t count, const std::string& thing) {
+  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
 
 const TFamilyName* FindFamily(std::string_view name) {
   for (const TFamilyName& family : FamilyNames) {
@@ -100,15 +108,15 @@ std::string CountProblem(const TFamilyName& family, const TGenerateRequest& requ
     return "it has " + std::to_string(nodes) + " nodes, and a graph holds at most 26";
   }
   if (nodes < static_cast<uint64_t>(family.FewestNodes)) {
-    return std::string(family.Name) + " needs at least " + std::to_string(family.FewestNodes) +
-           (family.FewestNodes == 1 ? " node" : " nodes");
+    return std::string(family.Name) + " needs at least " + Counted(family.FewestNodes, "node");
   }
   if (request.Family != TGraphFamily::Random) return {};
   const int64_t pairs = static_cast<int64_t>(nodes) * (static_cast<int64_t>(nodes) - 1) /
                         (request.Directed ? 1 : 2);
   if (request.Second <= pairs) return {};
-  return std::to_string(request.Second) + (request.Directed ? " arcs" : " edges") +
-         " do not fit: " + std::to_string(nodes) + " nodes hold at most " + std::to_string(pairs);
+  return "it asks for " + Counted(request.Second, request.Directed ? "arc" : "edge") + ", and " +
+         Counted(static_cast<int64_t>(nodes), "node") + (nodes == 1 ? " holds" : " hold") +
+         " at most " + std::to_string(pairs);
 }
 
 std::string ReadDescription(std::string_view description, TGenerateRequest& request) {
@@ -128,9 +136,12 @@ std::string ReadDescription(std::string_view description, TGenerateRequest& requ
   request.Family = family->Family;
   const bool seeded = request.Family == TGraphFamily::Tree || request.Family == TGraphFamily::Random;
   const int counts = seeded ? family->FewestNumbers : count;
-  // Counts past 26 nodes are refused below; clamping keeps them in an int.
-  if (counts > 0) request.First = static_cast<int>(std::min<uint32_t>(numbers[0], 1u << 20));
-  if (counts > 1) request.Second = static_cast<int>(std::min<uint32_t>(numbers[1], 1u << 20));
+  for (int index = 0; index < counts; ++index) {
+    if (numbers[static_cast<size_t>(index)] > LargestCount)
+      return std::to_string(numbers[static_cast<size_t>(index)]) + " is too large a count";
+  }
+  if (counts > 0) request.First = static_cast<int>(numbers[0]);
+  if (counts > 1) request.Second = static_cast<int>(numbers[1]);
   if (seeded && count > counts) request.Seed = numbers[count - 1];
   return CountProblem(*family, request);
 }
