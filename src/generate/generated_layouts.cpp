@@ -80,39 +80,73 @@ void PlacePetersen(TGraph& graph) {
   }
 }
 
-// Breadth-first levels from node 1 downwards, each level a row in the
-// order its nodes were reached, so that children sit under their parents'
-// order; an edge counts either way.
-void PlaceByLevels(TGraph& graph) {
-  const int n = graph.NodeCount;
-  std::vector<int> level(static_cast<size_t>(n + 1), -1);
-  std::vector<std::vector<int>> rows{{1}};
-  level[1] = 0;
-  for (size_t depth = 0; depth < rows.size(); ++depth) {
-    std::vector<int> next;
-    for (int parent : rows[depth]) {
-      for (int child = 1; child <= n; ++child) {
-        const bool joined = HasGraphEdge(graph, parent, child) || HasGraphEdge(graph, child, parent);
-        if (!joined || level[static_cast<size_t>(child)] >= 0) continue;
-        level[static_cast<size_t>(child)] = static_cast<int>(depth) + 1;
-        next.push_back(child);
+// A tree by levels from node 1 downwards, drawn without crossings: the
+// leaves take the columns in the order a depth-first walk meets them, and
+// a parent stands midway over its first and last child. Children are the
+// neighbours one level further down by breadth-first search; an edge
+// counts either way.
+class TLevelLayout {
+ public:
+  explicit TLevelLayout(TGraph& tree) : Tree(tree), Children(static_cast<size_t>(tree.NodeCount + 1)),
+                                        Level(static_cast<size_t>(tree.NodeCount + 1), -1),
+                                        Column(static_cast<size_t>(tree.NodeCount + 1), 0.0) {}
+
+  void Place() {
+    FindChildren();
+    int leaves = 0;
+    Columns(1, leaves);
+    const int across = StepFor(leaves, Width);
+    const int down = StepFor(Levels, Height);
+    for (int node = 1; node <= Tree.NodeCount; ++node) {
+      const double x = (Column[static_cast<size_t>(node)] - (leaves - 1) / 2.0) * across;
+      SetNodePosition(Tree, node, {AreaCentre.X + static_cast<int>(std::lround(x)),
+                                   AreaCentre.Y + Spread(Level[static_cast<size_t>(node)], Levels, down)});
+    }
+  }
+
+ private:
+  void FindChildren() {
+    std::vector<int> queue{1};
+    Level[1] = 0;
+    for (size_t next = 0; next < queue.size(); ++next) {
+      const int parent = queue[next];
+      for (int child = 1; child <= Tree.NodeCount; ++child) {
+        const bool joined = HasGraphEdge(Tree, parent, child) || HasGraphEdge(Tree, child, parent);
+        if (!joined || Level[static_cast<size_t>(child)] >= 0) continue;
+        Level[static_cast<size_t>(child)] = Level[static_cast<size_t>(parent)] + 1;
+        Levels = std::max(Levels, Level[static_cast<size_t>(child)] + 1);
+        Children[static_cast<size_t>(parent)].push_back(child);
+        queue.push_back(child);
       }
     }
-    if (!next.empty()) rows.push_back(next);
   }
-  const int levels = static_cast<int>(rows.size());
-  const int down = StepFor(levels, Height);
-  for (int depth = 0; depth < levels; ++depth) {
-    const std::vector<int>& row = rows[static_cast<size_t>(depth)];
-    const int count = static_cast<int>(row.size());
-    const int across = count > 1 ? std::min(Width / (count - 1), 2 * LongestStep) : 0;
-    for (int index = 0; index < count; ++index) {
-      SetNodePosition(graph, row[static_cast<size_t>(index)],
-                      {AreaCentre.X + Spread(index, count, across),
-                       AreaCentre.Y + Spread(depth, levels, down)});
+
+  // The node's column; `leaves` counts the leaves placed so far.
+  double Columns(int node, int& leaves) {
+    const std::vector<int>& children = Children[static_cast<size_t>(node)];
+    double& column = Column[static_cast<size_t>(node)];
+    if (children.empty()) {
+      column = leaves++;
+    } else {
+      double first = 0.0;
+      double last = 0.0;
+      for (size_t k = 0; k < children.size(); ++k) {
+        last = Columns(children[k], leaves);
+        if (k == 0) first = last;
+      }
+      column = (first + last) / 2.0;
     }
+    return column;
   }
-}
+
+  TGraph& Tree;
+  std::vector<std::vector<int>> Children;
+  std::vector<int> Level;
+  std::vector<double> Column;
+  int Levels = 1;
+};
+
+void PlaceByLevels(TGraph& graph) { TLevelLayout(graph).Place(); }
 
 }  // namespace
 
