@@ -11,6 +11,7 @@
 #include "analysis/distances.h"
 #include "graph/graph_families.h"
 #include "graph/graph_file.h"
+#include "test_support/letter_graph.h"
 #include "test_support/test_names.h"
 
 namespace {
@@ -32,20 +33,6 @@ std::unique_ptr<TGraph> Generate(const std::string& description, bool directed =
   std::unique_ptr<TGraph> graph = GenerateGraph(request);
   EXPECT_NE(graph, nullptr);
   return graph ? std::move(graph) : CreateGraph();
-}
-
-int EdgeCount(const TGraph& graph) {
-  int count = 0;
-  for (int i = 1; i <= graph.NodeCount; ++i) {
-    for (int j = graph.Directed ? 1 : i; j <= graph.NodeCount; ++j) count += HasGraphEdge(graph, i, j);
-  }
-  return count;
-}
-
-int Degree(const TGraph& graph, int node) {
-  int degree = 0;
-  for (int j = 1; j <= graph.NodeCount; ++j) degree += HasGraphEdge(graph, node, j);
-  return degree;
 }
 
 int InDegree(const TGraph& graph, int node) {
@@ -72,7 +59,7 @@ TEST_P(GeneratedCounts, HaveTheirNodesAndEdges) {
   const std::unique_ptr<TGraph> graph = Generate(c.Description, c.Directed);
   EXPECT_EQ(graph->NodeCount, c.Nodes);
   EXPECT_EQ(graph->Directed, c.Directed ? 1 : 0);
-  EXPECT_EQ(EdgeCount(*graph), c.Edges);
+  EXPECT_EQ(CountGraphEdges(*graph), c.Edges);
   EXPECT_EQ(graph->EdgeWeights, nullptr);
   for (int node = 1; node <= graph->NodeCount; ++node) EXPECT_FALSE(HasGraphEdge(*graph, node, node));
 }
@@ -97,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GeneratedProperties, PetersenIsThreeRegularWithGirthFive) {
   const std::unique_ptr<TGraph> graph = Generate("petersen");
-  for (int node = 1; node <= 10; ++node) EXPECT_EQ(Degree(*graph, node), 3) << node;
+  for (int node = 1; node <= 10; ++node) EXPECT_EQ(OutDegreeOf(*graph, node), 3) << node;
   const TDistances distances = FindDistances(*graph);
   EXPECT_EQ(distances.Girth, 5);
 }
@@ -117,15 +104,15 @@ TEST(GeneratedProperties, GridIsBipartiteWithItsCheckerboardSides) {
 TEST(GeneratedProperties, WheelHubMeetsEveryRimNodeAndTheRimIsACycle) {
   for (int n : {4, 9, 26}) {
     const std::unique_ptr<TGraph> graph = Generate("wheel:" + std::to_string(n));
-    EXPECT_EQ(Degree(*graph, 1), n - 1) << n;
-    for (int node = 2; node <= n; ++node) EXPECT_EQ(Degree(*graph, node), 3) << n << " " << node;
+    EXPECT_EQ(OutDegreeOf(*graph, 1), n - 1) << n;
+    for (int node = 2; node <= n; ++node) EXPECT_EQ(OutDegreeOf(*graph, node), 3) << n << " " << node;
   }
 }
 
 TEST(GeneratedProperties, StarCentreMeetsEveryLeaf) {
   const std::unique_ptr<TGraph> graph = Generate("star:12");
-  EXPECT_EQ(Degree(*graph, 1), 11);
-  for (int node = 2; node <= 12; ++node) EXPECT_EQ(Degree(*graph, node), 1) << node;
+  EXPECT_EQ(OutDegreeOf(*graph, 1), 11);
+  for (int node = 2; node <= 12; ++node) EXPECT_EQ(OutDegreeOf(*graph, node), 1) << node;
 }
 
 TEST(GeneratedProperties, CompleteBipartiteJoinsExactlyTheTwoSides) {
@@ -140,7 +127,7 @@ TEST(GeneratedProperties, TreesAreConnectedWithOneEdgeFewerThanNodes) {
     for (uint32_t seed = 0; seed < 25; ++seed) {
       const std::unique_ptr<TGraph> graph =
           Generate("tree:" + std::to_string(n) + "," + std::to_string(seed));
-      EXPECT_EQ(EdgeCount(*graph), n - 1) << n << " " << seed;
+      EXPECT_EQ(CountGraphEdges(*graph), n - 1) << n << " " << seed;
       FindComponents(*graph);
       EXPECT_EQ(graph->ComponentCount, 1) << n << " " << seed;
     }
