@@ -46,8 +46,9 @@ void PlaceGrid(TGraph& graph, int rows, int columns, bool snake) {
     const int row = (node - 1) / columns;
     int column = (node - 1) % columns;
     if (snake && row % 2 == 1) column = columns - 1 - column;
-    SetNodePosition(graph, node, {AreaCentre.X + Spread(column, columns, step),
-                                  AreaCentre.Y + Spread(row, rows, step)});
+    SetNodePosition(
+        graph, node,
+        {AreaCentre.X + Spread(column, columns, step), AreaCentre.Y + Spread(row, rows, step)});
   }
 }
 
@@ -67,8 +68,9 @@ void PlaceTwoColumns(TGraph& graph, int a) {
   for (int node = 1; node <= graph.NodeCount; ++node) {
     const bool left = node <= a;
     const int index = left ? node - 1 : node - 1 - a;
-    SetNodePosition(graph, node, {AreaCentre.X + (left ? -Width / 4 : Width / 4),
-                                  AreaCentre.Y + Spread(index, left ? a : b, step)});
+    SetNodePosition(graph, node,
+                    {AreaCentre.X + (left ? -Width / 4 : Width / 4),
+                     AreaCentre.Y + Spread(index, left ? a : b, step)});
   }
 }
 
@@ -87,9 +89,11 @@ void PlacePetersen(TGraph& graph) {
 // counts either way.
 class TLevelLayout {
  public:
-  explicit TLevelLayout(TGraph& tree) : Tree(tree), Children(static_cast<size_t>(tree.NodeCount + 1)),
-                                        Level(static_cast<size_t>(tree.NodeCount + 1), -1),
-                                        Column(static_cast<size_t>(tree.NodeCount + 1), 0.0) {}
+  explicit TLevelLayout(TGraph& tree)
+      : Tree(tree),
+        Children(static_cast<size_t>(tree.NodeCount + 1)),
+        Level(static_cast<size_t>(tree.NodeCount + 1), -1),
+        Column(static_cast<size_t>(tree.NodeCount + 1), 0.0) {}
 
   void Place() {
     FindChildren();
@@ -99,8 +103,9 @@ class TLevelLayout {
     const int down = StepFor(Levels, Height);
     for (int node = 1; node <= Tree.NodeCount; ++node) {
       const double x = (Column[static_cast<size_t>(node)] - (leaves - 1) / 2.0) * across;
-      SetNodePosition(Tree, node, {AreaCentre.X + static_cast<int>(std::lround(x)),
-                                   AreaCentre.Y + Spread(Level[static_cast<size_t>(node)], Levels, down)});
+      SetNodePosition(Tree, node,
+                      {AreaCentre.X + static_cast<int>(std::lround(x)),
+                       AreaCentre.Y + Spread(Level[static_cast<size_t>(node)], Levels, down)});
     }
   }
 
@@ -158,7 +163,8 @@ bool LayOutGeneratedGraph(TGraph& graph, TGraphFamily family, int first, int sec
     case TGraphFamily::Random:
       return PlaceOnCircle(graph);
     case TGraphFamily::Path:
-      PlaceGrid(graph, (graph.NodeCount + SnakeRow - 1) / SnakeRow, std::min<int>(graph.NodeCount, SnakeRow), true);
+      PlaceGrid(graph, (graph.NodeCount + SnakeRow - 1) / SnakeRow,
+                std::min<int>(graph.NodeCount, SnakeRow), true);
       return true;
     case TGraphFamily::Star:
     case TGraphFamily::Wheel:

@@ -101,7 +101,8 @@ std::string CountProblem(const TFamilyName& family, const TGenerateRequest& requ
   const bool twoSides = request.Family == TGraphFamily::Bipartite;
   if ((twoSides || request.Family == TGraphFamily::Grid) &&
       (request.First == 0 || request.Second == 0)) {
-    return std::string(family.Form) + (twoSides ? " needs a node on each side" : " needs a row and a column");
+    return std::string(family.Form) +
+           (twoSides ? " needs a node on each side" : " needs a row and a column");
   }
   const uint64_t nodes = NodesOf(request);
   if (nodes > MaxNodes) {
@@ -111,8 +112,8 @@ std::string CountProblem(const TFamilyName& family, const TGenerateRequest& requ
     return std::string(family.Name) + " needs at least " + Counted(family.FewestNodes, "node");
   }
   if (request.Family != TGraphFamily::Random) return {};
-  const int64_t pairs = static_cast<int64_t>(nodes) * (static_cast<int64_t>(nodes) - 1) /
-                        (request.Directed ? 1 : 2);
+  const int64_t pairs =
+      static_cast<int64_t>(nodes) * (static_cast<int64_t>(nodes) - 1) / (request.Directed ? 1 : 2);
   if (request.Second <= pairs) return {};
   return "it asks for " + Counted(request.Second, request.Directed ? "arc" : "edge") + ", and " +
          Counted(static_cast<int64_t>(nodes), "node") + (nodes == 1 ? " holds" : " hold") +
@@ -134,7 +135,8 @@ std::string ReadDescription(std::string_view description, TGenerateRequest& requ
     return "write it as " + std::string(family->Form);
   }
   request.Family = family->Family;
-  const bool seeded = request.Family == TGraphFamily::Tree || request.Family == TGraphFamily::Random;
+  const bool seeded =
+      request.Family == TGraphFamily::Tree || request.Family == TGraphFamily::Random;
   const int counts = seeded ? family->FewestNumbers : count;
   for (int index = 0; index < counts; ++index) {
     if (numbers[static_cast<size_t>(index)] > LargestCount)
@@ -225,16 +227,26 @@ std::unique_ptr<TGraph> MakeDirected(const TGraph& graph, bool fromRoot) {
 std::unique_ptr<TGraph> MakeFamilyGraph(const TGenerateRequest& request) {
   const int n = request.First;
   switch (request.Family) {
-    case TGraphFamily::Complete: return MakeCompleteGraph(n);
-    case TGraphFamily::Cycle: return MakeCycleGraph(n);
-    case TGraphFamily::Path: return MakePathGraph(n);
-    case TGraphFamily::Star: return MakeStarGraph(n);
-    case TGraphFamily::Wheel: return MakeWheelGraph(n);
-    case TGraphFamily::Bipartite: return MakeCompleteBipartiteGraph(n, request.Second);
-    case TGraphFamily::Grid: return MakeGridGraph(n, request.Second);
-    case TGraphFamily::Petersen: return MakePetersenGraph();
-    case TGraphFamily::Tree: return MakeRandomTree(n, request.Seed);
-    case TGraphFamily::Random: return MakeRandomGraph(n, request.Second, request.Seed, request.Directed);
+    case TGraphFamily::Complete:
+      return MakeCompleteGraph(n);
+    case TGraphFamily::Cycle:
+      return MakeCycleGraph(n);
+    case TGraphFamily::Path:
+      return MakePathGraph(n);
+    case TGraphFamily::Star:
+      return MakeStarGraph(n);
+    case TGraphFamily::Wheel:
+      return MakeWheelGraph(n);
+    case TGraphFamily::Bipartite:
+      return MakeCompleteBipartiteGraph(n, request.Second);
+    case TGraphFamily::Grid:
+      return MakeGridGraph(n, request.Second);
+    case TGraphFamily::Petersen:
+      return MakePetersenGraph();
+    case TGraphFamily::Tree:
+      return MakeRandomTree(n, request.Seed);
+    case TGraphFamily::Random:
+      return MakeRandomGraph(n, request.Second, request.Seed, request.Directed);
   }
   return CreateGraph();
 }
@@ -245,8 +257,7 @@ std::string ReadGenerateRequest(std::string_view description, std::string_view w
                                 bool directed, TGenerateRequest& request) {
   request = TGenerateRequest{};
   request.Directed = directed;
-  if (std::string problem = ReadDescription(description, request); !problem.empty())
-    return problem;
+  if (std::string problem = ReadDescription(description, request); !problem.empty()) return problem;
   return weights.empty() ? std::string() : ReadWeights(weights, request);
 }
 

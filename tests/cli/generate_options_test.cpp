@@ -1,16 +1,13 @@
-// The command lines of --generate read into options, and the ones refused.
+// The command lines of --generate read into options (the refused ones stand
+// with those of --export and --import).
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "cli/batch_options.h"
-#include "test_support/test_names.h"
 
 namespace {
-
-using TArguments = std::vector<std::string>;
 
 TEST(GenerateOptions, ReadTheRequest) {
   const TBatchOptions options = ParseBatchOptions(
@@ -36,60 +33,6 @@ TEST(GenerateOptions, TakeTheirValuesAsTheNextArgumentAndShortened) {
   EXPECT_FALSE(options.Generate.Directed);
   EXPECT_EQ(options.Output, "-");
 }
-
-struct TRefusedCase {
-  const char* Name;
-  TArguments Arguments;
-  const char* Problem;
-};
-
-void PrintTo(const TRefusedCase& c, std::ostream* os) { *os << c.Name; }
-
-class GenerateRefused : public testing::TestWithParam<TRefusedCase> {};
-
-TEST_P(GenerateRefused, NamesTheProblem) {
-  const TRefusedCase& c = GetParam();
-  const TBatchOptions options = ParseBatchOptions(c.Arguments);
-  EXPECT_EQ(options.Action, TBatchAction::UsageError);
-  EXPECT_EQ(options.Error, std::string("vorna: ") + c.Problem + "; try 'vorna --help'");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, GenerateRefused,
-    testing::Values(
-        TRefusedCase{"NoOutput", {"--generate=cycle:5"}, "--generate needs --output=FILE.GRF"},
-        TRefusedCase{"GraphFileGiven",
-                     {"--generate=cycle:5", "--output=a.grf", "b.grf"},
-                     "--generate reads no graph file, and 'b.grf' is given"},
-        TRefusedCase{"WithReport",
-                     {"--generate=cycle:5", "--report", "--output=a.grf"},
-                     "--generate and --report are two commands; give one"},
-        TRefusedCase{"WithImport",
-                     {"--import=edges", "--generate=cycle:5", "--output=a.grf", "in.edges"},
-                     "--generate and --import are two commands; give one"},
-        TRefusedCase{"WithCompare",
-                     {"--compare", "--generate=cycle:5", "a.grf", "b.grf"},
-                     "--generate and --compare are two commands; give one"},
-        TRefusedCase{"WithSteps",
-                     {"--steps=bfs", "--generate=cycle:5", "--output=a.grf"},
-                     "--generate and --steps are two commands; give one"},
-        TRefusedCase{"ReportSetting",
-                     {"--generate=cycle:5", "--lang=hu", "--output=a.grf"},
-                     "option '--lang' needs --report"},
-        TRefusedCase{"WeightsAlone", {"--weights=1..5", "--report", "a.grf"},
-                     "option '--weights' needs --generate"},
-        TRefusedCase{"EmptySpec", {"--generate=", "--output=a.grf"},
-                     "option '--generate' needs a value"},
-        TRefusedCase{"TooManyNodes", {"--generate=complete:27", "--output=a.grf"},
-                     "cannot generate 'complete:27': it has 27 nodes, and a graph holds at most 26"},
-        TRefusedCase{"TooManyArcs", {"--generate=random:4,13", "--directed", "--output=a.grf"},
-                     "cannot generate 'random:4,13': it asks for 13 arcs, and 4 nodes hold at most 12"},
-        TRefusedCase{"BadWeights", {"--generate=cycle:4", "--weights=1..10000", "--output=a.grf"},
-                     "cannot generate 'cycle:4': edge weights lie in -9999..9999"},
-        TRefusedCase{"EscapedSpec", {"--generate=\x1b[2J", "--output=a.grf"},
-                     "cannot generate '\\x1b[2J': unknown graph family '\\x1b[2J' (complete, cycle, "
-                     "path, star, wheel, bipartite, grid, petersen, tree, random)"}),
-    TPrintedName());
 
 TEST(GenerateOptions, DirectedStaysRefusedBesideTheReport) {
   const TBatchOptions options = ParseBatchOptions({"--report", "--directed", "a.grf"});

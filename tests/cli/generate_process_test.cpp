@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "graph/graph_file.h"
 #include "graph/graph_families.h"
+#include "graph/graph_file.h"
 #include "test_support/files.h"
 #include "test_support/process.h"
 

@@ -30,11 +30,12 @@ constexpr int FewestPixelsApart = 16;
 
 TEST(GeneratedLayouts, EveryNodeStandsInsideTheAreaApartFromTheOthers) {
   for (const char* description :
-       {"complete:1", "complete:2", "complete:26", "cycle:3", "cycle:26", "path:1", "path:2", "path:6",
-        "path:7", "path:26", "star:2", "star:26", "wheel:4", "wheel:26", "bipartite:1,1",
-        "bipartite:1,25", "bipartite:13,13", "grid:1,1", "grid:1,26", "grid:26,1", "grid:5,5",
-        "grid:2,13", "petersen", "tree:1", "tree:2", "tree:26,1", "tree:26,2", "tree:26,3",
-        "random:26,40,5", "random:3,1"}) {
+       {"complete:1",     "complete:2",      "complete:26", "cycle:3",        "cycle:26",
+        "path:1",         "path:2",          "path:6",      "path:7",         "path:26",
+        "star:2",         "star:26",         "wheel:4",     "wheel:26",       "bipartite:1,1",
+        "bipartite:1,25", "bipartite:13,13", "grid:1,1",    "grid:1,26",      "grid:26,1",
+        "grid:5,5",       "grid:2,13",       "petersen",    "tree:1",         "tree:2",
+        "tree:26,1",      "tree:26,2",       "tree:26,3",   "random:26,40,5", "random:3,1"}) {
     const std::unique_ptr<TGraph> graph = Generate(description);
     for (int i = 1; i <= graph->NodeCount; ++i) {
       const TAreaPoint a = NodePosition(*graph, i);

@@ -61,25 +61,27 @@ TEST_P(GeneratedCounts, HaveTheirNodesAndEdges) {
   EXPECT_EQ(graph->Directed, c.Directed ? 1 : 0);
   EXPECT_EQ(CountGraphEdges(*graph), c.Edges);
   EXPECT_EQ(graph->EdgeWeights, nullptr);
-  for (int node = 1; node <= graph->NodeCount; ++node) EXPECT_FALSE(HasGraphEdge(*graph, node, node));
+  for (int node = 1; node <= graph->NodeCount; ++node)
+    EXPECT_FALSE(HasGraphEdge(*graph, node, node));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Families, GeneratedCounts,
-    testing::Values(TCountCase{"complete:5", false, 5, 10}, TCountCase{"complete:26", false, 26, 325},
-                    TCountCase{"complete:1", false, 1, 0}, TCountCase{"cycle:3", false, 3, 3},
-                    TCountCase{"cycle:7", false, 7, 7}, TCountCase{"path:1", false, 1, 0},
-                    TCountCase{"path:8", false, 8, 7}, TCountCase{"star:2", false, 2, 1},
-                    TCountCase{"star:6", false, 6, 5}, TCountCase{"wheel:4", false, 4, 6},
-                    TCountCase{"wheel:7", false, 7, 12}, TCountCase{"bipartite:3,4", false, 7, 12},
-                    TCountCase{"bipartite:1,25", false, 26, 25}, TCountCase{"grid:3,4", false, 12, 17},
-                    TCountCase{"grid:1,1", false, 1, 0}, TCountCase{"petersen", false, 10, 15},
-                    TCountCase{"tree:1", false, 1, 0}, TCountCase{"tree:2", false, 2, 1},
-                    TCountCase{"tree:12,4", false, 12, 11}, TCountCase{"random:10,15,7", false, 10, 15},
-                    TCountCase{"random:26,325", false, 26, 325}, TCountCase{"random:4,0", false, 4, 0},
-                    TCountCase{"complete:4", true, 4, 6}, TCountCase{"cycle:5", true, 5, 5},
-                    TCountCase{"tree:8,3", true, 8, 7}, TCountCase{"random:5,20", true, 5, 20},
-                    TCountCase{"random:26,650,9", true, 26, 650}),
+    testing::Values(
+        TCountCase{"complete:5", false, 5, 10}, TCountCase{"complete:26", false, 26, 325},
+        TCountCase{"complete:1", false, 1, 0}, TCountCase{"cycle:3", false, 3, 3},
+        TCountCase{"cycle:7", false, 7, 7}, TCountCase{"path:1", false, 1, 0},
+        TCountCase{"path:8", false, 8, 7}, TCountCase{"star:2", false, 2, 1},
+        TCountCase{"star:6", false, 6, 5}, TCountCase{"wheel:4", false, 4, 6},
+        TCountCase{"wheel:7", false, 7, 12}, TCountCase{"bipartite:3,4", false, 7, 12},
+        TCountCase{"bipartite:1,25", false, 26, 25}, TCountCase{"grid:3,4", false, 12, 17},
+        TCountCase{"grid:1,1", false, 1, 0}, TCountCase{"petersen", false, 10, 15},
+        TCountCase{"tree:1", false, 1, 0}, TCountCase{"tree:2", false, 2, 1},
+        TCountCase{"tree:12,4", false, 12, 11}, TCountCase{"random:10,15,7", false, 10, 15},
+        TCountCase{"random:26,325", false, 26, 325}, TCountCase{"random:4,0", false, 4, 0},
+        TCountCase{"complete:4", true, 4, 6}, TCountCase{"cycle:5", true, 5, 5},
+        TCountCase{"tree:8,3", true, 8, 7}, TCountCase{"random:5,20", true, 5, 20},
+        TCountCase{"random:26,650,9", true, 26, 650}),
     TNumberedName());
 
 TEST(GeneratedProperties, PetersenIsThreeRegularWithGirthFive) {
@@ -105,7 +107,8 @@ TEST(GeneratedProperties, WheelHubMeetsEveryRimNodeAndTheRimIsACycle) {
   for (int n : {4, 9, 26}) {
     const std::unique_ptr<TGraph> graph = Generate("wheel:" + std::to_string(n));
     EXPECT_EQ(OutDegreeOf(*graph, 1), n - 1) << n;
-    for (int node = 2; node <= n; ++node) EXPECT_EQ(OutDegreeOf(*graph, node), 3) << n << " " << node;
+    for (int node = 2; node <= n; ++node)
+      EXPECT_EQ(OutDegreeOf(*graph, node), 3) << n << " " << node;
   }
 }
 
@@ -118,7 +121,8 @@ TEST(GeneratedProperties, StarCentreMeetsEveryLeaf) {
 TEST(GeneratedProperties, CompleteBipartiteJoinsExactlyTheTwoSides) {
   const std::unique_ptr<TGraph> graph = Generate("bipartite:3,4");
   for (int i = 1; i <= 7; ++i) {
-    for (int j = 1; j <= 7; ++j) EXPECT_EQ(HasGraphEdge(*graph, i, j), (i <= 3) != (j <= 3)) << i << j;
+    for (int j = 1; j <= 7; ++j)
+      EXPECT_EQ(HasGraphEdge(*graph, i, j), (i <= 3) != (j <= 3)) << i << j;
   }
 }
 
@@ -138,7 +142,8 @@ TEST(GeneratedProperties, DirectedTreePointsFromAOutwards) {
   for (uint32_t seed = 0; seed < 10; ++seed) {
     const std::unique_ptr<TGraph> graph = Generate("tree:15," + std::to_string(seed), true);
     EXPECT_EQ(InDegree(*graph, 1), 0) << seed;
-    for (int node = 2; node <= 15; ++node) EXPECT_EQ(InDegree(*graph, node), 1) << seed << " " << node;
+    for (int node = 2; node <= 15; ++node)
+      EXPECT_EQ(InDegree(*graph, node), 1) << seed << " " << node;
   }
 }
 
@@ -250,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusalCase{"grid:6,5", "", false, "it has 30 nodes, and a graph holds at most 26"},
         TRefusalCase{"bipartite:20,7", "", false, "it has 27 nodes, and a graph holds at most 26"},
         TRefusalCase{"complete:10000", "", false, "10000 is too large a count"},
-        TRefusalCase{"grid:9999,9999", "", false, "it has 99980001 nodes, and a graph holds at most 26"},
+        TRefusalCase{"grid:9999,9999", "", false,
+                     "it has 99980001 nodes, and a graph holds at most 26"},
         TRefusalCase{"complete:0", "", false, "complete needs at least 1 node"},
         TRefusalCase{"cycle:2", "", false, "cycle needs at least 3 nodes"},
         TRefusalCase{"wheel:3", "", false, "wheel needs at least 4 nodes"},

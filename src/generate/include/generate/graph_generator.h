@@ -11,7 +11,18 @@
 
 #include "graph/graph.h"
 
-enum class TGraphFamily { Complete, Cycle, Path, Star, Wheel, Bipartite, Grid, Petersen, Tree, Random };
+enum class TGraphFamily {
+  Complete,
+  Cycle,
+  Path,
+  Star,
+  Wheel,
+  Bipartite,
+  Grid,
+  Petersen,
+  Tree,
+  Random
+};
 
 // Lowest and highest edge weight a generated graph may have.
 constexpr int LowestGeneratedWeight = -9999;
