@@ -57,7 +57,7 @@ std::string ReadGenerateRequest(std::string_view description, std::string_view w
 // The graph a request that ReadGenerateRequest accepted describes, with
 // NodeX and NodeY (see LayOutGeneratedGraph) and, when weighted, each
 // edge's weight drawn from the range by the weight seed. The same request
-// gives the same graph on every machine.
+// gives the same graph on every machine. Null when memory ran out.
 std::unique_ptr<TGraph> GenerateGraph(const TGenerateRequest& request);
 
 // Places the nodes of a generated graph of the family inside the drawing
