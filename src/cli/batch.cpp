@@ -5,6 +5,7 @@
 #include "cli/exchange_jobs.h"
 #include "cli/each_graph_file.h"
 #include "cli/file_failure.h"
+#include "cli/generate_job.h"
 #include "cli/render_job.h"
 #include "cli/report_job.h"
 #include "cli/steps_job.h"
@@ -51,6 +52,8 @@ int RunBatch(const std::vector<std::string>& arguments, std::FILE* out, std::FIL
       return RunCompareJob(options, out, err);
     case TBatchAction::Steps:
       return RunForEachGraphFile(options, RunStepsJob, out, err);
+    case TBatchAction::Generate:
+      return RunGenerateJob(options, out, err);
     case TBatchAction::UsageError:
       break;
   }

@@ -155,6 +155,8 @@ class TOptionParser {
   void Steps(const std::string& value);
   void FinishSteps();
   const char* OtherCommand() const;
+  // The first of --report, --render, --export and --import given, or null.
+  const char* FileCommand() const;
   std::string OwnCommandProblem(const std::string& command, const char* other,
                                 const std::string& foreignSetting) const;
   // The output option that names one result, given with several graph files.
@@ -167,6 +169,12 @@ class TOptionParser {
   void Import(const std::string& value) { SeenImport = ChooseFormat(value); }
   bool ChooseFormat(const std::string& value);
   void Directed(const std::string&) { Result.Directed = true; }
+  void Generate(const std::string& value) {
+    SeenGenerate = true;
+    GenerateSpec = value;
+  }
+  void Weights(const std::string& value) { WeightsValue = value; }
+  void FinishGenerate();
   void FinishExchange();
   void DesktopSetting(const std::string&) {}
   void Language(const std::string& value) {
@@ -206,6 +214,9 @@ class TOptionParser {
   bool SeenImport = false;
   bool SeenCompare = false;
   bool SeenSteps = false;
+  bool SeenGenerate = false;
+  std::string GenerateSpec;
+  std::string WeightsValue;  // of --weights, empty when not given
   std::string FirstReportOnlySetting;  // to name it when --report is missing
   std::string FirstNonStepSetting;     // a setting of the report alone, given with --steps
   std::string FirstTextOnlySetting;    // to name it when JSON is asked for
@@ -229,6 +240,8 @@ const TOptionParser::TOptionSpec TOptionParser::Options[] = {
     {"--export", true, &TOptionParser::Export},
     {"--import", true, &TOptionParser::Import},
     {"--directed", false, &TOptionParser::Directed},
+    {"--generate", true, &TOptionParser::Generate},
+    {"--weights", true, &TOptionParser::Weights},
     {"--from", true, &TOptionParser::From},
     {"--to", true, &TOptionParser::To},
     {PresenterOption, true, &TOptionParser::DesktopSetting},
@@ -451,13 +464,39 @@ std::string TOptionParser::ManyFilesProblem(const std::string& output) const {
          std::to_string(Result.GraphFiles.size()) + " are given";
 }
 
-// The first command given besides --compare and --steps, or null.
-const char* TOptionParser::OtherCommand() const {
+const char* TOptionParser::FileCommand() const {
   return SeenReport   ? "--report"
          : SeenRender ? "--render"
          : SeenExport ? "--export"
          : SeenImport ? "--import"
                       : nullptr;
+}
+
+// The first command given besides --compare and --steps, or null.
+const char* TOptionParser::OtherCommand() const {
+  if (const char* command = FileCommand()) return command;
+  return SeenGenerate ? "--generate" : nullptr;
+}
+
+// A generated graph reads no graph file and needs to be told where it goes;
+// a description it cannot make is a usage error with its reason.
+void TOptionParser::FinishGenerate() {
+  const char* other = SeenSteps ? "--steps" : SeenCompare ? "--compare" : FileCommand();
+  if (other) {
+    Fail(std::string("--generate and ") + other + " are two commands; give one");
+  } else if (const std::string misplaced = ReportSettingProblem(); !misplaced.empty()) {
+    Fail(misplaced);
+  } else if (!Result.GraphFiles.empty()) {
+    Fail("--generate reads no graph file, and " + Quoted(Result.GraphFiles.front()) + " is given");
+  } else if (!Result.HasOutput) {
+    Fail("--generate needs --output=FILE.GRF");
+  } else if (const std::string problem = ReadGenerateRequest(GenerateSpec, WeightsValue,
+                                                              Result.Directed, Result.Generate);
+             !problem.empty()) {
+    Fail("cannot generate " + Quoted(GenerateSpec) + ": " + problem);
+  } else {
+    Result.Action = TBatchAction::Generate;
+  }
 }
 
 // Two graph files and nothing to write but the answer, as cmp takes them.
@@ -520,6 +559,14 @@ void TOptionParser::FinishSteps() {
 }
 
 void TOptionParser::Finish() {
+  if (SeenGenerate) {
+    FinishGenerate();
+    return;
+  }
+  if (!WeightsValue.empty()) {
+    Fail("option '--weights' needs --generate");
+    return;
+  }
   if (SeenSteps) {
     FinishSteps();
     return;

@@ -134,4 +134,51 @@ INSTANTIATE_TEST_SUITE_P(
             "DirectedTakesNoValue", {"--directed=yes", "a"}, "option '--directed' takes no value"}),
     TPrintedName());
 
+// --generate writes a graph file too, and is refused in the same way.
+INSTANTIATE_TEST_SUITE_P(
+    Generate, ExchangeUsageErrors,
+    testing::Values(
+        TExchangeErrorCase{
+            "NoOutput", {"--generate=cycle:5"}, "--generate needs --output=FILE.GRF"},
+        TExchangeErrorCase{"GraphFileGiven",
+                           {"--generate=cycle:5", "--output=a.grf", "b.grf"},
+                           "--generate reads no graph file, and 'b.grf' is given"},
+        TExchangeErrorCase{"WithReport",
+                           {"--generate=cycle:5", "--report", "--output=a.grf"},
+                           "--generate and --report are two commands; give one"},
+        TExchangeErrorCase{"WithImport",
+                           {"--import=edges", "--generate=cycle:5", "--output=a.grf", "in.edges"},
+                           "--generate and --import are two commands; give one"},
+        TExchangeErrorCase{"WithCompare",
+                           {"--compare", "--generate=cycle:5", "a.grf", "b.grf"},
+                           "--generate and --compare are two commands; give one"},
+        TExchangeErrorCase{"WithSteps",
+                           {"--steps=bfs", "--generate=cycle:5", "--output=a.grf"},
+                           "--generate and --steps are two commands; give one"},
+        TExchangeErrorCase{"ReportSetting",
+                           {"--generate=cycle:5", "--lang=hu", "--output=a.grf"},
+                           "option '--lang' needs --report"},
+        TExchangeErrorCase{"WeightsAlone",
+                           {"--weights=1..5", "--report", "a.grf"},
+                           "option '--weights' needs --generate"},
+        TExchangeErrorCase{
+            "EmptySpec", {"--generate=", "--output=a.grf"}, "option '--generate' needs a value"},
+        TExchangeErrorCase{
+            "TooManyNodes",
+            {"--generate=complete:27", "--output=a.grf"},
+            "cannot generate 'complete:27': it has 27 nodes, and a graph holds at most 26"},
+        TExchangeErrorCase{
+            "TooManyArcs",
+            {"--generate=random:4,13", "--directed", "--output=a.grf"},
+            "cannot generate 'random:4,13': it asks for 13 arcs, and 4 nodes hold at most 12"},
+        TExchangeErrorCase{"BadWeights",
+                           {"--generate=cycle:4", "--weights=1..10000", "--output=a.grf"},
+                           "cannot generate 'cycle:4': edge weights lie in -9999..9999"},
+        TExchangeErrorCase{
+            "EscapedSpec",
+            {"--generate=\x1b[2J", "--output=a.grf"},
+            "cannot generate '\\x1b[2J': unknown graph family '\\x1b[2J' (complete, cycle, "
+            "path, star, wheel, bipartite, grid, petersen, tree, random)"}),
+    TPrintedName());
+
 }  // namespace

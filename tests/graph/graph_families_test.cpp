@@ -6,21 +6,9 @@
 #include <set>
 #include <string>
 
+#include "test_support/letter_graph.h"
+
 namespace {
-
-int EdgeCount(const TGraph& graph) {
-  int count = 0;
-  for (int i = 1; i <= graph.NodeCount; ++i) {
-    for (int j = graph.Directed ? 1 : i; j <= graph.NodeCount; ++j) count += HasGraphEdge(graph, i, j);
-  }
-  return count;
-}
-
-int Degree(const TGraph& graph, int node) {
-  int degree = 0;
-  for (int j = 1; j <= graph.NodeCount; ++j) degree += HasGraphEdge(graph, node, j);
-  return degree;
-}
 
 bool HasTriangle(const TGraph& graph) {
   const int n = graph.NodeCount;
@@ -46,13 +34,13 @@ TEST_P(GraphFamiliesTest, HaveTheirNodeAndEdgeCountsAndDegrees) {
   const TFamilyCase& c = GetParam();
   const std::unique_ptr<TGraph> graph = c.Make();
   EXPECT_EQ(graph->NodeCount, c.Nodes);
-  EXPECT_EQ(EdgeCount(*graph), c.Edges);
+  EXPECT_EQ(CountGraphEdges(*graph), c.Edges);
   int low = MaxNodes, high = 0;
   for (int i = 1; i <= graph->NodeCount; ++i) {
     EXPECT_FALSE(HasGraphEdge(*graph, i, i)) << "loop at " << i;
     for (int j = 1; j <= graph->NodeCount; ++j) EXPECT_EQ(HasGraphEdge(*graph, i, j), HasGraphEdge(*graph, j, i));
-    low = std::min(low, Degree(*graph, i));
-    high = std::max(high, Degree(*graph, i));
+    low = std::min(low, OutDegreeOf(*graph, i));
+    high = std::max(high, OutDegreeOf(*graph, i));
   }
   EXPECT_EQ(low, c.MinDegree);
   EXPECT_EQ(high, c.MaxDegree);
@@ -84,9 +72,9 @@ TEST(GraphFamiliesTest, RandomGraphsRepeatForTheirSeedAndDifferOtherwise) {
   const auto edges = [](const TGraph& graph) { return graph.Adjacency->Entries; };
   EXPECT_EQ(edges(*MakeRandomGraph(20, 60, 42)), edges(*MakeRandomGraph(20, 60, 42)));
   EXPECT_NE(edges(*MakeRandomGraph(20, 60, 42)), edges(*MakeRandomGraph(20, 60, 43)));
-  EXPECT_EQ(EdgeCount(*MakeRandomGraph(12, 30, 7)), 30);
-  EXPECT_EQ(EdgeCount(*MakeRandomGraph(5, 99, 1)), 10);
-  EXPECT_EQ(EdgeCount(*MakeRandomGraph(5, 99, 1, true)), 20);
+  EXPECT_EQ(CountGraphEdges(*MakeRandomGraph(12, 30, 7)), 30);
+  EXPECT_EQ(CountGraphEdges(*MakeRandomGraph(5, 99, 1)), 10);
+  EXPECT_EQ(CountGraphEdges(*MakeRandomGraph(5, 99, 1, true)), 20);
 }
 
 TEST(GraphFamiliesTest, RandomWeightsKeepTheEdgesAndStayInTheirRange) {
@@ -141,7 +129,7 @@ TEST(GraphFamiliesTest, MovingAnEdgeKeepsTheCountAndTheWeights) {
   for (bool directed : {false, true}) {
     auto graph = MakeRandomlyWeightedGraph(*MakeRandomGraph(8, 12, 6, directed), 6, 1, 9);
     auto moved = MakeGraphWithOneEdgeMoved(*graph, 6);
-    EXPECT_EQ(EdgeCount(*moved), EdgeCount(*graph));
+    EXPECT_EQ(CountGraphEdges(*moved), CountGraphEdges(*graph));
     std::multiset<int> before;
     std::multiset<int> after;
     int changed = 0;

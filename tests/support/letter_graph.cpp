@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "graph/graph_families.h"
+
 namespace {
 
 struct TLetterEdge {
@@ -90,4 +92,18 @@ std::unique_ptr<TGraph> MakeLetterGraph(const TLetterGraph& sketch) {
       SetNodePosition(*graph, i, sketch.Positions[static_cast<size_t>(i - 1)]);
   }
   return graph;
+}
+
+int CountGraphEdges(const TGraph& graph) {
+  int count = 0;
+  for (int i = 1; i <= graph.NodeCount; ++i) {
+    for (int j = graph.Directed ? 1 : i; j <= graph.NodeCount; ++j) count += HasGraphEdge(graph, i, j);
+  }
+  return count;
+}
+
+int OutDegreeOf(const TGraph& graph, int node) {
+  int degree = 0;
+  for (int j = 1; j <= graph.NodeCount; ++j) degree += HasGraphEdge(graph, node, j);
+  return degree;
 }

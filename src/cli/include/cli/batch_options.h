@@ -8,6 +8,7 @@
 #include "analysis/analysis_kinds.h"
 #include "analysis/step_runs.h"
 #include "exchange/exchange_format.h"
+#include "generate/graph_generator.h"
 #include "report/report_writer.h"
 
 enum class TBatchAction {
@@ -17,6 +18,7 @@ enum class TBatchAction {
   Import,      // write a graph file from another tool's format
   Compare,     // tell whether two graph files are the same up to their node letters
   Steps,       // write the steps of an algorithm run on each graph file, a line each
+  Generate,    // write a graph file of a well-known family or a random graph
   Help,        // print the usage text
   Version,     // print the version line
   UsageError,  // print `Error` and exit with status 2
@@ -46,7 +48,8 @@ struct TBatchOptions {
   std::string Output;  // "-" is standard output
   std::string RenderPath;  // --render's picture; "-" is standard output, empty beside the graph
   TExchangeFormat Format = TExchangeFormat::Dot;  // of --export and --import
-  bool Directed = false;   // an imported edge list or matrix is directed
+  bool Directed = false;   // an imported edge list or matrix, or the generated graph, is directed
+  TGenerateRequest Generate;  // the graph --generate makes, read with --directed and --weights
   std::string Error;   // the one-line usage hint, "vorna: ...; try 'vorna --help'"
 };
 

@@ -35,3 +35,9 @@ std::unique_ptr<TGraph> MakeLetterGraph(const TLetterGraph& sketch);
 
 // The node an upper-case letter names: 'A' is 1.
 constexpr int NodeOf(char letter) { return NodeOfLetter(static_cast<unsigned char>(letter)); }
+
+// The edges of the record (an undirected edge once, a loop once).
+int CountGraphEdges(const TGraph& graph);
+
+// The edges leaving the node (in an undirected record its degree).
+int OutDegreeOf(const TGraph& graph, int node);
