@@ -7,12 +7,15 @@ namespace {
 
 // A drawing-area pixel is 0.2 mm, so the whole area is 9.2 cm x 9.42 cm:
 // within an article's text width, and one number to change for another size.
+// TikZ's own loop style has an arrow; here only a directed graph's has one,
+// and a loop stands out clear of its node's circle.
 constexpr const char* PictureStart =
     "% A graph drawn by vorna; include it with \\input in a document that loads\n"
     "% \\usepackage{tikz}. Coordinates are drawing-area pixels, y upwards.\n"
     "\\begin{tikzpicture}[x=0.02cm, y=0.02cm, >=stealth,\n"
     "  vertex/.style={circle, draw, minimum size=6mm, inner sep=1pt},\n"
-    "  weight/.style={midway, fill=white, inner sep=1pt, font=\\footnotesize}]\n";
+    "  weight/.style={midway, fill=white, inner sep=1pt, font=\\footnotesize},\n"
+    "  every loop/.style={min distance=8mm, looseness=6}]\n";
 
 // The edge of a directed graph that also runs the other way is bent, so the
 // two are seen apart; each bends to its own left.
