@@ -22,13 +22,19 @@ constexpr const char* PictureStart =
 constexpr const char* BothWaysBend = " to[bend left=15]";
 
 // A number as TeX sets it: in maths, so that a minus is a minus sign.
-std::string Number(int value) { return "$" + std::to_string(value) + "$"; }
+// (Built by appending: GCC 12 warns wrongly of an overlapping copy for a
+// one-character literal plus a string.)
+std::string Number(int value) { return std::string("$").append(std::to_string(value)).append("$"); }
 
 // Where the node stands, with the screen's y (downwards) turned upwards.
 std::string Coordinates(const TGraph& graph, int node) {
   if (!HasPositions(graph)) return "(0,0)";
   const TAreaPoint at = NodePosition(graph, node);
-  return "(" + std::to_string(at.X) + "," + std::to_string(LastNodeY - at.Y) + ")";
+  return std::string("(")
+      .append(std::to_string(at.X))
+      .append(",")
+      .append(std::to_string(LastNodeY - at.Y))
+      .append(")");
 }
 
 std::string Node(const TGraph& graph, int node) {
