@@ -165,9 +165,9 @@ class TOptionParser {
     SeenRender = true;
     Result.RenderPath = value;
   }
-  void Export(const std::string& value) { SeenExport = ChooseFormat(value); }
-  void Import(const std::string& value) { SeenImport = ChooseFormat(value); }
-  bool ChooseFormat(const std::string& value);
+  void Export(const std::string& value) { SeenExport = ChooseFormat(value, false); }
+  void Import(const std::string& value) { SeenImport = ChooseFormat(value, true); }
+  bool ChooseFormat(const std::string& value, bool reading);
   void Directed(const std::string&) { Result.Directed = true; }
   void Generate(const std::string& value) {
     SeenGenerate = true;
@@ -413,10 +413,15 @@ std::string TOptionParser::SingleOutputOption() const {
   return {};
 }
 
-bool TOptionParser::ChooseFormat(const std::string& value) {
+bool TOptionParser::ChooseFormat(const std::string& value, bool reading) {
   const std::optional<TExchangeFormat> format = FindExchangeFormat(value);
+  if (format && reading && IsWriteOnlyFormat(*format)) {
+    Fail("format " + Quoted(value) + " is written only; --import reads dot, graphml, edges or csv");
+    return false;
+  }
   if (!format) {
-    Fail("unknown format " + Quoted(value) + " (dot, graphml, edges or csv)");
+    Fail("unknown format " + Quoted(value) +
+         (reading ? " (dot, graphml, edges or csv)" : " (dot, graphml, edges, csv or tikz)"));
     return false;
   }
   Result.Format = *format;

@@ -13,6 +13,7 @@ constexpr TFormatName FormatNames[] = {
     {"graphml", "graphml", TExchangeFormat::GraphMl},
     {"edges", "edges", TExchangeFormat::Edges},
     {"csv", "csv", TExchangeFormat::Csv},
+    {"tikz", "tex", TExchangeFormat::Tikz},
 };
 
 }  // namespace
@@ -30,3 +31,7 @@ std::string_view ExchangeExtension(TExchangeFormat format) {
   }
   return {};
 }
+
+bool IsWriteOnlyFormat(TExchangeFormat format) { return format == TExchangeFormat::Tikz; }
+
+bool NeedsPositions(TExchangeFormat format) { return format == TExchangeFormat::Tikz; }

@@ -10,6 +10,8 @@ std::string ExportGraph(const TGraph& graph, TExchangeFormat format) {
       return WriteEdgeList(graph);
     case TExchangeFormat::Csv:
       return WriteCsv(graph);
+    case TExchangeFormat::Tikz:
+      return WriteTikz(graph);
   }
   return {};
 }

@@ -10,6 +10,11 @@ TImportResult ImportGraph(std::string_view text, TExchangeFormat format, bool di
       return ReadEdgeList(text, directed);
     case TExchangeFormat::Csv:
       return ReadCsv(text, directed);
+    case TExchangeFormat::Tikz: {
+      TImportResult refused;
+      refused.Reason = "a TikZ picture is written only, not read";
+      return refused;
+    }
   }
   return {};
 }

@@ -105,6 +105,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TExchangeErrorCase{"UnknownFormat",
                            {"--export=png", "a"},
+                           "unknown format 'png' (dot, graphml, edges, csv or tikz)"},
+        TExchangeErrorCase{"ImportOfAPicture",
+                           {"--import=tikz", "--output=a.grf", "b.tex"},
+                           "format 'tikz' is written only; --import reads dot, graphml, edges "
+                           "or csv"},
+        TExchangeErrorCase{"UnknownImportFormat",
+                           {"--import=png", "--output=a.grf", "b"},
                            "unknown format 'png' (dot, graphml, edges or csv)"},
         TExchangeErrorCase{"ExportAndImport",
                            {"--export=dot", "--import=dot", "a"},

@@ -97,7 +97,7 @@ const TMessageCase MessageCases[] = {
     {"UnknownAnalysis", TSetUp::Nothing, {"--report", "--analyses=@", "net.grf"}, 2,
      "vorna: unknown analysis '@'; try 'vorna --help'\n"},
     {"UnknownFormat", TSetUp::Nothing, {"--export=@", "net.grf"}, 2,
-     "vorna: unknown format '@' (dot, graphml, edges or csv); try 'vorna --help'\n"},
+     "vorna: unknown format '@' (dot, graphml, edges, csv or tikz); try 'vorna --help'\n"},
     {"OutputForTwoGraphs", TSetUp::Nothing, {"--report", "--output=@", "a.grf", "b.grf"}, 2,
      "vorna: --output=@ names the result of one graph file, and 2 are given; try 'vorna --help'\n"},
     {"RenderAndOutputBoth", TSetUp::Nothing, {"--render=@", "--output=x.png", "a.grf"}, 2,

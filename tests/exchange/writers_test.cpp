@@ -95,7 +95,24 @@ INSTANTIATE_TEST_SUITE_P(
         TWriterCase{"CsvPlaced", TExchangeFormat::Csv, Placed,
                     ",A,B,C,D\nA,,7,,\nB,7,,-3,\nC,,-3,,\nD,,,,\n"},
         TWriterCase{"CsvBare", TExchangeFormat::Csv, Bare, ",A,B,C\nA,,1,\nB,1,,\nC,1,,\n"},
-        TWriterCase{"CsvNoNodes", TExchangeFormat::Csv, TLetterGraph{}, "\n"}),
+        TWriterCase{"CsvNoNodes", TExchangeFormat::Csv, TLetterGraph{}, "\n"},
+        // The screen's y turned upwards, as for Graphviz: A at the top left.
+        TWriterCase{"TikzPlaced", TExchangeFormat::Tikz, Placed,
+                    "% A graph drawn by vorna; include it with \\input in a document that "
+                    "loads\n"
+                    "% \\usepackage{tikz}. Coordinates are drawing-area pixels, y upwards.\n"
+                    "\\begin{tikzpicture}[x=0.02cm, y=0.02cm, >=stealth,\n"
+                    "  vertex/.style={circle, draw, minimum size=6mm, inner sep=1pt},\n"
+                    "  weight/.style={midway, fill=white, inner sep=1pt, "
+                    "font=\\footnotesize},\n"
+                    "  every loop/.style={min distance=8mm, looseness=6}]\n"
+                    "  \\node[vertex, label=above right:$1$] (A) at (0,471) {A};\n"
+                    "  \\node[vertex, label=above right:$-2$] (B) at (460,0) {B};\n"
+                    "  \\node[vertex, label=above right:$0$] (C) at (100,271) {C};\n"
+                    "  \\node[vertex, label=above right:$5$] (D) at (230,236) {D};\n"
+                    "  \\draw (A) -- node[weight] {$7$} (B);\n"
+                    "  \\draw (B) -- node[weight] {$-3$} (C);\n"
+                    "\\end{tikzpicture}\n"}),
     TPrintedName());
 
 }  // namespace

@@ -23,4 +23,12 @@ std::string WriteEdgeList(const TGraph& graph);
 // weight (1 without edge weights) in each cell of an edge, empty elsewhere.
 std::string WriteCsv(const TGraph& graph);
 
+// A tikzpicture for LaTeX: a circled \node for each node at its position (y
+// upwards, 0.2 mm a pixel), a \draw for each edge with its weight and, in a
+// directed graph, an arrow; the two edges of a pair of nodes joined both ways
+// bent apart; a node's edge to itself as a loop. Weights are set in maths so
+// that a minus shows as one. Needs NodeX and NodeY (without them every node
+// stands at the origin): the caller places such a graph first.
+std::string WriteTikz(const TGraph& graph);
+
 std::string ExportGraph(const TGraph& graph, TExchangeFormat format);

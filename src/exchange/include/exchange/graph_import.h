@@ -40,5 +40,6 @@ TImportResult ReadGraphMl(std::string_view text);
 // lists and defaults, quoted IDs, comments; `weight` and `pos` are read.
 TImportResult ReadDot(std::string_view text);
 
-// `directed` is for the formats that do not say it themselves.
+// `directed` is for the formats that do not say it themselves. A write-only
+// format is refused as a whole.
 TImportResult ImportGraph(std::string_view text, TExchangeFormat format, bool directed);
