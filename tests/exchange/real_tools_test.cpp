@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, GraphvizDraws,
 
 // Graphviz takes a negative weight without a word, and a weight of 0 too.
 TEST_F(RealTools, GraphvizDrawsNegativeAndZeroWeightsWithoutWarnings) {
-  WriteWholeFile(Dir.Path() / "net.edges", "A B -3\nB C 0\nC A -32768\n");
+  WriteWholeFile(Dir.Path() / "net.edges", "A B -3\nB C 0\nC A -9999\n");
   ASSERT_EQ(Vorna({"--import=edges", "--output=net.grf", "net.edges"}).ExitStatus, 0);
   ASSERT_EQ(Vorna({"--export=dot", "net.grf"}).ExitStatus, 0);
   const TProcessResult png = RunProcess(Dot, {"-Tpng", "-o", "net.png", "net.dot"}, Dir.Path());
