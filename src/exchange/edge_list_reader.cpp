@@ -40,9 +40,21 @@ std::optional<int16_t> DataWeight(std::string_view data, int line) {
   return std::nullopt;
 }
 
+// Where the data of a line starts: a '{' after a blank, before any comment
+// (a brace inside a name is part of it).
+size_t DataStart(std::string_view line) {
+  const std::string_view uncommented = line.substr(0, line.find('#'));
+  for (size_t at = 1; at < uncommented.size(); ++at) {
+    if (uncommented[at] == '{' && (uncommented[at - 1] == ' ' || uncommented[at - 1] == '\t')) {
+      return at;
+    }
+  }
+  return std::string_view::npos;
+}
+
 void ReadLine(TGraphBuilder& builder, std::string_view line, int number) {
   const size_t comment = line.find('#');
-  const size_t data = line.substr(0, comment).find('{');
+  const size_t data = DataStart(line);
   std::vector<std::string_view> fields = Fields(line.substr(0, std::min(comment, data)));
   if (fields.empty()) return;
   if (data != std::string_view::npos && fields.size() != 2) {
