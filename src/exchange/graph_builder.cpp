@@ -13,12 +13,28 @@ bool IsLetterAmong(const std::string& name, size_t count) {
   return name.size() == 1 && name[0] >= 'A' && static_cast<size_t>(name[0] - 'A') < count;
 }
 
+// The value of a name written as a decimal integer without sign or leading
+// zeros, as NetworkX names nodes; nothing for any other name.
+std::optional<int> IntegerName(const std::string& name) {
+  if (name.empty() || name.size() > 2 || (name.size() > 1 && name[0] == '0')) return std::nullopt;
+  int value = 0;
+  for (char c : name) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
 }  // namespace
 
 int16_t ReadWeight(std::string_view text, int line) {
   int16_t weight = 0;
   if (!ParseWeight(text, weight)) {
     throw TImportRefusal{line, "weight " + Quoted(text) + " is not an integer in -32768..32767"};
+  }
+  if (weight <= -CostInfinity || weight >= CostInfinity) {
+    throw TImportRefusal{line, "weight " + Quoted(text) +
+                                   " is outside -9999..9999 (the analyses take 10000 for no path)"};
   }
   return weight;
 }
@@ -70,15 +86,28 @@ void TGraphBuilder::SetPosition(int node, TAreaPoint at, int line) {
 }
 
 // The node number of each node by its order of appearance (from index 0).
-// Nodes all named by letters keep them, those between left out becoming
-// nodes on no edge; any other name makes every node renamed A.. in order.
+// Nodes all named by letters keep them, and nodes all named by integers
+// take the letters of their values (0 is A, or 1 is A when no name is 0);
+// the names between left out become nodes on no edge. Any other names
+// make every node renamed A.. in order of appearance.
 std::vector<int> TGraphBuilder::Numbering(TImportResult& result) const {
-  bool keepLetters = true;
-  for (const TNode& node : Nodes) keepLetters = keepLetters && IsLetterAmong(node.Name, MaxNodes);
+  bool keepLetters = true, byValue = true, zero = false;
+  for (const TNode& node : Nodes) {
+    keepLetters = keepLetters && IsLetterAmong(node.Name, MaxNodes);
+    const std::optional<int> value = IntegerName(node.Name);
+    byValue = byValue && value && *value <= MaxNodes;
+    zero = zero || value == 0;
+  }
+  for (const TNode& node : Nodes) byValue = byValue && (!zero || *IntegerName(node.Name) < MaxNodes);
   std::vector<int> numbers;
   for (size_t i = 0; i < Nodes.size(); ++i) {
-    numbers.push_back(keepLetters ? NodeOfLetter(Nodes[i].Name[0]) : static_cast<int>(i) + 1);
-    if (!keepLetters) result.Renamed.emplace_back(Nodes[i].Name, NodeLetter(numbers.back()));
+    if (keepLetters) {
+      numbers.push_back(NodeOfLetter(Nodes[i].Name[0]));
+      continue;
+    }
+    numbers.push_back(byValue ? *IntegerName(Nodes[i].Name) + (zero ? 1 : 0)
+                              : static_cast<int>(i) + 1);
+    result.Renamed.emplace_back(Nodes[i].Name, NodeLetter(numbers.back()));
   }
   return numbers;
 }

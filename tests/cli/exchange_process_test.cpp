@@ -160,6 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
                           "A B 1\nB C x\x1b[2J\x7f\n", "net.grf", nullptr,
                           "vorna: in.edges:2: weight 'x\\x1b[2J\\x7f' is not an integer in "
                           "-32768..32767\n"},
+        TFailedImportCase{"WeightBeyondWhatTheEditorKeeps", "edges", "in.edges",
+                          "0 1 {'weight': 3}\n1 2 {'weight': 15000, 'color': 'red'}\n",
+                          "net.grf", nullptr,
+                          "vorna: in.edges:2: weight '15000' is outside -9999..9999 (the "
+                          "analyses take 10000 for no path)\n"},
         TFailedImportCase{"MissingInput", "dot", "none.dot", nullptr, "net.grf", nullptr,
                           "vorna: none.dot: Error reading file. (No such file or directory)\n"}),
     TPrintedName());

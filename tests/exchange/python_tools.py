@@ -7,6 +7,7 @@ a matrix as spreadsheets save one.
   python_tools.py describe-ncol FILE                          (igraph)
   python_tools.py write-graphml FILE
   python_tools.py write-csv FILE
+  python_tools.py write-edgelist data|nodata|weighted FILE
 """
 import csv
 import sys
@@ -73,6 +74,19 @@ def write_csv(path):
         csv.writer(out, delimiter=";", quoting=csv.QUOTE_ALL).writerows(rows)
 
 
+def write_edgelist(kind, path):
+    """Integer nodes as NetworkX numbers them, met in an order that is not
+    theirs (3 before 1 before 0), with an int and a float weight and other
+    data, by write_edgelist with and without data and write_weighted_edgelist."""
+    graph = nx.Graph()
+    graph.add_edge(3, 1, weight=4, color="red")
+    graph.add_edge(1, 0, weight=2.0)
+    if kind == "weighted":
+        nx.write_weighted_edgelist(graph, path)
+    else:
+        nx.write_edgelist(graph, path, data=kind == "data")
+
+
 def main(argv):
     if argv[1] == "describe":
         print(describe(read(argv[2], argv[3])))
@@ -82,6 +96,8 @@ def main(argv):
         write_graphml(argv[2])
     elif argv[1] == "write-csv":
         write_csv(argv[2])
+    elif argv[1] == "write-edgelist":
+        write_edgelist(argv[2], argv[3])
     else:
         sys.exit("unknown command " + argv[1])
 

@@ -84,6 +84,97 @@ INSTANTIATE_TEST_SUITE_P(
                   {}}),
     TPrintedName());
 
+// As NetworkX's write_edgelist writes each edge's data: a Python dict.
+INSTANTIATE_TEST_SUITE_P(
+    NetworkxEdgeLists, Readers,
+    testing::Values(
+        TReadCase{"DictWithWeightAndOtherKeys",
+                  F::Edges,
+                  false,
+                  "A B {'color': 'red, or {blue}: #1', 'weight': 3, 'path': [1, (2, 3)]}\n"
+                  "B C {\"weight\": -2.0}  # a comment\n"
+                  "A C {}\n",
+                  {3, false, "AB3 BC-2 AC", true},
+                  {}},
+        TReadCase{"DictWithoutWeight",
+                  F::Edges,
+                  true,
+                  "A B {'capacity': 4}\n",
+                  {2, true, "AB", false},
+                  {}},
+        TReadCase{"BraceInsideANameIsNoData",
+                  F::Edges,
+                  false,
+                  "a{b} c 2\n",
+                  {2, false, "AB2", true},
+                  {{"a{b}", 'A'}, {"c", 'B'}}},
+        TReadCase{"WeightAsAnOtherKeysValueIsPassedOver",
+                  F::Edges,
+                  true,
+                  "A B {'label': 'weight', 'w': {'weight': 5}}\n",
+                  {2, true, "AB", false},
+                  {}}),
+    TPrintedName());
+
+// Integers 0..25 are A..Z by value, or 1..26 when no name is 0; any other
+// names (integers beside words too) go by their first appearance.
+INSTANTIATE_TEST_SUITE_P(
+    IntegerNames, Readers,
+    testing::Values(
+        TReadCase{"FromZeroByValueWhateverTheOrder",
+                  F::Edges,
+                  true,
+                  "2 0 5\n0 1\n",
+                  {3, true, "CA5 AB", true},
+                  {{"2", 'C'}, {"0", 'A'}, {"1", 'B'}}},
+        TReadCase{"FromOneWhenNoNameIsZero",
+                  F::Edges,
+                  false,
+                  "3 1\n26 3\n",
+                  {26, false, "AC CZ", false},
+                  {{"3", 'C'}, {"1", 'A'}, {"26", 'Z'}}},
+        TReadCase{"TwentySixFromZeroIsBeyondZ",
+                  F::Edges,
+                  false,
+                  "26 0\n",
+                  {2, false, "AB", false},
+                  {{"26", 'A'}, {"0", 'B'}}},
+        TReadCase{"IntegersBesideAWord",
+                  F::Edges,
+                  false,
+                  "2 0\n0 hub\n",
+                  {3, false, "AB BC", false},
+                  {{"2", 'A'}, {"0", 'B'}, {"hub", 'C'}}},
+        TReadCase{"LeadingZeroOrSignIsAWord",
+                  F::Edges,
+                  false,
+                  "3 01\n",
+                  {2, false, "AB", false},
+                  {{"3", 'A'}, {"01", 'B'}}},
+        TReadCase{"MatrixColumnsByValue",
+                  F::Csv,
+                  true,
+                  ",1,0\n1,,4\n0,,\n",
+                  {2, true, "BA4", true},
+                  {{"1", 'B'}, {"0", 'A'}}},
+        TReadCase{"GraphvizNumeralsAndQuotedByValue",
+                  F::Dot,
+                  true,
+                  "digraph { 3 -> \"1\" [weight=2] }",
+                  {3, true, "CA2", true},
+                  {{"3", 'C'}, {"1", 'A'}}},
+        TReadCase{"GraphMlIdsByValueWithPositions",
+                  F::GraphMl,
+                  false,
+                  "<graphml><key id=\"x\" for=\"node\" attr.name=\"x\"/>"
+                  "<key id=\"y\" for=\"node\" attr.name=\"y\"/><graph>"
+                  "<node id=\"1\"><data key=\"x\">5</data><data key=\"y\">6</data></node>"
+                  "<node id=\"0\"><data key=\"x\">7</data><data key=\"y\">8</data></node>"
+                  "<edge source=\"1\" target=\"0\"/></graph></graphml>",
+                  {2, true, "BA", false, {}, {{7, 8}, {5, 6}}},
+                  {{"1", 'B'}, {"0", 'A'}}}),
+    TPrintedName());
+
 INSTANTIATE_TEST_SUITE_P(
     Spreadsheets, Readers,
     testing::Values(

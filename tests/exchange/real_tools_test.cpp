@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, GraphvizDraws,
 
 // Graphviz takes a negative weight without a word, and a weight of 0 too.
 TEST_F(RealTools, GraphvizDrawsNegativeAndZeroWeightsWithoutWarnings) {
-  WriteWholeFile(Dir.Path() / "net.edges", "A B -3\nB C 0\nC A -32768\n");
+  WriteWholeFile(Dir.Path() / "net.edges", "A B -3\nB C 0\nC A -9999\n");
   ASSERT_EQ(Vorna({"--import=edges", "--output=net.grf", "net.edges"}).ExitStatus, 0);
   ASSERT_EQ(Vorna({"--export=dot", "net.grf"}).ExitStatus, 0);
   const TProcessResult png = RunProcess(Dot, {"-Tpng", "-o", "net.png", "net.dot"}, Dir.Path());
@@ -180,6 +180,41 @@ TEST_F(RealTools, TheGraphMlThatNetworkxWritesImports) {
             "directed 3 nodes; A>B=5 B>A=-2 B>C=7; node weights 3 -1 0; "
             "positions A(10,20) B(460,471) C(0,0)");
 }
+
+// NetworkX's own edge-list writers, of nodes 3, 1 and 0 met in that order:
+// the integers are the letters of their values, C a node on no edge.
+struct TNetworkxEdgeListCase {
+  const char* Writer;    // python_tools.py write-edgelist's kind
+  const char* Contents;  // what NetworkX wrote, seen by eye once
+  const char* Imported;
+};
+
+void PrintTo(const TNetworkxEdgeListCase& c, std::ostream* os) { *os << c.Writer; }
+
+class NetworkxEdgeLists : public RealTools,
+                          public testing::WithParamInterface<TNetworkxEdgeListCase> {};
+
+TEST_P(NetworkxEdgeLists, ImportWithIntegerNodesByValue) {
+  const TNetworkxEdgeListCase& c = GetParam();
+  Python({"write-edgelist", c.Writer, "nx.edges"});
+  EXPECT_EQ(ReadWholeFile(Dir.Path() / "nx.edges"), c.Contents);
+  const TProcessResult run = Vorna({"--import=edges", "--output=net.grf", "nx.edges"});
+  ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+  EXPECT_EQ(run.Err,
+            "vorna: nx.edges: node '3' is D\nvorna: nx.edges: node '1' is B\n"
+            "vorna: nx.edges: node '0' is A\n");
+  EXPECT_EQ(ImportedGraph("net.grf"), c.Imported);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, NetworkxEdgeLists,
+    testing::Values(
+        TNetworkxEdgeListCase{"data", "3 1 {'weight': 4, 'color': 'red'}\n1 0 {'weight': 2.0}\n",
+                              "undirected 4 nodes; A>B=2 B>A=2 B>D=4 D>B=4"},
+        TNetworkxEdgeListCase{"nodata", "3 1\n1 0\n", "undirected 4 nodes; A>B B>A B>D D>B"},
+        TNetworkxEdgeListCase{"weighted", "3 1 4\n1 0 2.0\n",
+                              "undirected 4 nodes; A>B=2 B>A=2 B>D=4 D>B=4"}),
+    TPrintedName());
 
 TEST_F(RealTools, TheSpreadsheetCsvOfPythonsCsvModuleImports) {
   Python({"write-csv", "sheet.csv"});

@@ -66,6 +66,52 @@ INSTANTIATE_TEST_SUITE_P(
                      "more than three fields (expected 'FROM TO [WEIGHT]')"}),
     TPrintedName());
 
+const std::string OutOfRange = "' is outside -9999..9999 (the analyses take 10000 for no path)";
+
+// The weights the editor keeps, in every format, for edges and nodes.
+INSTANTIATE_TEST_SUITE_P(
+    WeightRange, Refusals,
+    testing::Values(
+        TRefusalCase{"EdgeList", F::Edges, false, "A B 9999\nB C -10000\n", 2,
+                     "weight '-10000" + OutOfRange},
+        TRefusalCase{"EdgeListAsFloat", F::Edges, false, "A B -9999.0\nB C 10000.0\n", 2,
+                     "weight '10000.0" + OutOfRange},
+        TRefusalCase{"NetworkxDict", F::Edges, false, "0 1 {'weight': 15000}\n", 1,
+                     "weight '15000" + OutOfRange},
+        TRefusalCase{"Matrix", F::Csv, true, ",A,B\nA,,9999\nB,10000,\n", 3,
+                     "weight '10000" + OutOfRange},
+        TRefusalCase{"GraphvizEdge", F::Dot, false, "graph {\n A -- B [weight=-9999]\n B -- C "
+                     "[weight=32767] }", 3, "weight '32767" + OutOfRange},
+        TRefusalCase{"GraphvizNode", F::Dot, false, "graph {\n A [weight=10000] }", 2,
+                     "weight '10000" + OutOfRange},
+        TRefusalCase{"GraphMlEdge", F::GraphMl, false,
+                     "<graphml><key id=\"w\" for=\"edge\" attr.name=\"weight\"/><graph>\n"
+                     "<edge source=\"A\" target=\"B\"><data key=\"w\">-10000</data></edge>\n"
+                     "</graph></graphml>",
+                     2, "weight '-10000" + OutOfRange},
+        TRefusalCase{"GraphMlNode", F::GraphMl, false,
+                     "<graphml><key id=\"w\" for=\"node\" attr.name=\"weight\"/><graph>\n"
+                     "<node id=\"A\"><data key=\"w\">10000</data></node>\n"
+                     "</graph></graphml>",
+                     2, "weight '10000" + OutOfRange}),
+    TPrintedName());
+
+// NetworkX's write_edgelist lines that say what cannot be held.
+INSTANTIATE_TEST_SUITE_P(
+    NetworkxEdgeLists, Refusals,
+    testing::Values(
+        TRefusalCase{"FractionalWeightInTheDict", F::Edges, false,
+                     "0 1 {'weight': 3}\n1 2 {'weight': 2.5}\n", 2, "weight '2.5" + NotAWeight},
+        TRefusalCase{"DictNotClosed", F::Edges, false, "0 1 {'weight': 3\n", 1,
+                     "the data '{...}' is not closed"},
+        TRefusalCase{"QuoteInTheDictNotClosed", F::Edges, false, "0 1 {'weight}\n", 1,
+                     "the data '{...}' is not closed"},
+        TRefusalCase{"TextAfterTheDict", F::Edges, false, "0 1 {} 4\n", 1,
+                     "text after the data '{...}'"},
+        TRefusalCase{"OneNameBeforeTheDict", F::Edges, false, "0 {'weight': 1}\n", 1,
+                     "expected 'FROM TO {DATA}' (two names before the data)"}),
+    TPrintedName());
+
 INSTANTIATE_TEST_SUITE_P(
     Spreadsheets, Refusals,
     testing::Values(

@@ -17,7 +17,8 @@ struct TImportRefusal {
 };
 
 // A weight's text as the record holds it; refuses with `line` anything but
-// an integer in -32768..32767.
+// an integer in -9999..9999, the weights the editor keeps (10000 is the
+// analyses' cost of no path).
 int16_t ReadWeight(std::string_view text, int line);
 
 class TGraphBuilder {
@@ -34,7 +35,9 @@ class TGraphBuilder {
   void SetPosition(int node, TAreaPoint at, int line);
 
   // The graph record: nodes all named by letters keep them (a letter left
-  // out is a node on no edge), other names become A..Z in order of
+  // out is a node on no edge), nodes all named by the integers 0..25 (or
+  // 1..26 when none is 0) take the letter of their value (0 or 1 is A),
+  // and any other names, integers beside words too, become A..Z in order of
   // appearance. Positions are kept only when every node has one; a part of
   // them is refused.
   TImportResult Finish();

@@ -1,6 +1,6 @@
 // Graphs read from the formats of other tools. Whatever VORNA cannot hold is
 // refused with the line and the reason: more than 26 nodes, a weight that is
-// no 16-bit integer, a self-loop, a parallel edge with another weight, a
+// no integer in -9999..9999, a self-loop, a parallel edge with another weight, a
 // position outside the drawing area, or text that is not the format.
 #pragma once
 
@@ -22,8 +22,10 @@ struct TImportResult {
   std::vector<std::pair<std::string, char>> Renamed;
 };
 
-// "A B [w]" lines; a line with a name alone is a node on no edge; '#' starts
-// a comment. The graph has edge weights when any line gives one.
+// "A B [w]" lines, or "A B {DATA}" lines as NetworkX's write_edgelist writes
+// them (a Python dict whose 'weight' is read); a line with a name alone is a
+// node on no edge; '#' starts a comment. The graph has edge weights when any
+// line gives one.
 TImportResult ReadEdgeList(std::string_view text, bool directed);
 
 // An adjacency matrix with a header row and column of names, as spreadsheets
