@@ -9,6 +9,7 @@ packages=(make cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
           console-setup-linux    # the console font of the built-in 8 x 8 glyphs
           libexpat1-dev          # the GraphML importer's XML parser
           graphviz python3-networkx python3-igraph  # the tools the exports are read by
+          librsvg2-bin           # rsvg-convert draws the SVG pictures in the tests
           man-db dpkg-dev file   # the manual page read back; the Debian package's dependencies
           strace e2fsprogs)      # file calls made to fail one by one; an ext2 disk (no fallocate)
 

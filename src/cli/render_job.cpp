@@ -5,16 +5,27 @@
 
 #include "bgi/graphics.h"
 #include "bgi/png_writer.h"
+#include "bgi/shape_record.h"
 #include "cli/file_failure.h"
 #include "cli/job_files.h"
+#include "cli/svg_picture.h"
 #include "display/graph_drawing.h"
 #include "report/report_name.h"
 
 namespace {
 
-// The picture's bytes, drawn on a graphics screen of its own; empty with
-// the cause in `error` when graphics or memory fail.
-std::string DrawnPng(TGraph& graph, std::string& error) {
+// A name ending in .svg (in either case) asks for the vector picture.
+bool IsSvgName(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string end = path.substr(path.size() - 4);
+  for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return end == ".svg";
+}
+
+// The picture's bytes, drawn on a graphics screen of its own, as PNG or
+// from the same drawing calls as SVG; empty with the cause in `error` when
+// graphics or memory fail.
+std::string DrawnPicture(TGraph& graph, bool svg, std::string& error) {
   if (!EnsurePositions(graph)) {
     error = "Cannot allocate memory";
     return {};
@@ -26,9 +37,16 @@ std::string DrawnPng(TGraph& graph, std::string& error) {
     error = "graphics could not start";
     return {};
   }
+  TShapeRecord shapes;
+  if (svg) RecordShapes(&shapes);
   DrawGraph(graph, 0, 0, nullptr);
+  RecordShapes(nullptr);
   std::string bytes;
-  if (!EncodePng(GraphicsFrame(), bytes, error)) bytes.clear();
+  if (svg) {
+    bytes = SvgPicture(shapes);
+  } else if (!EncodePng(GraphicsFrame(), bytes, error)) {
+    bytes.clear();
+  }
   CloseGraph();
   return bytes;
 }
@@ -48,7 +66,7 @@ int RunRenderJob(const TBatchOptions& options, std::FILE* out, std::FILE* err) {
   if (!graph) return 1;
   std::string error;
   const std::string picture = PicturePath(options);
-  const std::string png = DrawnPng(*graph, error);
-  if (png.empty()) return ReportFileFailure(err, picture, WriteErrorText, error);
-  return WriteJobOutput(picture, png, options.GraphFile, "--render", out, err);
+  const std::string bytes = DrawnPicture(*graph, IsSvgName(picture), error);
+  if (bytes.empty()) return ReportFileFailure(err, picture, WriteErrorText, error);
+  return WriteJobOutput(picture, bytes, options.GraphFile, "--render", out, err);
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,69 @@ TEST_F(Render, ExampleGraphsLookAsTheyWereCheckedByEye) {
     ASSERT_TRUE(drawn && golden) << name;
     EXPECT_TRUE(Paletted16(*drawn)) << name;
     EXPECT_TRUE(drawn->Rgb == golden->Rgb) << name << " differs from its golden picture";
+  }
+}
+
+// The colour "#rrggbb" of a pixel of the picture.
+std::string ColourAt(const TPngPicture& picture, int x, int y) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", picture.At(x, y, 0), picture.At(x, y, 1),
+                picture.At(x, y, 2));
+  return text;
+}
+
+// The SVG comes from the drawing calls that paint the PNG: each node's
+// square covers the PNG's pixels of its colour, each arrowhead's tip is
+// lit in its colour, and each letter stands where the PNG has its glyph.
+TEST_F(Render, AnSvgNameGivesTheVectorsOfThePngPicture) {
+  struct TCase {
+    const char* Name;
+    int Nodes;
+    int Arrows;
+  };
+  for (const TCase& c : {TCase{"weighted", 7, 0}, TCase{"dag", 6, 8}}) {
+    const char* name = c.Name;
+    const std::string graph = ExamplePath(std::string(name) + ".grf").string();
+    const TProcessResult png = Run({"--render=-", graph});
+    const TProcessResult svgRun = Run({"--render=" + Dir.File("p.SVG"), graph});
+    ASSERT_EQ(png.ExitStatus, 0) << png.Err;
+    ASSERT_EQ(svgRun.ExitStatus, 0) << svgRun.Err;
+    const auto picture = ReadPngPicture(png.Out);
+    ASSERT_TRUE(picture);
+    const std::string svg = ReadWholeFile(Dir.File("p.SVG"));
+    ASSERT_TRUE(svg.starts_with("<?xml")) << name;
+
+    const std::regex rect(R"re(<rect x="(\d+)" y="(\d+)" width="(\d+)" height="(\d+)" fill="(#[0-9a-f]{6})")re");
+    int squares = 0;
+    for (std::sregex_iterator m(svg.begin(), svg.end(), rect), end; m != end; ++m) {
+      const std::string fill = (*m)[5];
+      if (fill == "#000000") continue;  // the background
+      ++squares;
+      const int x = std::stoi((*m)[1]), y = std::stoi((*m)[2]);
+      for (int dy = 0; dy < std::stoi((*m)[4]); ++dy)
+        for (int dx = 0; dx < std::stoi((*m)[3]); ++dx)
+          EXPECT_EQ(ColourAt(*picture, x + dx, y + dy), fill) << name << " " << x + dx << "," << y + dy;
+    }
+    EXPECT_EQ(squares, c.Nodes) << name;
+
+    const std::regex arrow(R"re(<polyline points="[\d.]+,[\d.]+ ([\d]+)\.5,([\d]+)\.5 [\d.]+,[\d.]+" fill="none" stroke="(#[0-9a-f]{6})")re");
+    int arrows = 0;
+    for (std::sregex_iterator m(svg.begin(), svg.end(), arrow), end; m != end; ++m, ++arrows)
+      EXPECT_EQ(ColourAt(*picture, std::stoi((*m)[1]), std::stoi((*m)[2])), std::string((*m)[3])) << name;
+    EXPECT_EQ(arrows, c.Arrows) << name;
+
+    // A letter's glyph: the 8 x 8 cell right of the text's start, its
+    // baseline 7 rows below the cell's top, holds pixels of its colour.
+    const std::regex letter(R"re(<text x="(\d+)" y="(\d+)" text-anchor="start" fill="(#[0-9a-f]{6})">[A-Z]</text>)re");
+    int letters = 0;
+    for (std::sregex_iterator m(svg.begin(), svg.end(), letter), end; m != end; ++m, ++letters) {
+      const int x = std::stoi((*m)[1]), top = std::stoi((*m)[2]) - 7;
+      int lit = 0;
+      for (int dy = 0; dy < 8; ++dy)
+        for (int dx = 0; dx < 8; ++dx) lit += ColourAt(*picture, x + dx, top + dy) == std::string((*m)[3]);
+      EXPECT_GT(lit, 6) << name << " letter at " << x << "," << top;
+    }
+    EXPECT_EQ(letters, c.Nodes) << name;
   }
 }
 
