@@ -1,5 +1,6 @@
 #include "cli/render_job.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "cli/job_files.h"
 #include "cli/svg_picture.h"
 #include "display/graph_drawing.h"
+#include "display/show_request.h"
 #include "report/report_name.h"
 
 namespace {
@@ -22,14 +24,38 @@ bool IsSvgName(const std::string& path) {
   return end == ".svg";
 }
 
-// The picture's bytes, drawn on a graphics screen of its own, as PNG or
-// from the same drawing calls as SVG; empty with the cause in `error` when
-// graphics or memory fail.
-std::string DrawnPicture(TGraph& graph, bool svg, std::string& error) {
-  if (!EnsurePositions(graph)) {
-    error = "Cannot allocate memory";
-    return {};
+TLetterField LetterField(int node) { return {1, NodeLetter(node)}; }
+
+// Show's request for what --show asks: the path from --from (A) to --to
+// (the graph's last node), or the tree.
+TShowOptions ShowRequest(const TBatchOptions& options, const TGraph& graph) {
+  TShowOptions request;
+  request.ShowWhat = options.Show == TShowDrawing::Tree ? ShowSpanningTree : ShowPath;
+  request.FromNode = LetterField(options.FlowFrom ? options.FlowFrom : 1);
+  request.ToNode = LetterField(options.FlowTo ? options.FlowTo : std::max<int>(graph.NodeCount, 1));
+  return request;
+}
+
+std::string RefusalCause(TShowRefusal refusal, const TShowOptions& request, const TGraph& graph) {
+  const std::string from(1, request.FromNode.Letter), to(1, request.ToNode.Letter);
+  switch (refusal) {
+    case TShowRefusal::NoSuchNode:
+      return "the graph has no node " + (NodeOfField(request.FromNode) > graph.NodeCount ? from : to);
+    case TShowRefusal::SameNode: return "the path from " + from + " to itself";
+    case TShowRefusal::NoPath: return "no path from " + from + " to " + to;
+    case TShowRefusal::NoWeights: return "the graph has no edge weights";
+    case TShowRefusal::Directed: return "the graph is directed";
+    case TShowRefusal::Disconnected: return "the graph is not connected";
+    case TShowRefusal::NoResult:
+    case TShowRefusal::None: break;
   }
+  return "nothing to show";
+}
+
+// The picture's bytes, drawn on a graphics screen of its own with what
+// --show asks marked, as PNG or from the same drawing calls as SVG; empty
+// with the cause in `error` when graphics or memory fail.
+std::string DrawnPicture(TGraph& graph, const TShowPicture& marks, bool svg, std::string& error) {
   int driver = VGA;
   int mode = VGAHi;
   InitGraph(driver, mode, "");
@@ -39,7 +65,7 @@ std::string DrawnPicture(TGraph& graph, bool svg, std::string& error) {
   }
   TShapeRecord shapes;
   if (svg) RecordShapes(&shapes);
-  DrawGraph(graph, 0, 0, nullptr);
+  DrawShowPicture(graph, marks);
   RecordShapes(nullptr);
   std::string bytes;
   if (svg) {
@@ -66,7 +92,16 @@ int RunRenderJob(const TBatchOptions& options, std::FILE* out, std::FILE* err) {
   if (!graph) return 1;
   std::string error;
   const std::string picture = PicturePath(options);
-  const std::string bytes = DrawnPicture(*graph, IsSvgName(picture), error);
+  if (!EnsurePositions(*graph))
+    return ReportFileFailure(err, picture, WriteErrorText, "Cannot allocate memory");
+  TShowPicture marks;
+  if (options.Show != TShowDrawing::None) {
+    const TShowOptions request = ShowRequest(options, *graph);
+    const TShowRefusal refusal = ResolveShowRequestWhy(*graph, request, marks);
+    if (refusal != TShowRefusal::None)
+      return ReportFileFailure(err, options.GraphFile, CannotShowText, RefusalCause(refusal, request, *graph));
+  }
+  const std::string bytes = DrawnPicture(*graph, marks, IsSvgName(picture), error);
   if (bytes.empty()) return ReportFileFailure(err, picture, WriteErrorText, error);
   return WriteJobOutput(picture, bytes, options.GraphFile, "--render", out, err);
 }

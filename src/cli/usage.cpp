@@ -3,7 +3,7 @@
 const std::string_view UsageText =
     "Usage: vorna [FILE.GRF]\n"
     "       vorna --report [OPTION]... FILE.GRF...\n"
-    "       vorna --render[=OUT.PNG] FILE.GRF...\n"
+    "       vorna --render[=OUT.PNG] [--show=path|tree] FILE.GRF...\n"
     "       vorna --export=FORMAT [--output=PATH] FILE.GRF...\n"
     "       vorna --import=FORMAT [--directed] --output=FILE.GRF INPUT\n"
     "       vorna --compare [--format=json] A.GRF B.GRF\n"
@@ -43,6 +43,9 @@ const std::string_view UsageText =
     "                         PNG, next to it as NAME.PNG or to OUT.PNG ('-' is\n"
     "                         standard output); a name ending in .svg gets SVG\n"
     "                         vectors and texts, cropped to the graph\n"
+    "  --show=path|tree       with --render, draw what Show draws in magenta: the\n"
+    "                         cheapest path from --from (A) to --to (the last\n"
+    "                         node), or the minimal spanning tree\n"
     "  --export=FORMAT        write each FILE.GRF for another tool, next to it as\n"
     "                         NAME.FORMAT or to --output: dot (Graphviz), graphml,\n"
     "                         edges (\"A B w\" lines), csv (the adjacency matrix)\n"

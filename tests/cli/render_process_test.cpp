@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <string>
@@ -110,6 +112,103 @@ TEST_F(Render, AnSvgNameGivesTheVectorsOfThePngPicture) {
     }
     EXPECT_EQ(letters, c.Nodes) << name;
   }
+}
+
+// Magenta, the colour Show marks its result in.
+bool IsMagenta(const TPngPicture& picture, int x, int y) { return ColourAt(picture, x, y) == "#aa00aa"; }
+
+// Magenta within a pixel of the middle of the edge between two nodes
+// (letters), where the line passes.
+bool MagentaAtMiddle(const TPngPicture& picture, const TGraph& graph, char a, char b) {
+  const TAreaPoint pa = NodePosition(graph, a - 'A' + 1), pb = NodePosition(graph, b - 'A' + 1);
+  const int x = 175 + (pa.X + pb.X) / 2, y = 4 + (pa.Y + pb.Y) / 2;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (IsMagenta(picture, x + dx, y + dy)) return true;
+  return false;
+}
+
+// What Show draws, drawn into the picture: the weighted example's cheapest
+// path from A to E is ACFE (20) and its minimal tree AB AC CF EF EG DG (35),
+// as the report's tables say. The pictures differ from the plain one only
+// in magenta pixels, which lie on those edges and on no other; the path's
+// start node is magenta too.
+TEST_F(Render, ShowDrawsThePathOrTheTreeInMagenta) {
+  const std::string file = ExamplePath("weighted.grf").string();
+  std::unique_ptr<TGraph> graph;
+  ASSERT_TRUE(ReadGraphFile(graph, file));
+  const TProcessResult plainRun = Run({"--render=-", file});
+  ASSERT_EQ(plainRun.ExitStatus, 0) << plainRun.Err;
+  const auto plain = ReadPngPicture(plainRun.Out);
+  ASSERT_TRUE(plain);
+  struct TCase {
+    std::vector<std::string> Arguments;
+    std::vector<std::string> Marked;
+    std::vector<std::string> Unmarked;
+    bool StartMagenta;
+  };
+  const TCase cases[] = {
+      {{"--show=path", "--from=A", "--to=e"}, {"AC", "CF", "FE"}, {"AB", "AF", "BC", "BD", "CD", "DE", "DG", "EG"}, true},
+      {{"--show=tree"}, {"AB", "AC", "CF", "EF", "EG", "DG"}, {"AF", "BC", "BD", "CD", "DE"}, false},
+  };
+  for (const TCase& c : cases) {
+    std::vector<std::string> arguments = c.Arguments;
+    arguments.insert(arguments.end(), {"--render=-", file});
+    const TProcessResult run = Run(arguments);
+    ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    const auto shown = ReadPngPicture(run.Out);
+    ASSERT_TRUE(shown);
+    int magenta = 0;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) {
+        EXPECT_FALSE(IsMagenta(*plain, x, y));
+        if (ColourAt(*plain, x, y) == ColourAt(*shown, x, y)) continue;
+        EXPECT_TRUE(IsMagenta(*shown, x, y)) << c.Arguments[0] << " " << x << "," << y;
+        ++magenta;
+      }
+    EXPECT_GT(magenta, 100) << c.Arguments[0];
+    for (const std::string& edge : c.Marked)
+      EXPECT_TRUE(MagentaAtMiddle(*shown, *graph, edge[0], edge[1])) << c.Arguments[0] << " " << edge;
+    for (const std::string& edge : c.Unmarked)
+      EXPECT_FALSE(MagentaAtMiddle(*shown, *graph, edge[0], edge[1])) << c.Arguments[0] << " " << edge;
+    const TAreaPoint a = NodePosition(*graph, 1);
+    EXPECT_EQ(IsMagenta(*shown, 175 + a.X, 4 + a.Y), c.StartMagenta) << c.Arguments[0];
+  }
+}
+
+// The SVG of a Show picture has the path's three edges as magenta lines.
+TEST_F(Render, ShowDrawsIntoTheSvgToo) {
+  const TProcessResult run =
+      Run({"--render=" + Dir.File("path.svg"), "--show=path", "--from=A", "--to=E", ExamplePath("weighted.grf")});
+  ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+  const std::string svg = ReadWholeFile(Dir.File("path.svg"));
+  const std::regex line(R"re(<line [^>]*stroke="#aa00aa"/>)re");
+  EXPECT_EQ(std::distance(std::sregex_iterator(svg.begin(), svg.end(), line), std::sregex_iterator()), 3);
+}
+
+// A request Show refuses is refused with its reason, and nothing is written.
+TEST_F(Render, ShowRefusesWhatItCannotShow) {
+  struct TCase {
+    std::vector<std::string> Arguments;
+    std::string Example;
+    std::string Cause;
+  };
+  const TCase cases[] = {
+      {{"--show=tree"}, "dag", "the graph is directed"},
+      {{"--show=path", "--from=F", "--to=A"}, "dag", "no path from F to A"},
+      {{"--show=path", "--to=Z"}, "dag", "the graph has no node Z"},
+      {{"--show=path", "--from=Y"}, "weighted", "the graph has no node Y"},
+  };
+  for (const TCase& c : cases) {
+    std::vector<std::string> arguments = c.Arguments;
+    const std::string file = ExamplePath(c.Example + ".grf").string();
+    arguments.insert(arguments.end(), {"--render=out.png", file});
+    const TProcessResult run = Run(arguments);
+    EXPECT_EQ(run.ExitStatus, 1) << c.Cause;
+    EXPECT_EQ(run.Err, "vorna: " + file + ": Cannot show requested info. (" + c.Cause + ")\n");
+  }
+  EXPECT_FALSE(fs::exists(Dir.Path() / "out.png"));
 }
 
 TEST_F(Render, AFileWithoutPositionsIsDrawnOnTheCircleAndNotChanged) {

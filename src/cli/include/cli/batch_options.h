@@ -24,6 +24,10 @@ enum class TBatchAction {
 
 enum class TReportEncoding { Cp437, Utf8 };
 
+// What --render draws onto the picture as Show does: nothing, the cheapest
+// path from --from to --to, or the minimal spanning tree.
+enum class TShowDrawing { None, Path, Tree };
+
 // What --report, --compare and --steps write: text, or JSON (one object per
 // graph file, one for the comparison, one per step).
 enum class TReportFormat { Text, Json };
@@ -47,6 +51,7 @@ struct TBatchOptions {
   bool HasOutput = false;
   std::string Output;  // "-" is standard output
   std::string RenderPath;  // --render's picture; "-" is standard output, empty beside the graph
+  TShowDrawing Show = TShowDrawing::None;  // of --show, with --render
   TExchangeFormat Format = TExchangeFormat::Dot;  // of --export and --import
   bool Directed = false;   // an imported edge list or matrix is directed
   std::string Error;   // the one-line usage hint, "vorna: ...; try 'vorna --help'"
