@@ -42,4 +42,19 @@ void TShapeRecord::Fill(const TPixelRect& box, uint8_t colour) {
   if (colour != Black || coversSome) List.push_back(TBoxShape{box, colour});
 }
 
+TPixelRect CropBox(const TShapeRecord& record, int margin) {
+  TPixelRect all{ScreenWidth, ScreenHeight, -1, -1};
+  for (const TShape& shape : record.Shapes()) {
+    const auto* box = std::get_if<TBoxShape>(&shape);
+    if (box && box->Colour == Black) continue;
+    const TPixelRect drawn = ShapeBox(shape);
+    all = {std::min(all.Left, drawn.Left), std::min(all.Top, drawn.Top),
+           std::max(all.Right, drawn.Right), std::max(all.Bottom, drawn.Bottom)};
+  }
+  const TPixelRect screen{0, 0, ScreenWidth - 1, ScreenHeight - 1};
+  if (all.Empty()) return screen;
+  return {std::max(all.Left - margin, 0), std::max(all.Top - margin, 0),
+          std::min(all.Right + margin, screen.Right), std::min(all.Bottom + margin, screen.Bottom)};
+}
+
 void RecordShapes(TShapeRecord* record) { Graphics().Record = record; }

@@ -174,6 +174,8 @@ class TOptionParser {
     Result.RenderPath = value;
   }
   void Show(const std::string& value);
+  void Crop(const std::string&) { Result.Crop = true; }
+  void Scale(const std::string& value);
   // A setting --render does not read, or --show given to another command.
   std::string RenderSettingProblem() const;
   void Export(const std::string& value) { SeenExport = ChooseFormat(value); }
@@ -235,6 +237,8 @@ const TOptionParser::TOptionSpec TOptionParser::Options[] = {
     {"--steps", true, &TOptionParser::Steps},
     {"--render", true, &TOptionParser::Render, true},
     {"--show", true, &TOptionParser::Show},
+    {"--crop", false, &TOptionParser::Crop},
+    {"--scale", true, &TOptionParser::Scale},
     {"--lang", true, &TOptionParser::Language},
     {"--analyses", true, &TOptionParser::Analyses},
     {"--input", true, &TOptionParser::Input},
@@ -367,6 +371,14 @@ void TOptionParser::Show(const std::string& value) {
     return;
   }
   Result.Show = static_cast<TShowDrawing>(drawing);
+}
+
+void TOptionParser::Scale(const std::string& value) {
+  if (value.size() != 1 || value[0] < '1' || value[0] > '4') {
+    Fail("option '--scale' takes 1, 2, 3 or 4, not " + Quoted(value));
+    return;
+  }
+  Result.Scale = value[0] - '0';
 }
 
 // A drawn path reads --from and --to; nothing else of the report's.
@@ -555,8 +567,12 @@ void TOptionParser::FinishSteps() {
 }
 
 void TOptionParser::Finish() {
-  if (Result.Show != TShowDrawing::None && !SeenRender) {
-    Fail("option '--show' needs --render");
+  const char* pictureSetting = Result.Show != TShowDrawing::None ? "--show"
+                               : Result.Crop                      ? "--crop"
+                               : Result.Scale != 1                ? "--scale"
+                                                                  : nullptr;
+  if (pictureSetting && !SeenRender) {
+    Fail("option " + Quoted(pictureSetting) + " needs --render");
     return;
   }
   if (SeenSteps) {

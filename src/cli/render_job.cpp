@@ -55,7 +55,8 @@ std::string RefusalCause(TShowRefusal refusal, const TShowOptions& request, cons
 // The picture's bytes, drawn on a graphics screen of its own with what
 // --show asks marked, as PNG or from the same drawing calls as SVG; empty
 // with the cause in `error` when graphics or memory fail.
-std::string DrawnPicture(TGraph& graph, const TShowPicture& marks, bool svg, std::string& error) {
+std::string DrawnPicture(TGraph& graph, const TShowPicture& marks, const TBatchOptions& options,
+                         bool svg, std::string& error) {
   int driver = VGA;
   int mode = VGAHi;
   InitGraph(driver, mode, "");
@@ -64,13 +65,16 @@ std::string DrawnPicture(TGraph& graph, const TShowPicture& marks, bool svg, std
     return {};
   }
   TShapeRecord shapes;
-  if (svg) RecordShapes(&shapes);
+  RecordShapes(&shapes);
   DrawShowPicture(graph, marks);
   RecordShapes(nullptr);
   std::string bytes;
+  TPngArea area;
+  if (options.Crop) area.Part = CropBox(shapes, PictureMargin);
+  area.Scale = options.Scale;
   if (svg) {
-    bytes = SvgPicture(shapes);
-  } else if (!EncodePng(GraphicsFrame(), bytes, error)) {
+    bytes = SvgPicture(shapes, options.Scale);
+  } else if (!EncodePng(GraphicsFrame(), area, bytes, error)) {
     bytes.clear();
   }
   CloseGraph();
@@ -101,7 +105,7 @@ int RunRenderJob(const TBatchOptions& options, std::FILE* out, std::FILE* err) {
     if (refusal != TShowRefusal::None)
       return ReportFileFailure(err, options.GraphFile, CannotShowText, RefusalCause(refusal, request, *graph));
   }
-  const std::string bytes = DrawnPicture(*graph, marks, IsSvgName(picture), error);
+  const std::string bytes = DrawnPicture(*graph, marks, options, IsSvgName(picture), error);
   if (bytes.empty()) return ReportFileFailure(err, picture, WriteErrorText, error);
   return WriteJobOutput(picture, bytes, options.GraphFile, "--render", out, err);
 }

@@ -88,33 +88,14 @@ std::string Element(const TTextMark& text) {
          Escaped(GlyphText(text.Text)) + "</text>";
 }
 
-bool IsBackground(const TShape& shape) {
-  const auto* box = std::get_if<TBoxShape>(&shape);
-  return box && box->Colour == Black;
-}
-
-// What the shapes cover but the background's boxes, with the margin; the
-// whole screen when nothing is drawn.
-TPixelRect Crop(const TShapeRecord& record) {
-  TPixelRect all{ScreenWidth, ScreenHeight, -1, -1};
-  for (const TShape& shape : record.Shapes()) {
-    if (IsBackground(shape)) continue;
-    const TPixelRect box = ShapeBox(shape);
-    all = {std::min(all.Left, box.Left), std::min(all.Top, box.Top), std::max(all.Right, box.Right),
-           std::max(all.Bottom, box.Bottom)};
-  }
-  if (all.Empty()) return {0, 0, ScreenWidth - 1, ScreenHeight - 1};
-  return {all.Left - SvgMargin, all.Top - SvgMargin, all.Right + SvgMargin, all.Bottom + SvgMargin};
-}
-
 }  // namespace
 
-std::string SvgPicture(const TShapeRecord& record) {
-  const TPixelRect crop = Crop(record);
+std::string SvgPicture(const TShapeRecord& record, int scale) {
+  const TPixelRect crop = CropBox(record, PictureMargin);
   const std::string width = Number(crop.Width()), height = Number(crop.Height());
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + width +
-         "\" height=\"" + height + "\" viewBox=\"" + Number(crop.Left) + " " + Number(crop.Top) +
+  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+         Number(crop.Width() * scale) + "\" height=\"" + Number(crop.Height() * scale) + "\" viewBox=\"" + Number(crop.Left) + " " + Number(crop.Top) +
          " " + width + " " + height + "\">\n";
   svg += "<rect x=\"" + Number(crop.Left) + "\" y=\"" + Number(crop.Top) + "\" width=\"" + width +
          "\" height=\"" + height + "\" fill=\"" + Colour(Black) + "\"/>\n";

@@ -278,6 +278,16 @@ TEST(RenderOptions, ReadWhatShowIsToDraw) {
   }
 }
 
+TEST(RenderOptions, ReadTheCropAndTheScale) {
+  const TBatchOptions plain = ParseBatchOptions({"--render", "g"});
+  EXPECT_FALSE(plain.Crop);
+  EXPECT_EQ(plain.Scale, 1);
+  const TBatchOptions larger = ParseBatchOptions({"--crop", "--render=p.png", "--scale=4", "g"});
+  ASSERT_EQ(larger.Action, TBatchAction::Render) << larger.Error;
+  EXPECT_TRUE(larger.Crop);
+  EXPECT_EQ(larger.Scale, 4);
+}
+
 TEST(GraphFiles, AreKeptInTheOrderGivenAroundTheOptions) {
   struct TFilesCase {
     TArguments Arguments;
@@ -466,6 +476,13 @@ const TErrorCase ErrorCases[] = {
      "vorna: --from and --to name the same node 'D'; try 'vorna --help'"},
     {"StepsStartAtALetter", {"--steps=bfs", "--from=2", "a"},
      "vorna: option '--from' takes a node letter A..Z, not '2'; try 'vorna --help'"},
+    {"CropNeedsThePicture", {"--export=dot", "--crop", "a"},
+     "vorna: option '--crop' needs --render; try 'vorna --help'"},
+    {"ScaleNeedsThePicture", {"--scale=2", "a"}, "vorna: option '--scale' needs --render; try 'vorna --help'"},
+    {"ScaleUpToFour", {"--render", "--scale=5", "a"},
+     "vorna: option '--scale' takes 1, 2, 3 or 4, not '5'; try 'vorna --help'"},
+    {"ScaleAWholeNumber", {"--render", "--scale=1.5", "a"},
+     "vorna: option '--scale' takes 1, 2, 3 or 4, not '1.5'; try 'vorna --help'"},
     {"ShowNeedsThePicture", {"--report", "--show=tree", "a"},
      "vorna: option '--show' needs --render; try 'vorna --help'"},
     {"ShowDrawsAPathOrATree", {"--render", "--show=flow", "a"},

@@ -2,6 +2,8 @@
 // PNG, checked against pictures looked at by eye and against single pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -209,6 +211,49 @@ TEST_F(Render, ShowRefusesWhatItCannotShow) {
     EXPECT_EQ(run.Err, "vorna: " + file + ": Cannot show requested info. (" + c.Cause + ")\n");
   }
   EXPECT_FALSE(fs::exists(Dir.Path() / "out.png"));
+}
+
+// --crop cuts the PNG to the box the SVG's viewBox names and --scale draws
+// each pixel K x K: every pixel is the plain picture's there, and the
+// box holds every lit pixel of the plain picture with 12 black ones (times
+// K) around them, a little more where a glyph's cell ends in blank pixels.
+TEST_F(Render, CropAndScaleGiveThePlainPictureCutToTheGraphAndLarger) {
+  for (const char* name : {"weighted", "dag"}) {
+    const std::string file = ExamplePath(std::string(name) + ".grf").string();
+    const auto plain = ReadPngPicture(Run({"--render=-", file}).Out);
+    ASSERT_TRUE(Run({"--render=" + Dir.File("p.svg"), file}).ExitStatus == 0);
+    std::smatch box;
+    const std::string svg = ReadWholeFile(Dir.File("p.svg"));
+    ASSERT_TRUE(std::regex_search(svg, box, std::regex(R"re(viewBox="(\d+) (\d+) (\d+) (\d+)")re")));
+    const int left = std::stoi(box[1]), top = std::stoi(box[2]);
+    const int width = std::stoi(box[3]), height = std::stoi(box[4]);
+    for (int scale = 1; scale <= 3; ++scale) {
+      const TProcessResult run = Run({"--render=-", "--crop", "--scale=" + std::to_string(scale), file});
+      ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+      const auto cropped = ReadPngPicture(run.Out);
+      ASSERT_TRUE(plain && cropped);
+      ASSERT_EQ(cropped->Width, width * scale) << name;
+      ASSERT_EQ(cropped->Height, height * scale) << name;
+      int mismatched = 0;
+      for (int y = 0; y < cropped->Height; ++y)
+        for (int x = 0; x < cropped->Width; ++x)
+          mismatched += ColourAt(*cropped, x, y) != ColourAt(*plain, left + x / scale, top + y / scale);
+      EXPECT_EQ(mismatched, 0) << name << " at scale " << scale;
+    }
+    std::array<int, 4> lit{640, 480, -1, -1};  // left, top, right, bottom
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x)
+        if (ColourAt(*plain, x, y) != "#000000")
+          lit = {std::min(lit[0], x), std::min(lit[1], y), std::max(lit[2], x), std::max(lit[3], y)};
+    // A glyph's cell may end in a blank column or row, so a margin may be
+    // a pixel or two wider at a text.
+    const std::array<int, 4> margins{lit[0] - left, lit[1] - top, left + width - 1 - lit[2],
+                                     top + height - 1 - lit[3]};
+    for (const int margin : margins) {
+      EXPECT_GE(margin, 12) << name;
+      EXPECT_LE(margin, 14) << name;
+    }
+  }
 }
 
 TEST_F(Render, AFileWithoutPositionsIsDrawnOnTheCircleAndNotChanged) {

@@ -29,6 +29,13 @@ using TShape = std::variant<TLineShape, TBoxShape, TTextMark, TArrowMark>;
 // The pixels a shape covers, both corners included.
 TPixelRect ShapeBox(const TShape& shape);
 
+class TShapeRecord;
+
+// The pixels the recorded shapes cover, but boxes of the background colour
+// 0, grown by `margin` on every side and kept on the screen: a picture
+// cropped to what is drawn. The whole screen when nothing is drawn.
+TPixelRect CropBox(const TShapeRecord& record, int margin);
+
 class TShapeRecord {
  public:
   void Add(TShape shape) { List.push_back(std::move(shape)); }

@@ -52,6 +52,8 @@ struct TBatchOptions {
   std::string Output;  // "-" is standard output
   std::string RenderPath;  // --render's picture; "-" is standard output, empty beside the graph
   TShowDrawing Show = TShowDrawing::None;  // of --show, with --render
+  bool Crop = false;  // --crop: the PNG cut to the graph, as the SVG always is
+  int Scale = 1;      // --scale: each pixel of the picture as Scale x Scale, 1..4
   TExchangeFormat Format = TExchangeFormat::Dot;  // of --export and --import
   bool Directed = false;   // an imported edge list or matrix is directed
   std::string Error;   // the one-line usage hint, "vorna: ...; try 'vorna --help'"
