@@ -10,6 +10,7 @@ packages=(make cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
           libexpat1-dev          # the GraphML importer's XML parser
           graphviz python3-networkx python3-igraph  # the tools the exports are read by
           texlive-latex-base texlive-pictures       # pdflatex and TikZ, the TikZ export compiled
+          librsvg2-bin           # rsvg-convert draws the SVG pictures in the tests
           man-db dpkg-dev file   # the manual page read back; the Debian package's dependencies
           strace e2fsprogs)      # file calls made to fail one by one; an ext2 disk (no fallocate)
 

@@ -25,7 +25,8 @@ void Bar(int x1, int y1, int x2, int y2) {
   const long long top = std::max<long long>(std::min(a.Y, b.Y), clip.Top);
   const long long bottom = std::min<long long>(std::max(a.Y, b.Y), clip.Bottom);
   if (left > right || top > bottom) return;
-  state.Frame.Fill({static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
-                    static_cast<int>(bottom)},
-                   PatternColour(state.Fill));
+  const TPixelRect box{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+                       static_cast<int>(bottom)};
+  state.Frame.Fill(box, PatternColour(state.Fill));
+  if (state.Record) state.Record->Fill(box, PatternColour(state.Fill));
 }

@@ -5,6 +5,7 @@
 
 #include "bgi/framebuffer.h"
 #include "bgi/graphics.h"
+#include "bgi/shape_record.h"
 
 struct TGraphicsState {
   TFrameBuffer Frame;
@@ -19,6 +20,8 @@ struct TGraphicsState {
   TTextSettings Text;
   TPixelPoint Position;  // the current position, relative to the viewport
   bool ChainOpen = false;  // the last LineTo lit the current position
+  TShapeRecord* Record = nullptr;  // where shapes are kept too, when anywhere
+  bool InArrowhead = false;  // its wing lines are kept as one arrowhead, not as lines
 };
 
 TGraphicsState& Graphics();

@@ -9,6 +9,8 @@
 
 namespace {
 
+int ToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
+
 // The part of the box of a line's ends inside the clip, which holds every
 // pixel of the line that is drawn.
 TPixelRect Cover(TScreenPoint a, TScreenPoint b, const TPixelRect& clip) {
@@ -26,6 +28,9 @@ TPixelRect Cover(TScreenPoint a, TScreenPoint b, const TPixelRect& clip) {
 void Segment(TPixelBatch& batch, const TGraphicsState& state, TScreenPoint from, TScreenPoint to,
              const TScreenPoint* skip = nullptr) {
   const TPixelRect clip = ClipRect(state);
+  if (state.Record && !state.InArrowhead)
+    state.Record->Add(TLineShape{{ToInt(from.X), ToInt(from.Y)}, {ToInt(to.X), ToInt(to.Y)},
+                                 static_cast<uint8_t>(state.Colour & 0x0F)});
   batch.PlotAllInside(Cover(from, to, clip), static_cast<uint8_t>(state.Colour), [&](auto plot) {
     line_raster::Raster(from.X, from.Y, to.X, to.Y, clip, [&](int x, int y) {
       if (skip == nullptr || x != skip->X || y != skip->Y) plot(x, y);
@@ -67,8 +72,6 @@ TPixelPoint WingEnd(int x, int y, double direction, int length) {
   return {moved(x, std::cos(direction)), moved(y, std::sin(direction))};
 }
 
-int ToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
-
 TPixelPoint OnScreen(const TGraphicsState& state, TPixelPoint point) {
   const TScreenPoint at = ToScreen(state, point.X, point.Y);
   return {ToInt(at.X), ToInt(at.Y)};
@@ -80,12 +83,17 @@ void Arrowhead(int x, int y, double angle, int length, double opening) {
   if (!std::isfinite(angle) || !std::isfinite(opening)) return;
   const TPixelPoint first = WingEnd(x, y, angle - opening, length);
   const TPixelPoint second = WingEnd(x, y, angle + opening, length);
+  TGraphicsState& state = Graphics();
+  state.InArrowhead = true;
   MoveTo(first.X, first.Y);
   LineTo(x, y);
   LineTo(second.X, second.Y);
-  TGraphicsState& state = Graphics();
+  state.InArrowhead = false;
   const TPixelRect clip = ClipRect(state);
   const TPixelPoint tip = OnScreen(state, {x, y});
+  if (state.Active && state.Record)
+    state.Record->Add(TArrowMark{tip, {OnScreen(state, first), OnScreen(state, second)}, angle,
+                                 static_cast<uint8_t>(state.Colour & 0x0F), {}});
   if (!state.Active || tip.X < clip.Left || tip.X > clip.Right || tip.Y < clip.Top || tip.Y > clip.Bottom)
     return;
   TArrowMark mark{tip, {OnScreen(state, first), OnScreen(state, second)}, angle,

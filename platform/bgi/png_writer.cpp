@@ -41,27 +41,35 @@ std::array<png_color, 16> Palette() {
   return palette;
 }
 
-// Two colour numbers a byte, the left one in the high half.
-void PackRow(const uint8_t* pixels, png_byte* packed) {
-  for (int x = 0; x < ScreenWidth; x += 2)
-    packed[x / 2] = static_cast<png_byte>(pixels[x] << 4 | pixels[x + 1]);
+// Two colour numbers a byte, the left one in the high half: the area's
+// part of a screen row, each pixel `scale` times.
+void PackRow(const uint8_t* pixels, const TPngArea& area, png_byte* packed) {
+  const int width = area.Part.Width() * area.Scale;
+  for (int x = 0; x < width; ++x) {
+    const uint8_t colour = pixels[area.Part.Left + x / area.Scale];
+    png_byte& pair = packed[x / 2];
+    pair = static_cast<png_byte>(x % 2 == 0 ? colour << 4 : (pair & 0xF0) | colour);
+  }
 }
 
 // The writing itself; libpng reports errors by a long jump back here, so
 // nothing in it may need destroying.
-bool WriteRows(png_structp png, png_infop info, const TFrameBuffer& frame, png_byte* packed) {
+bool WriteRows(png_structp png, png_infop info, const TFrameBuffer& frame, const TPngArea& area,
+               png_byte* packed) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_write_fn(png, png_get_io_ptr(png), AppendBytes, NoFlush);
-  png_set_IHDR(png, info, ScreenWidth, ScreenHeight, 4, PNG_COLOR_TYPE_PALETTE,
+  const auto width = static_cast<png_uint_32>(area.Part.Width() * area.Scale);
+  const auto height = static_cast<png_uint_32>(area.Part.Height() * area.Scale);
+  png_set_IHDR(png, info, width, height, 4, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   const auto palette = Palette();
   png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_level(png, CompressionLevel);
   png_write_info(png, info);
-  for (int y = 0; y < ScreenHeight; ++y) {
-    PackRow(frame.Row(y), packed);
-    png_write_row(png, packed);
+  for (int y = area.Part.Top; y <= area.Part.Bottom; ++y) {
+    PackRow(frame.Row(y), area, packed);
+    for (int copy = 0; copy < area.Scale; ++copy) png_write_row(png, packed);
   }
   png_write_end(png, info);
   return true;
@@ -70,15 +78,25 @@ bool WriteRows(png_structp png, png_infop info, const TFrameBuffer& frame, png_b
 }  // namespace
 
 bool EncodePng(const TFrameBuffer& frame, std::string& bytes, std::string& error) {
+  return EncodePng(frame, TPngArea{}, bytes, error);
+}
+
+bool EncodePng(const TFrameBuffer& frame, const TPngArea& area, std::string& bytes, std::string& error) {
   bytes.clear();
+  const TPixelRect& part = area.Part;
+  if (part.Empty() || part.Left < 0 || part.Top < 0 || part.Right >= ScreenWidth ||
+      part.Bottom >= ScreenHeight || area.Scale < 1 || area.Scale > MaxPngScale) {
+    error = "the picture's part or scale is out of range";
+    return false;
+  }
   TPngSink sink{&bytes, {}};
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, Fail, IgnoreWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
-  std::array<png_byte, ScreenWidth / 2> packed{};
+  std::array<png_byte, ScreenWidth * MaxPngScale / 2> packed{};
   bool written = false;
   if (info) {
     png_set_write_fn(png, &sink, AppendBytes, NoFlush);
-    written = WriteRows(png, info, frame, packed.data());
+    written = WriteRows(png, info, frame, area, packed.data());
   }
   png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
   if (written) return true;

@@ -1,6 +1,7 @@
 // Text in the built-in 8 x 8 font.
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "bgi/font8x8.h"
 #include "bgi/graphics.h"
@@ -58,11 +59,13 @@ void RecordShownPart(TGraphicsState& state, const std::string& text, TScreenPoin
   const long long last = std::min(count, (clip.Right - at.X + 1) / GlyphWidth);
   if (first >= last) return;
   const bool whole = first == 0 && last == count;
-  state.Frame.AddText({{static_cast<int>(at.X + first * GlyphWidth), static_cast<int>(at.Y)},
-                       text.substr(static_cast<size_t>(first), static_cast<size_t>(last - first)),
-                       static_cast<uint8_t>(state.Colour),
-                       whole ? AnchorOf(state.Text.Horiz, RightText) : TTextAnchor::Start,
-                       AnchorOf(state.Text.Vert, BottomText)});
+  TTextMark mark{{static_cast<int>(at.X + first * GlyphWidth), static_cast<int>(at.Y)},
+                 text.substr(static_cast<size_t>(first), static_cast<size_t>(last - first)),
+                 static_cast<uint8_t>(state.Colour),
+                 whole ? AnchorOf(state.Text.Horiz, RightText) : TTextAnchor::Start,
+                 AnchorOf(state.Text.Vert, BottomText)};
+  if (state.Record) state.Record->Add(mark);
+  state.Frame.AddText(std::move(mark));
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ TViewSettings GetViewSettings() { return Graphics().View; }
 void ClearViewPort() {
   TGraphicsState& state = Graphics();
   if (state.Active) {
-    state.Frame.Fill({state.View.X1, state.View.Y1, state.View.X2, state.View.Y2}, Black);
+    const TPixelRect view{state.View.X1, state.View.Y1, state.View.X2, state.View.Y2};
+    state.Frame.Fill(view, Black);
+    if (state.Record) state.Record->Fill(view, Black);
   }
   SetPosition(state, 0, 0);
 }

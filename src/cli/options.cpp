@@ -43,6 +43,11 @@ constexpr TListName ReportFormatNames[] = {
 // Settings of the text report alone, which JSON has no use for.
 constexpr std::string_view TextOnlyOptionNames[] = {"--lang", "--input", "--encoding"};
 
+constexpr TListName ShowNames[] = {
+    {"path", static_cast<uint16_t>(TShowDrawing::Path)},
+    {"tree", static_cast<uint16_t>(TShowDrawing::Tree)},
+};
+
 constexpr TListName EncodingNames[] = {
     {"cp437", static_cast<uint16_t>(TReportEncoding::Cp437)},
     {"utf8", static_cast<uint16_t>(TReportEncoding::Utf8)},
@@ -68,7 +73,11 @@ bool IsOneOf(std::span<const std::string_view> names, std::string_view name) {
 // The report's settings a step run reads too.
 constexpr std::string_view StepSettingNames[] = {"--lang", "--from", "--to"};
 
+// The report's settings a path drawn by --render --show=path reads.
+constexpr std::string_view PathSettingNames[] = {"--from", "--to"};
+
 bool IsReportOnlyOption(std::string_view name) { return IsOneOf(ReportOnlyOptionNames, name); }
+bool IsPathSetting(std::string_view name) { return IsOneOf(PathSettingNames, name); }
 bool IsStepSetting(std::string_view name) { return IsOneOf(StepSettingNames, name); }
 bool IsTextOnlyOption(std::string_view name) { return IsOneOf(TextOnlyOptionNames, name); }
 
@@ -145,6 +154,7 @@ class TOptionParser {
   void ReadGraphFile(const std::string& argument);
   std::string SingleOutputOption() const;
   std::string ReportSettingProblem() const;
+  std::string SettingProblem(const std::string& firstSetting) const;
   void Finish();
 
   void Help(const std::string&) { Result.Action = TBatchAction::Help; }
@@ -165,6 +175,11 @@ class TOptionParser {
     SeenRender = true;
     Result.RenderPath = value;
   }
+  void Show(const std::string& value);
+  void Crop(const std::string&) { Result.Crop = true; }
+  void Scale(const std::string& value);
+  // A setting --render does not read, or --show given to another command.
+  std::string RenderSettingProblem() const;
   void Export(const std::string& value) { SeenExport = ChooseFormat(value, false); }
   void Import(const std::string& value) { SeenImport = ChooseFormat(value, true); }
   bool ChooseFormat(const std::string& value, bool reading);
@@ -219,6 +234,7 @@ class TOptionParser {
   std::string WeightsValue;  // of --weights, empty when not given
   std::string FirstReportOnlySetting;  // to name it when --report is missing
   std::string FirstNonStepSetting;     // a setting of the report alone, given with --steps
+  std::string FirstNonPathSetting;     // a setting of the report that a drawn path does not read
   std::string FirstTextOnlySetting;    // to name it when JSON is asked for
   bool SeenFormat = false;
 };
@@ -231,6 +247,9 @@ const TOptionParser::TOptionSpec TOptionParser::Options[] = {
     {"--compare", false, &TOptionParser::Compare},
     {"--steps", true, &TOptionParser::Steps},
     {"--render", true, &TOptionParser::Render, true},
+    {"--show", true, &TOptionParser::Show},
+    {"--crop", false, &TOptionParser::Crop},
+    {"--scale", true, &TOptionParser::Scale},
     {"--lang", true, &TOptionParser::Language},
     {"--analyses", true, &TOptionParser::Analyses},
     {"--input", true, &TOptionParser::Input},
@@ -303,6 +322,9 @@ void TOptionParser::ReadOption(const std::string& argument) {
     if (IsReportOnlyOption(name) && !IsStepSetting(name) && FirstNonStepSetting.empty()) {
       FirstNonStepSetting = name;
     }
+    if (IsReportOnlyOption(name) && !IsPathSetting(name) && FirstNonPathSetting.empty()) {
+      FirstNonPathSetting = name;
+    }
     if (IsTextOnlyOption(name) && FirstTextOnlySetting.empty()) FirstTextOnlySetting = name;
     (this->*option->Apply)(value);
     Answered = Result.Action == TBatchAction::Help || Result.Action == TBatchAction::Version;
@@ -355,6 +377,29 @@ std::string TOptionParser::SameNodeProblem() const {
   return "--from and --to name the same node " + Quoted(std::string(1, NodeLetter(Result.FlowTo)));
 }
 
+void TOptionParser::Show(const std::string& value) {
+  uint32_t drawing = 0;
+  if (!FindName(ShowNames, value, drawing)) {
+    Fail("unknown drawing " + Quoted(value) + " (path or tree)");
+    return;
+  }
+  Result.Show = static_cast<TShowDrawing>(drawing);
+}
+
+void TOptionParser::Scale(const std::string& value) {
+  if (value.size() != 1 || value[0] < '1' || value[0] > '4') {
+    Fail("option '--scale' takes 1, 2, 3 or 4, not " + Quoted(value));
+    return;
+  }
+  Result.Scale = value[0] - '0';
+}
+
+// A drawn path reads --from and --to; nothing else of the report's.
+std::string TOptionParser::RenderSettingProblem() const {
+  if (Result.Show != TShowDrawing::Path) return ReportSettingProblem();
+  return SettingProblem(FirstNonPathSetting);
+}
+
 void TOptionParser::Format(const std::string& value) {
   uint32_t format = 0;
   if (!FindName(ReportFormatNames, value, format)) {
@@ -397,10 +442,12 @@ void TOptionParser::ReadGraphFile(const std::string& argument) {
 }
 
 // A setting of the report given to another command, or to none.
-std::string TOptionParser::ReportSettingProblem() const {
-  if (!FirstReportOnlySetting.empty()) {
-    return "option " + Quoted(FirstReportOnlySetting) + " needs --report";
-  }
+std::string TOptionParser::ReportSettingProblem() const { return SettingProblem(FirstReportOnlySetting); }
+
+// The first misplaced setting of the report, or --format given to none of
+// the commands that read it.
+std::string TOptionParser::SettingProblem(const std::string& firstSetting) const {
+  if (!firstSetting.empty()) return "option " + Quoted(firstSetting) + " needs --report";
   if (SeenFormat) return "option '--format' needs --report or --compare";
   return {};
 }
@@ -572,6 +619,14 @@ void TOptionParser::Finish() {
     Fail("option '--weights' needs --generate");
     return;
   }
+  const char* pictureSetting = Result.Show != TShowDrawing::None ? "--show"
+                               : Result.Crop                      ? "--crop"
+                               : Result.Scale != 1                ? "--scale"
+                                                                  : nullptr;
+  if (pictureSetting && !SeenRender) {
+    Fail("option " + Quoted(pictureSetting) + " needs --render");
+    return;
+  }
   if (SeenSteps) {
     FinishSteps();
     return;
@@ -585,7 +640,9 @@ void TOptionParser::Finish() {
     return;
   }
   const std::string singleOutput = SingleOutputOption();
-  const std::string misplaced = SeenReport ? std::string() : ReportSettingProblem();
+  const std::string misplaced = SeenReport ? std::string() : RenderSettingProblem();
+  const std::string nodesProblem =
+      Result.Show == TShowDrawing::Path ? SameNodeProblem() : FlowNodesProblem();
   if (Result.Directed) {
     Fail("option '--directed' needs --import");
   } else if (SeenRender && SeenReport) {
@@ -603,8 +660,8 @@ void TOptionParser::Finish() {
     Fail("no graph file given");
   } else if (Result.GraphFiles.size() > 1 && !singleOutput.empty()) {
     Fail(ManyFilesProblem(singleOutput));
-  } else if (const std::string problem = FlowNodesProblem(); !problem.empty()) {
-    Fail(problem);
+  } else if (!nodesProblem.empty()) {
+    Fail(nodesProblem);
   } else {
     Result.Action = SeenRender ? TBatchAction::Render : TBatchAction::Report;
   }

@@ -3,7 +3,7 @@
 #include "bgi/graphics.h"
 #include "display/graph_drawing.h"
 #include "display/graphics_mode.h"
-#include "show_request.h"
+#include "display/show_request.h"
 
 TShowOutcome ShowResults(TGraph& graph, TShowOptions& options, const TShowDialog& askUser) {
   if (!askUser(options)) return TShowOutcome::Cancelled;
@@ -14,7 +14,7 @@ TShowOutcome ShowResults(TGraph& graph, TShowOptions& options, const TShowDialog
     return TShowOutcome::CannotShow;
   }
   TPresenter& screen = *GraphicsScreen();
-  DrawGraph(graph, 0, picture.Start, &picture.Marks);
+  DrawShowPicture(graph, picture);
   screen.Present(GraphicsFrame());
   WaitForKey(screen);
   LeaveGraphics();

@@ -84,3 +84,41 @@ TEST(PngWriter, AFileThatCannotBeMadeIsAnErrorWithItsCause) {
 }
 
 }  // namespace
+
+namespace {
+
+// A part of odd width at an odd column, each pixel three times: the
+// nibbles of a row start mid-byte, and the last one stands alone.
+TEST(PngWriter, APartLargerReadsBackAsThePixelsThere) {
+  const TFrameBuffer frame = TestPicture();
+  const TPngArea area{{37, 11, 81, 30}, 3};
+  std::string bytes, error;
+  ASSERT_TRUE(EncodePng(frame, area, bytes, error)) << error;
+  const auto picture = ReadPngPicture(bytes, &error);
+  ASSERT_TRUE(picture) << error;
+  ASSERT_EQ(picture->Width, 45 * 3);
+  ASSERT_EQ(picture->Height, 20 * 3);
+  int wrong = 0;
+  for (int y = 0; y < picture->Height; ++y)
+    for (int x = 0; x < picture->Width; ++x) {
+      const TRgb& want = StandardPalette()[frame.At(37 + x / 3, 11 + y / 3)];
+      wrong += picture->At(x, y, 0) != want.R || picture->At(x, y, 1) != want.G ||
+               picture->At(x, y, 2) != want.B;
+    }
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST(PngWriter, APartOffTheScreenOrAScaleOutOfRangeIsRefused) {
+  const TPngArea areas[] = {
+      {{-1, 0, 10, 10}, 1}, {{0, 0, 640, 10}, 1}, {{5, 5, 4, 10}, 1},
+      {{0, 0, 10, 480}, 1}, {{0, 0, 10, 10}, 0},  {{0, 0, 10, 10}, 5},
+  };
+  for (const TPngArea& area : areas) {
+    std::string bytes = "old", error;
+    EXPECT_FALSE(EncodePng(TFrameBuffer(), area, bytes, error));
+    EXPECT_EQ(bytes, "");
+    EXPECT_EQ(error, "the picture's part or scale is out of range");
+  }
+}
+
+}  // namespace

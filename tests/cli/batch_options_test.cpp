@@ -252,7 +252,40 @@ TEST(RenderOptions, ReadThePictureAndTheGraphFile) {
     ASSERT_EQ(options.Action, TBatchAction::Render) << options.Error;
     EXPECT_EQ(options.RenderPath, c.Picture);
     EXPECT_EQ(options.GraphFile, c.GraphFile);
+    EXPECT_EQ(options.Show, TShowDrawing::None);
   }
+}
+
+TEST(RenderOptions, ReadWhatShowIsToDraw) {
+  struct TShowCase {
+    TArguments Arguments;
+    TShowDrawing Show;
+    int From;
+    int To;
+  };
+  const TShowCase cases[] = {
+      {{"--render=p.svg", "--show=path", "--from=b", "--to=E", "g"}, TShowDrawing::Path, 2, 5},
+      {{"--show=path", "--render", "g"}, TShowDrawing::Path, 0, 0},
+      {{"--render", "--show", "tree", "g"}, TShowDrawing::Tree, 0, 0},
+  };
+  for (const TShowCase& c : cases) {
+    const TBatchOptions options = ParseBatchOptions(c.Arguments);
+    ASSERT_EQ(options.Action, TBatchAction::Render) << options.Error;
+    EXPECT_EQ(options.Show, c.Show);
+    EXPECT_EQ(options.FlowFrom, c.From);
+    EXPECT_EQ(options.FlowTo, c.To);
+    EXPECT_EQ(options.GraphFile, "g");
+  }
+}
+
+TEST(RenderOptions, ReadTheCropAndTheScale) {
+  const TBatchOptions plain = ParseBatchOptions({"--render", "g"});
+  EXPECT_FALSE(plain.Crop);
+  EXPECT_EQ(plain.Scale, 1);
+  const TBatchOptions larger = ParseBatchOptions({"--crop", "--render=p.png", "--scale=4", "g"});
+  ASSERT_EQ(larger.Action, TBatchAction::Render) << larger.Error;
+  EXPECT_TRUE(larger.Crop);
+  EXPECT_EQ(larger.Scale, 4);
 }
 
 TEST(GraphFiles, AreKeptInTheOrderGivenAroundTheOptions) {
@@ -443,6 +476,23 @@ const TErrorCase ErrorCases[] = {
      "vorna: --from and --to name the same node 'D'; try 'vorna --help'"},
     {"StepsStartAtALetter", {"--steps=bfs", "--from=2", "a"},
      "vorna: option '--from' takes a node letter A..Z, not '2'; try 'vorna --help'"},
+    {"CropNeedsThePicture", {"--export=dot", "--crop", "a"},
+     "vorna: option '--crop' needs --render; try 'vorna --help'"},
+    {"ScaleNeedsThePicture", {"--scale=2", "a"}, "vorna: option '--scale' needs --render; try 'vorna --help'"},
+    {"ScaleUpToFour", {"--render", "--scale=5", "a"},
+     "vorna: option '--scale' takes 1, 2, 3 or 4, not '5'; try 'vorna --help'"},
+    {"ScaleAWholeNumber", {"--render", "--scale=1.5", "a"},
+     "vorna: option '--scale' takes 1, 2, 3 or 4, not '1.5'; try 'vorna --help'"},
+    {"ShowNeedsThePicture", {"--report", "--show=tree", "a"},
+     "vorna: option '--show' needs --render; try 'vorna --help'"},
+    {"ShowDrawsAPathOrATree", {"--render", "--show=flow", "a"},
+     "vorna: unknown drawing 'flow' (path or tree); try 'vorna --help'"},
+    {"TheTreeHasNoEnds", {"--render", "--show=tree", "--to=b", "a"},
+     "vorna: option '--to' needs --report; try 'vorna --help'"},
+    {"ADrawnPathReadsNoLanguage", {"--render", "--show=path", "--lang=hu", "a"},
+     "vorna: option '--lang' needs --report; try 'vorna --help'"},
+    {"ADrawnPathBetweenTwoNodes", {"--render", "--show=path", "--from=b", "--to=B", "a"},
+     "vorna: --from and --to name the same node 'B'; try 'vorna --help'"},
 };
 
 class UsageErrors : public testing::TestWithParam<TErrorCase> {};

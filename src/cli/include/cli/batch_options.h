@@ -24,6 +24,10 @@ enum class TBatchAction {
   UsageError,  // print `Error` and exit with status 2
 };
 
+// What --render draws onto the picture as Show does: nothing, the cheapest
+// path from --from to --to, or the minimal spanning tree.
+enum class TShowDrawing { None, Path, Tree };
+
 // What --report, --compare and --steps write: text, or JSON (one object per
 // graph file, one for the comparison, one per step).
 enum class TReportFormat { Text, Json };
@@ -47,6 +51,9 @@ struct TBatchOptions {
   bool HasOutput = false;
   std::string Output;  // "-" is standard output
   std::string RenderPath;  // --render's picture; "-" is standard output, empty beside the graph
+  TShowDrawing Show = TShowDrawing::None;  // of --show, with --render
+  bool Crop = false;  // --crop: the PNG cut to the graph, as the SVG always is
+  int Scale = 1;      // --scale: each pixel of the picture as Scale x Scale, 1..4
   TExchangeFormat Format = TExchangeFormat::Dot;  // of --export and --import
   bool Directed = false;   // an imported edge list or matrix, or the generated graph, is directed
   TGenerateRequest Generate;  // the graph --generate makes, read with --directed and --weights

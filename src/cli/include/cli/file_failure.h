@@ -9,6 +9,7 @@
 // The desktop's messages, word for word.
 constexpr std::string_view ReadErrorText = "Error reading file.";
 constexpr std::string_view WriteErrorText = "Error writing file.";
+constexpr std::string_view CannotShowText = "Cannot show requested info.";
 
 // What the messages call standard output.
 constexpr std::string_view StandardOutputName = "standard output";

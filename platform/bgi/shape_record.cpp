@@ -1,0 +1,60 @@
+#include "bgi/shape_record.h"
+
+#include <algorithm>
+
+#include "graphics_state.h"
+
+namespace {
+
+TPixelRect BoxOf(const TLineShape& line) {
+  return {std::min(line.From.X, line.To.X), std::min(line.From.Y, line.To.Y),
+          std::max(line.From.X, line.To.X), std::max(line.From.Y, line.To.Y)};
+}
+
+TPixelRect BoxOf(const TBoxShape& box) { return box.Box; }
+TPixelRect BoxOf(const TTextMark& text) { return TextBox(text); }
+TPixelRect BoxOf(const TArrowMark& arrow) {
+  const auto [left, right] = std::minmax({arrow.Tip.X, arrow.Wings[0].X, arrow.Wings[1].X});
+  const auto [top, bottom] = std::minmax({arrow.Tip.Y, arrow.Wings[0].Y, arrow.Wings[1].Y});
+  return {left, top, right, bottom};
+}
+
+bool Inside(const TPixelRect& inner, const TPixelRect& outer) {
+  return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
+         inner.Bottom <= outer.Bottom;
+}
+
+bool Overlap(const TPixelRect& a, const TPixelRect& b) {
+  return a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom && b.Top <= a.Bottom;
+}
+
+}  // namespace
+
+TPixelRect ShapeBox(const TShape& shape) {
+  return std::visit([](const auto& s) { return BoxOf(s); }, shape);
+}
+
+void TShapeRecord::Fill(const TPixelRect& box, uint8_t colour) {
+  std::erase_if(List, [&box](const TShape& shape) { return Inside(ShapeBox(shape), box); });
+  const bool coversSome = std::any_of(List.begin(), List.end(), [&box](const TShape& shape) {
+    return Overlap(ShapeBox(shape), box);
+  });
+  if (colour != Black || coversSome) List.push_back(TBoxShape{box, colour});
+}
+
+TPixelRect CropBox(const TShapeRecord& record, int margin) {
+  TPixelRect all{ScreenWidth, ScreenHeight, -1, -1};
+  for (const TShape& shape : record.Shapes()) {
+    const auto* box = std::get_if<TBoxShape>(&shape);
+    if (box && box->Colour == Black) continue;
+    const TPixelRect drawn = ShapeBox(shape);
+    all = {std::min(all.Left, drawn.Left), std::min(all.Top, drawn.Top),
+           std::max(all.Right, drawn.Right), std::max(all.Bottom, drawn.Bottom)};
+  }
+  const TPixelRect screen{0, 0, ScreenWidth - 1, ScreenHeight - 1};
+  if (all.Empty()) return screen;
+  return {std::max(all.Left - margin, 0), std::max(all.Top - margin, 0),
+          std::min(all.Right + margin, screen.Right), std::min(all.Bottom + margin, screen.Bottom)};
+}
+
+void RecordShapes(TShapeRecord* record) { Graphics().Record = record; }
