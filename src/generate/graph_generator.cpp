@@ -37,7 +37,14 @@ constexpr TFamilyName FamilyNames[] = {
 // products of counts stay small.
 constexpr uint32_t LargestCount = 9999;
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Built by appending: GCC 12's optimiser misreads "'" + text as an
+// overlapping copy.
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted.append(1, '\'').append(text).append(1, '\'');
+  return quoted;
+}
 
 // "1 node", "2 nodes".
 std::string Counted(int64_t count, const std::string& thing) {
