@@ -186,7 +186,7 @@ class TOptionParser {
   void Directed(const std::string&) { Result.Directed = true; }
   void Generate(const std::string& value) {
     SeenGenerate = true;
-    GenerateSpec = value;
+    GenerateFamily = value;
   }
   void Weights(const std::string& value) { WeightsValue = value; }
   void FinishGenerate();
@@ -230,7 +230,7 @@ class TOptionParser {
   bool SeenCompare = false;
   bool SeenSteps = false;
   bool SeenGenerate = false;
-  std::string GenerateSpec;
+  std::string GenerateFamily;
   std::string WeightsValue;  // of --weights, empty when not given
   std::string FirstReportOnlySetting;  // to name it when --report is missing
   std::string FirstNonStepSetting;     // a setting of the report alone, given with --steps
@@ -542,10 +542,10 @@ void TOptionParser::FinishGenerate() {
     Fail("--generate reads no graph file, and " + Quoted(Result.GraphFiles.front()) + " is given");
   } else if (!Result.HasOutput) {
     Fail("--generate needs --output=FILE.GRF");
-  } else if (const std::string problem = ReadGenerateRequest(GenerateSpec, WeightsValue,
+  } else if (const std::string problem = ReadGenerateRequest(GenerateFamily, WeightsValue,
                                                               Result.Directed, Result.Generate);
              !problem.empty()) {
-    Fail("cannot generate " + Quoted(GenerateSpec) + ": " + problem);
+    Fail("cannot generate " + Quoted(GenerateFamily) + ": " + problem);
   } else {
     Result.Action = TBatchAction::Generate;
   }

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                            {"--weights=1..5", "--report", "a.grf"},
                            "option '--weights' needs --generate"},
         TExchangeErrorCase{
-            "EmptySpec", {"--generate=", "--output=a.grf"}, "option '--generate' needs a value"},
+            "EmptyFamily", {"--generate=", "--output=a.grf"}, "option '--generate' needs a value"},
         TExchangeErrorCase{
             "TooManyNodes",
             {"--generate=complete:27", "--output=a.grf"},
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                            {"--generate=cycle:4", "--weights=1..10000", "--output=a.grf"},
                            "cannot generate 'cycle:4': edge weights lie in -9999..9999"},
         TExchangeErrorCase{
-            "EscapedSpec",
+            "EscapedFamily",
             {"--generate=\x1b[2J", "--output=a.grf"},
             "cannot generate '\\x1b[2J': unknown graph family '\\x1b[2J' (complete, cycle, "
             "path, star, wheel, bipartite, grid, petersen, tree, random)"}),

@@ -92,7 +92,7 @@ TEST_F(Generate, AnUnwritableOutputFailsWithStatusOne) {
 TEST_F(Generate, HelpNamesTheFamilies) {
   const TProcessResult run = Vorna({"--help"});
   ASSERT_EQ(run.ExitStatus, 0);
-  for (const char* text : {"--generate=SPEC", "--weights=LOW..HIGH[,SEED]", "bipartite:A,B",
+  for (const char* text : {"--generate=FAMILY", "--weights=LOW..HIGH[,SEED]", "bipartite:A,B",
                            "random:N,M[,SEED]", "tree:N[,SEED]", "petersen"}) {
     EXPECT_NE(run.Out.find(text), std::string::npos) << text;
   }
@@ -101,12 +101,12 @@ TEST_F(Generate, HelpNamesTheFamilies) {
 TEST(GenerateDocuments, TheManualAndTheReadmeDescribeIt) {
   const std::string manual = ReadWholeFile(fs::path(VORNA_SOURCE_DIR) / "app" / "vorna.1");
   const std::string readme = ReadWholeFile(fs::path(VORNA_SOURCE_DIR) / "README.md");
-  for (const char* text : {".BI \\-\\-generate= SPEC", ".BI \\-\\-weights= LOW .. HIGH\\c",
+  for (const char* text : {".BI \\-\\-generate= FAMILY", ".BI \\-\\-weights= LOW .. HIGH\\c",
                            "vorna \\-\\-generate=petersen \\-\\-output=petersen.grf"}) {
     EXPECT_NE(manual.find(text), std::string::npos) << text;
   }
   for (const char* text :
-       {"vorna --generate=SPEC [--directed] [--weights=LOW..HIGH[,SEED]] --output=FILE.GRF",
+       {"vorna --generate=FAMILY [--directed] [--weights=LOW..HIGH[,SEED]] --output=FILE.GRF",
         "`bipartite:A,B` (complete), `grid:R,C`, `petersen`, `tree:N[,SEED]`",
         "vorna --generate=grid:4,5 --weights=1..9 --output=grid.grf"}) {
     EXPECT_NE(readme.find(text), std::string::npos) << text;
