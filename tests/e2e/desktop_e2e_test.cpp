@@ -13,6 +13,7 @@
 #include "resources/program_codes.h"
 #include "shell/program_start.h"
 #include "test_support/files.h"
+#include "desktop_start.h"
 #include "test_support/tmux_session.h"
 #include "tv/resource_file.h"
 #include "tv/string_list.h"
@@ -27,8 +28,6 @@ constexpr const char* ReadyCommand = "stty -a > before.txt; echo READY-$((1+1))"
 constexpr const char* ReadyMark = "READY-2";
 constexpr const char* DoneCommand = "echo STATUS-$?; stty -a > after.txt; echo DONE-$((2+2))";
 constexpr const char* DoneMark = "DONE-4";
-
-constexpr const char* DesktopStatus = "F1 Help  F2 Save  F3 Open  F4 Edit  F7 View  F8 Show  F9 Report";
 
 std::string SgrLeft(int x, int y, bool press) { return SgrMouse(0, x, y, press); }
 std::string SgrRight(int x, int y, bool press) { return SgrMouse(2, x, y, press); }

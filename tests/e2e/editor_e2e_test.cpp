@@ -14,11 +14,10 @@
 #include "graph/graph_file.h"
 #include "test_support/files.h"
 #include "test_support/process.h"
+#include "desktop_start.h"
 #include "test_support/tmux_session.h"
 
 namespace {
-
-constexpr const char* DesktopStatus = "F1 Help  F2 Save  F3 Open  F4 Edit  F7 View  F8 Show  F9 Report";
 
 class EditorInTmux : public ::testing::Test {
 protected:

@@ -9,13 +9,12 @@
 #include <string>
 
 #include "test_support/files.h"
+#include "desktop_start.h"
 #include "test_support/tmux_session.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* DesktopStatus = "F1 Help  F2 Save  F3 Open  F4 Edit  F7 View  F8 Show  F9 Report";
 
 // The texts such as "5/15" on the screen: a digit, a slash, a digit.
 int FlowLabels(const std::string& screen) {
@@ -31,13 +30,7 @@ protected:
   void SetUp() override {
     if (!TTmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
     Session = std::make_unique<TTmuxSession>();
-    ASSERT_TRUE(Session->Started());
-    fs::copy_file(ExamplePath("weighted.grf"), Session->Dir() / "weighted.grf");
-    Session->TypeLine(std::string(VORNA_PATH) + " weighted.grf");
-    ASSERT_TRUE(Session->WaitFor("About Vorna"));
-    Session->Keys({"Enter"});
-    ASSERT_TRUE(Session->WaitGone("About Vorna"));
-    ASSERT_TRUE(Session->WaitFor(DesktopStatus));
+    ASSERT_TRUE(StartDesktopOnExample(*Session, "weighted.grf"));
   }
   std::unique_ptr<TTmuxSession> Session;
 };

@@ -7,11 +7,10 @@
 #include <string>
 
 #include "test_support/files.h"
+#include "desktop_start.h"
 #include "test_support/tmux_session.h"
 
 namespace {
-
-constexpr const char* DesktopStatus = "F1 Help  F2 Save  F3 Open  F4 Edit  F7 View  F8 Show  F9 Report";
 
 // Whether the pane's escaped text sets a magenta foreground or background.
 bool ShowsMagenta(const std::string& escaped) {

@@ -4,28 +4,18 @@
 // left change with each Right, until Esc brings the desktop back as it was.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "test_support/files.h"
+#include "desktop_start.h"
 #include "test_support/tmux_session.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-constexpr const char* DesktopStatus = "F1 Help  F2 Save  F3 Open  F4 Edit  F7 View  F8 Show  F9 Report";
 
 TEST(StepThroughInTmux, RightMovesThroughTheStepsAndEscBringsTheDesktopBack) {
   if (!TTmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
   TTmuxSession session;
-  ASSERT_TRUE(session.Started());
-  fs::copy_file(ExamplePath("weighted.grf"), session.Dir() / "weighted.grf");
-  session.TypeLine(std::string(VORNA_PATH) + " weighted.grf");
-  ASSERT_TRUE(session.WaitFor("About Vorna"));
-  session.Keys({"Enter"});
-  ASSERT_TRUE(session.WaitFor(DesktopStatus));
+  ASSERT_TRUE(StartDesktopOnExample(session, "weighted.grf"));
   const std::string desktop = session.Capture();
 
   session.Keys({"M-g"});
