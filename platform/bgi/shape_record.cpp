@@ -28,7 +28,26 @@ bool Overlap(const TPixelRect& a, const TPixelRect& b) {
   return a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom && b.Top <= a.Bottom;
 }
 
+bool SamePixels(const TLineShape& a, const TLineShape& b) { return a.From == b.From && a.To == b.To; }
+bool SamePixels(const TBoxShape&, const TBoxShape&) { return false; }  // Fill paints boxes over
+bool SamePixels(const TTextMark& a, const TTextMark& b) {
+  return a.At == b.At && a.Text == b.Text && a.AnchorX == b.AnchorX && a.AnchorY == b.AnchorY;
+}
+bool SamePixels(const TArrowMark& a, const TArrowMark& b) {
+  return a.Tip == b.Tip && a.Wings == b.Wings && a.Box == b.Box;
+}
+
+bool SamePixels(const TShape& a, const TShape& b) {
+  if (a.index() != b.index()) return false;
+  return std::visit([&b](const auto& s) { return SamePixels(s, std::get<std::decay_t<decltype(s)>>(b)); }, a);
+}
+
 }  // namespace
+
+void TShapeRecord::Add(TShape shape) {
+  std::erase_if(List, [&shape](const TShape& kept) { return SamePixels(kept, shape); });
+  List.push_back(std::move(shape));
+}
 
 TPixelRect ShapeBox(const TShape& shape) {
   return std::visit([](const auto& s) { return BoxOf(s); }, shape);

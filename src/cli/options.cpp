@@ -46,6 +46,14 @@ constexpr std::string_view TextOnlyOptionNames[] = {"--lang", "--input", "--enco
 constexpr TListName ShowNames[] = {
     {"path", static_cast<uint16_t>(TShowDrawing::Path)},
     {"tree", static_cast<uint16_t>(TShowDrawing::Tree)},
+    {"euler", static_cast<uint16_t>(TShowDrawing::Euler)},
+    {"hamiltonian", static_cast<uint16_t>(TShowDrawing::Hamiltonian)},
+    {"bipartite", static_cast<uint16_t>(TShowDrawing::Bipartite)},
+    {"coloring", static_cast<uint16_t>(TShowDrawing::Coloring)},
+    {"cuts", static_cast<uint16_t>(TShowDrawing::Cuts)},
+    {"flow", static_cast<uint16_t>(TShowDrawing::Flow)},
+    {"matching", static_cast<uint16_t>(TShowDrawing::Matching)},
+    {"clique", static_cast<uint16_t>(TShowDrawing::Clique)},
 };
 
 constexpr TListName EncodingNames[] = {
@@ -380,7 +388,8 @@ std::string TOptionParser::SameNodeProblem() const {
 void TOptionParser::Show(const std::string& value) {
   uint32_t drawing = 0;
   if (!FindName(ShowNames, value, drawing)) {
-    Fail("unknown drawing " + Quoted(value) + " (path or tree)");
+    Fail("unknown drawing " + Quoted(value) +
+         " (path, tree, euler, hamiltonian, bipartite, coloring, cuts, flow, matching or clique)");
     return;
   }
   Result.Show = static_cast<TShowDrawing>(drawing);
@@ -394,9 +403,9 @@ void TOptionParser::Scale(const std::string& value) {
   Result.Scale = value[0] - '0';
 }
 
-// A drawn path reads --from and --to; nothing else of the report's.
+// A drawn path or flow reads --from and --to; nothing else of the report's.
 std::string TOptionParser::RenderSettingProblem() const {
-  if (Result.Show != TShowDrawing::Path) return ReportSettingProblem();
+  if (!ReadsEndNodes(Result.Show)) return ReportSettingProblem();
   return SettingProblem(FirstNonPathSetting);
 }
 
@@ -642,7 +651,7 @@ void TOptionParser::Finish() {
   const std::string singleOutput = SingleOutputOption();
   const std::string misplaced = SeenReport ? std::string() : RenderSettingProblem();
   const std::string nodesProblem =
-      Result.Show == TShowDrawing::Path ? SameNodeProblem() : FlowNodesProblem();
+      ReadsEndNodes(Result.Show) ? SameNodeProblem() : FlowNodesProblem();
   if (Result.Directed) {
     Fail("option '--directed' needs --import");
   } else if (SeenRender && SeenReport) {

@@ -3,7 +3,7 @@
 // draws as the analysis' own would.
 #include <string>
 
-#include "display/further_results.h"
+#include "display/further_pictures.h"
 
 namespace {
 

@@ -267,6 +267,9 @@ TEST(RenderOptions, ReadWhatShowIsToDraw) {
       {{"--render=p.svg", "--show=path", "--from=b", "--to=E", "g"}, TShowDrawing::Path, 2, 5},
       {{"--show=path", "--render", "g"}, TShowDrawing::Path, 0, 0},
       {{"--render", "--show", "tree", "g"}, TShowDrawing::Tree, 0, 0},
+      {{"--render", "--show=flow", "--from=c", "--to=a", "g"}, TShowDrawing::Flow, 3, 1},
+      {{"--render", "--show=euler", "g"}, TShowDrawing::Euler, 0, 0},
+      {{"--render", "--show=clique", "g"}, TShowDrawing::Clique, 0, 0},
   };
   for (const TShowCase& c : cases) {
     const TBatchOptions options = ParseBatchOptions(c.Arguments);
@@ -485,8 +488,13 @@ const TErrorCase ErrorCases[] = {
      "vorna: option '--scale' takes 1, 2, 3 or 4, not '1.5'; try 'vorna --help'"},
     {"ShowNeedsThePicture", {"--report", "--show=tree", "a"},
      "vorna: option '--show' needs --render; try 'vorna --help'"},
-    {"ShowDrawsAPathOrATree", {"--render", "--show=flow", "a"},
-     "vorna: unknown drawing 'flow' (path or tree); try 'vorna --help'"},
+    {"ShowDrawsAnAnalysisItKnows", {"--render", "--show=paths", "a"},
+     "vorna: unknown drawing 'paths' (path, tree, euler, hamiltonian, bipartite, coloring, cuts, flow, "
+     "matching or clique); try 'vorna --help'"},
+    {"ADrawnColouringHasNoEnds", {"--render", "--show=coloring", "--from=b", "a"},
+     "vorna: option '--from' needs --report; try 'vorna --help'"},
+    {"ADrawnFlowBetweenTwoNodes", {"--render", "--show=flow", "--from=c", "--to=C", "a"},
+     "vorna: --from and --to name the same node 'C'; try 'vorna --help'"},
     {"TheTreeHasNoEnds", {"--render", "--show=tree", "--to=b", "a"},
      "vorna: option '--to' needs --report; try 'vorna --help'"},
     {"ADrawnPathReadsNoLanguage", {"--render", "--show=path", "--lang=hu", "a"},

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "graph/graph_file.h"
+#include "picture_marks.h"
 #include "test_support/files.h"
 #include "test_support/png_picture.h"
 #include "test_support/process.h"
@@ -51,14 +52,6 @@ TEST_F(Render, ExampleGraphsLookAsTheyWereCheckedByEye) {
     EXPECT_TRUE(Paletted16(*drawn)) << name;
     EXPECT_TRUE(drawn->Rgb == golden->Rgb) << name << " differs from its golden picture";
   }
-}
-
-// The colour "#rrggbb" of a pixel of the picture.
-std::string ColourAt(const TPngPicture& picture, int x, int y) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", picture.At(x, y, 0), picture.At(x, y, 1),
-                picture.At(x, y, 2));
-  return text;
 }
 
 // The SVG comes from the drawing calls that paint the PNG: each node's
@@ -114,20 +107,6 @@ TEST_F(Render, AnSvgNameGivesTheVectorsOfThePngPicture) {
     }
     EXPECT_EQ(letters, c.Nodes) << name;
   }
-}
-
-// Magenta, the colour Show marks its result in.
-bool IsMagenta(const TPngPicture& picture, int x, int y) { return ColourAt(picture, x, y) == "#aa00aa"; }
-
-// Magenta within a pixel of the middle of the edge between two nodes
-// (letters), where the line passes.
-bool MagentaAtMiddle(const TPngPicture& picture, const TGraph& graph, char a, char b) {
-  const TAreaPoint pa = NodePosition(graph, a - 'A' + 1), pb = NodePosition(graph, b - 'A' + 1);
-  const int x = 175 + (pa.X + pb.X) / 2, y = 4 + (pa.Y + pb.Y) / 2;
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
-      if (IsMagenta(picture, x + dx, y + dy)) return true;
-  return false;
 }
 
 // What Show draws, drawn into the picture: the weighted example's cheapest

@@ -129,6 +129,31 @@ class SvgPictures(unittest.TestCase):
                 self.assertIn((0, 0, 0), seen)
                 self.assertTrue(any(max(abs(a - b) for a, b in zip(p, EDGE)) <= 12 for p in seen))
 
+    def test_further_results_are_xml_that_rsvg_convert_draws(self):
+        graph = os.path.join(EXAMPLES, "weighted.grf")
+        plain = {e.get(a) for e in ET.parse(self.render("weighted")).getroot().iter()
+                 for a in ("fill", "stroke") if e.get(a)}
+        for show in ["euler", "hamiltonian", "bipartite", "coloring", "cuts", "flow", "matching",
+                     "clique", "path", "tree"]:
+            with self.subTest(show=show):
+                out = os.path.join(self.dir, show + ".svg")
+                run = subprocess.run([VORNA, "--render=" + out, "--show=" + show, graph],
+                                     capture_output=True, text=True)
+                if run.returncode == 1:
+                    # A refusal names its reason and writes nothing.
+                    self.assertIn("Cannot show requested info.", run.stderr)
+                    self.assertFalse(os.path.exists(out))
+                    continue
+                self.assertEqual(run.returncode, 0, run.stderr)
+                root = ET.parse(out).getroot()
+                colours = {e.get(a) for e in root.iter() for a in ("fill", "stroke") if e.get(a)}
+                self.assertTrue(colours <= PALETTE | {"none"}, colours - PALETTE)
+                # The result is drawn in colours the plain picture has not.
+                self.assertTrue(colours - plain, colours)
+                drawn = subprocess.run(["rsvg-convert", "-o", out + ".png", out], capture_output=True,
+                                       text=True)
+                self.assertEqual((drawn.returncode, drawn.stderr), (0, ""))
+
 
 if __name__ == "__main__":
     VORNA, EXAMPLES = sys.argv[1], sys.argv[2]

@@ -41,6 +41,29 @@ TEST(SvgPicture, ShapesPaintedOverAreLeftOutAndTheCropHoldsTheRest) {
   EXPECT_NE(svg.find("width=\"48\" height=\"48\" viewBox=\"38 48 48 48\""), std::string::npos) << svg;
 }
 
+// A node's letter and an edge drawn again in a colour of their own (as a
+// result picture recolours the graph) are one shape each, in the last
+// colour; a line of other ends and a text elsewhere stay.
+TEST(SvgPicture, AShapeDrawnAgainWhereItStandsIsKeptOnce) {
+  TShapeRecord record;
+  record.Add(TLineShape{{10, 10}, {90, 40}, LightGray});
+  record.Add(TLineShape{{90, 40}, {10, 10}, LightGray});
+  record.Add(Text(50, 50, "A"));
+  record.Add(Text(50, 60, "A"));
+  record.Add(TLineShape{{10, 10}, {90, 40}, Magenta});
+  TTextMark coloured = Text(50, 50, "A");
+  coloured.Colour = Yellow;
+  record.Add(coloured);
+  const std::string svg = SvgPicture(record);
+  EXPECT_EQ(svg.find("x2=\"90.5\" y2=\"40.5\" stroke=\"#aaaaaa\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("x2=\"90.5\" y2=\"40.5\" stroke=\"#aa00aa\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("x2=\"10.5\" y2=\"10.5\" stroke=\"#aaaaaa\""), std::string::npos) << svg;
+  EXPECT_EQ(record.Shapes().size(), 4u);
+  EXPECT_NE(svg.find("<text x=\"50\" y=\"57\" text-anchor=\"start\" fill=\"#ffff55\">A</text>"),
+            std::string::npos) << svg;
+  EXPECT_NE(svg.find("<text x=\"50\" y=\"67\""), std::string::npos) << svg;
+}
+
 TEST(SvgPicture, ABlackBoxOverPartOfAShapeIsKept) {
   TShapeRecord record;
   record.Add(TLineShape{{0, 10}, {100, 10}, White});

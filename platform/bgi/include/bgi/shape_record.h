@@ -38,7 +38,10 @@ TPixelRect CropBox(const TShapeRecord& record, int margin);
 
 class TShapeRecord {
  public:
-  void Add(TShape shape) { List.push_back(std::move(shape)); }
+  // A shape drawn again where it stands (the same text, line or arrowhead
+  // at the same place, in any colour) lights the very pixels of the first,
+  // so only the last one is kept.
+  void Add(TShape shape);
   // A box painted in one colour: every shape wholly inside it is painted
   // over and dropped; a box in the background colour 0 is kept only where
   // it covers part of a shape still there.

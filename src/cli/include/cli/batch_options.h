@@ -25,8 +25,16 @@ enum class TBatchAction {
 };
 
 // What --render draws onto the picture as Show does: nothing, the cheapest
-// path from --from to --to, or the minimal spanning tree.
-enum class TShowDrawing { None, Path, Tree };
+// path from --from to --to, or the minimal spanning tree; or as Show more
+// does, one further analysis's result (the flow from --from to --to).
+enum class TShowDrawing {
+  None, Path, Tree, Euler, Hamiltonian, Bipartite, Coloring, Cuts, Flow, Matching, Clique,
+};
+
+// True for the drawings that read --from and --to.
+constexpr bool ReadsEndNodes(TShowDrawing drawing) {
+  return drawing == TShowDrawing::Path || drawing == TShowDrawing::Flow;
+}
 
 // What --report, --compare and --steps write: text, or JSON (one object per
 // graph file, one for the comparison, one per step).
