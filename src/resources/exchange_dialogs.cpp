@@ -19,12 +19,12 @@ constexpr const char* WrittenOnlyFormat = "~T~ikZ picture for LaTeX";
 }  // namespace
 
 std::unique_ptr<TDialog> MakeImportDialog() {
-  auto dialog = NewDialog(36, 14, "Import Format", hcImportDialog);
+  auto dialog = NewDialog(36, 13, "Import Format", hcImportDialog);
   const int rows = static_cast<int>(ReadFormats.size());
   InsertLabelled(*dialog, new TRadioButtons(TRect(3, 3, 33, 3 + rows), ReadFormats), TRect(3, 2, 12, 3),
                  "~F~ormat");
   dialog->Insert(new TCheckBoxes(TRect(3, 4 + rows, 33, 5 + rows), {"D~i~rected"}));
-  InsertOkCancel(*dialog, 6, 11);
+  InsertOkCancel(*dialog, 7, 10);
   dialog->SelectNext(true);
   return dialog;
 }
@@ -36,7 +36,7 @@ std::unique_ptr<TDialog> MakeExportDialog() {
   const int rows = static_cast<int>(formats.size());
   InsertLabelled(*dialog, new TRadioButtons(TRect(3, 3, 33, 3 + rows), formats), TRect(3, 2, 12, 3),
                  "~F~ormat");
-  InsertOkCancel(*dialog, 6, 9);
+  InsertOkCancel(*dialog, 7, 9);
   dialog->SelectNext(true);
   return dialog;
 }
