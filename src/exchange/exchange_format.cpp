@@ -33,7 +33,8 @@ constexpr TSuggestedFormat SuggestedFormats[] = {
 // a hidden name starts none.
 std::string LowerExtension(std::string_view fileName) {
   const size_t slash = fileName.rfind('/');
-  const std::string_view base = slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
+  const std::string_view base =
+      slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
   const size_t dot = base.rfind('.');
   if (dot == std::string_view::npos || dot == 0) return {};
   std::string extension(base.substr(dot + 1));

@@ -21,8 +21,8 @@ constexpr const char* WrittenOnlyFormat = "~T~ikZ picture for LaTeX";
 std::unique_ptr<TDialog> MakeImportDialog() {
   auto dialog = NewDialog(36, 13, "Import Format", hcImportDialog);
   const int rows = static_cast<int>(ReadFormats.size());
-  InsertLabelled(*dialog, new TRadioButtons(TRect(3, 3, 33, 3 + rows), ReadFormats), TRect(3, 2, 12, 3),
-                 "~F~ormat");
+  InsertLabelled(*dialog, new TRadioButtons(TRect(3, 3, 33, 3 + rows), ReadFormats),
+                 TRect(3, 2, 12, 3), "~F~ormat");
   dialog->Insert(new TCheckBoxes(TRect(3, 4 + rows, 33, 5 + rows), {"D~i~rected"}));
   InsertOkCancel(*dialog, 7, 10);
   dialog->SelectNext(true);
@@ -34,8 +34,8 @@ std::unique_ptr<TDialog> MakeExportDialog() {
   std::vector<std::string> formats = ReadFormats;
   formats.emplace_back(WrittenOnlyFormat);
   const int rows = static_cast<int>(formats.size());
-  InsertLabelled(*dialog, new TRadioButtons(TRect(3, 3, 33, 3 + rows), formats), TRect(3, 2, 12, 3),
-                 "~F~ormat");
+  InsertLabelled(*dialog, new TRadioButtons(TRect(3, 3, 33, 3 + rows), formats),
+                 TRect(3, 2, 12, 3), "~F~ormat");
   InsertOkCancel(*dialog, 7, 9);
   dialog->SelectNext(true);
   return dialog;

@@ -41,16 +41,16 @@ std::string Shortened(std::string text, size_t limit) {
   return text.append("...");
 }
 
+// The format of a dialog's button; a button beyond the dialog's (which no
+// dialog gives) is the edge list or DOT, never a format it does not offer.
 TExchangeFormat ReadableFormat(uint16_t button) {
   const auto format = static_cast<TExchangeFormat>(button);
-  return format == TExchangeFormat::Tikz || button > static_cast<uint16_t>(TExchangeFormat::Tikz)
-             ? TExchangeFormat::Edges
-             : format;
+  return button >= static_cast<uint16_t>(TExchangeFormat::Tikz) ? TExchangeFormat::Edges : format;
 }
 
 TExchangeFormat WrittenFormat(uint16_t button) {
-  return button > static_cast<uint16_t>(TExchangeFormat::Tikz) ? TExchangeFormat::Dot
-                                                               : static_cast<TExchangeFormat>(button);
+  const auto format = static_cast<TExchangeFormat>(button);
+  return button > static_cast<uint16_t>(TExchangeFormat::Tikz) ? TExchangeFormat::Dot : format;
 }
 
 // The file's text, at most the batch's limit; false after saying why not.
@@ -116,7 +116,8 @@ void TGraphApp::ImportGraphFile() {
   ImportChoices = choices;
   std::string text;
   if (!ReadImportFile(path, text)) return;
-  TImportResult result = ImportGraph(text, ReadableFormat(choices.Format), (choices.Directed & 1) != 0);
+  const bool directed = (choices.Directed & 1) != 0;
+  TImportResult result = ImportGraph(text, ReadableFormat(choices.Format), directed);
   if (!result.Graph) {
     ShowRefusal(path, result);
     return;
