@@ -1,12 +1,14 @@
 // The real program in tmux, as a user brings in a graph of another tool:
-// File, Import graph of an edge list named by cities, the nodes given
-// letters said in a box, then File, Export graph of the untitled graph as
-// Graphviz DOT under the proposed name, read back from disk.
+// File, Import graph of an edge list named by cities over the graph it was
+// started on, the nodes given letters said in a box, then File, Export
+// graph of the untitled graph as Graphviz DOT under the proposed name, read
+// back from disk.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "desktop_start.h"
 #include "exchange/graph_import.h"
 #include "test_support/files.h"
 #include "test_support/tmux_session.h"
@@ -16,12 +18,9 @@ namespace fs = std::filesystem;
 TEST(ExchangeInTmux, AnEdgeListImportedThroughTheDialogsIsExportedAsDot) {
   if (!TTmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
   TTmuxSession session;
-  ASSERT_TRUE(session.Started());
   WriteWholeFile(session.Dir() / "roads.txt", "Budapest Vienna 243\nVienna Prague 334\n");
-  session.TypeLine(std::string(VORNA_PATH) + "; echo \"status=$?\"");
-  ASSERT_TRUE(session.WaitFor("About Vorna"));
-  session.Keys({"Enter"});
-  ASSERT_TRUE(session.WaitGone("About Vorna"));
+  // A clean graph: the import replaces it without a question.
+  ASSERT_TRUE(StartDesktopOnExample(session, "weighted.grf"));
 
   session.Keys({"M-f"});
   ASSERT_TRUE(session.WaitFor("Import graph..."));
@@ -45,6 +44,7 @@ TEST(ExchangeInTmux, AnEdgeListImportedThroughTheDialogsIsExportedAsDot) {
   ASSERT_TRUE(session.WaitFor("Export Format"));
   session.Keys({"d", "Enter"});
   ASSERT_TRUE(session.WaitFor("Export Graph"));
+  // The untitled graph's proposed name, and no file is listed beside it.
   ASSERT_TRUE(session.WaitFor("GRAPH.DOT"));
   session.Keys({"Enter"});
   ASSERT_TRUE(session.WaitGone("Export Graph"));
@@ -64,5 +64,6 @@ TEST(ExchangeInTmux, AnEdgeListImportedThroughTheDialogsIsExportedAsDot) {
   session.Keys({"M-x"});
   ASSERT_TRUE(session.WaitFor("Save current graph?"));
   session.Keys({"n"});
-  EXPECT_TRUE(session.WaitFor("status=0"));
+  EXPECT_TRUE(session.WaitGone("│ Graph: "));
+  EXPECT_FALSE(fs::exists(session.Dir() / "GRAPH.GRF"));
 }
