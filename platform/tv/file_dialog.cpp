@@ -86,15 +86,25 @@ void TFileDialog::ChangeDirectory(const std::string& directory) {
 }
 
 // The wildcard may come with a directory ("/data/*.GRF"); a relative one
-// is taken from the current directory.
+// is taken from the current directory. A file's name is proposed in the
+// name line, among the files of its extension.
 void TFileDialog::SetData(const void* record) {
   const std::string& given = *static_cast<const std::string*>(record);
   const std::string path = JoinPath(CurrentDirectory(), given.empty() ? WildCard : given);
-  if (HasWildcard(BaseName(path))) {
-    WildCard = BaseName(path);
+  const std::string base = BaseName(path);
+  if (HasWildcard(base)) {
+    WildCard = base;
     Directory = ParentPath(path);
+  } else if (IsDirectory(path)) {
+    Directory = path;
   } else {
-    Directory = IsDirectory(path) ? path : ParentPath(path);
+    Directory = ParentPath(path);
+    if (const size_t dot = base.rfind('.'); dot != std::string::npos && dot > 0)
+      WildCard = std::string("*").append(base, dot, std::string::npos);
+    Refresh();
+    FileName->Data = Utf8ToCp437(base);
+    FileName->SelectAll(true);
+    return;
   }
   Refresh();
 }

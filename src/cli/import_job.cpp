@@ -10,9 +10,6 @@
 
 namespace {
 
-// Far more than any graph of 26 nodes in any of the formats.
-constexpr size_t LargestImport = 16 * 1024 * 1024;
-
 constexpr const char* StandardInputArgument = "-";
 
 bool ReadInput(const std::string& input, std::string& text, std::FILE* err) {
@@ -23,7 +20,7 @@ bool ReadInput(const std::string& input, std::string& text, std::FILE* err) {
     return false;
   }
   if (text.size() > LargestImport) {
-    ReportFileFailure(err, input, ReadErrorText, "larger than 16 MiB");
+    ReportFileFailure(err, input, ReadErrorText, LargerThanLargestImport);
     return false;
   }
   return true;
@@ -31,9 +28,8 @@ bool ReadInput(const std::string& input, std::string& text, std::FILE* err) {
 
 // "vorna: FILE:LINE: REASON", as compilers name a place in a file.
 int ReportRefusal(std::FILE* err, const std::string& input, const TImportResult& result) {
-  std::string message = "vorna: " + PrintableText(input) + ":";
-  if (result.Line > 0) message += std::to_string(result.Line) + ":";
-  message.append(" ").append(PrintableText(result.Reason)).append("\n");
+  const std::string message =
+      "vorna: " + RefusalText(PrintableText(input), result.Line, PrintableText(result.Reason)) + "\n";
   (void)WriteToStream(err, message);
   return 1;
 }
@@ -41,8 +37,8 @@ int ReportRefusal(std::FILE* err, const std::string& input, const TImportResult&
 void ListRenamedNodes(std::FILE* err, const std::string& input, const TImportResult& result) {
   std::string list;
   for (const auto& [name, letter] : result.Renamed) {
-    list += "vorna: " + PrintableText(input) + ": node '" + PrintableText(name) + "' is " +
-            std::string(1, letter) + "\n";
+    list += "vorna: " + PrintableText(input) + ": " + RenamedNodeText(PrintableText(name), letter) +
+            "\n";
   }
   if (!list.empty()) (void)WriteToStream(err, list);
 }

@@ -25,6 +25,10 @@ bool BuildResources(TResourceFile& store) {
   stored = store.Put(*MakeOpenDialog(), rkOpenDialog) && stored;
   stored = store.Put(*MakeSaveAsDialog(), rkSaveAsDialog) && stored;
   stored = store.Put(*MakeColorSelectDialog(), rkColorSelectDialog) && stored;
+  stored = store.Put(*MakeImportDialog(), rkImportDialog) && stored;
+  stored = store.Put(*MakeExportDialog(), rkExportDialog) && stored;
+  stored = store.Put(*MakeImportFileDialog(), rkImportFileDialog) && stored;
+  stored = store.Put(*MakeExportFileDialog(), rkExportFileDialog) && stored;
   return stored;
 }
 

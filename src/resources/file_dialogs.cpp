@@ -23,3 +23,11 @@ std::unique_ptr<TDialog> MakeOpenDialog() {
 std::unique_ptr<TDialog> MakeSaveAsDialog() {
   return NewFileDialog("Save File As", "O~K~", hiSaveAsName, hcSaveAsDialog);
 }
+
+std::unique_ptr<TDialog> MakeImportFileDialog() {
+  return NewFileDialog("Import Graph", "~O~pen", hiOpenName, hcImportFileDialog);
+}
+
+std::unique_ptr<TDialog> MakeExportFileDialog() {
+  return NewFileDialog("Export Graph", "O~K~", hiSaveAsName, hcExportFileDialog);
+}

@@ -79,6 +79,13 @@ constexpr TStringEntry ProgramStrings[] = {
     {3315, "A topological order needs a directed graph."},
     {3316, "No topological order: the graph has the directed cycle\n%s"},
     {3317, "Nothing can flow from the From node to the To node:\nthere is no step to show."},
+    {1103, "Read a graph from a file of another tool as the current graph"},
+    {1104, "Write the current graph into a file for another tool"},
+    {3340, "The graph cannot be imported:\n%s"},
+    {3341, "Nodes not named by letters were renamed:\n%s"},
+    {3342, "and %s more"},
+    {3343, "(%s)"},
+    {3344, "Overwrite the existing file?\n%s"},
 };
 
 }  // namespace

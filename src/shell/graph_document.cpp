@@ -41,6 +41,8 @@ bool TGraphApp::DoCommand(uint16_t command) {
     case cmMouse: MouseOptions(); return true;
     case cmChangeDir: ChangeDirectory(); return true;
     case cmOpenText: OpenTextFile(); return true;
+    case cmImportGraph: ImportGraphFile(); return true;
+    case cmExportGraph: ExportGraphFile(); return true;
     case cmColors: ColorOptions(); return true;
     case cmViewGraph:
       LookWithoutChange([this] {

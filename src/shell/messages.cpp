@@ -5,12 +5,9 @@
 #include "shell/shell_globals.h"
 #include "tv/message_box.h"
 
-uint16_t MessageById(uint16_t id, const void* params, uint16_t flags) {
-  std::string text = AppStrings ? AppStrings->Get(id) : std::string();
-  return MessageBox(text, params, flags);
-}
-
 namespace {
+
+std::string Entry(uint16_t id) { return AppStrings ? AppStrings->Get(id) : std::string(); }
 
 // A text of the file system (UTF-8) in the screen's code page, line by
 // line: its line ends stay line ends of the box.
@@ -24,25 +21,48 @@ std::string InCodePage(const std::string& text) {
   return shown + Utf8ToCp437(std::string_view(text).substr(start));
 }
 
-// The string-list entry Id with its "%s" replaced by a text.
+}  // namespace
+
+uint16_t MessageById(uint16_t id, const void* params, uint16_t flags) {
+  return MessageBox(Entry(id), params, flags);
+}
+
 std::string EntryWithText(uint16_t id, const std::string& text) {
-  std::string message = AppStrings ? AppStrings->Get(id) : std::string();
+  std::string message = Entry(id);
   if (const size_t mark = message.find("%s"); mark != std::string::npos)
     message.replace(mark, 2, InCodePage(text));
   return message;
 }
 
-}  // namespace
+void AppendLine(std::string& text, const std::string& line) { text.append("\n").append(line); }
 
 uint16_t MessageWithText(uint16_t id, const std::string& text, uint16_t flags) {
   return MessageBox(EntryWithText(id, text), nullptr, flags);
 }
 
+namespace {
+
+// "Error writing file.", with the cause below it when asked for, and the
+// copy that holds the old content where a rewrite in place lost it.
+std::string WriteFailureText(const TWriteFailure& failure, bool withCause) {
+  std::string text = Entry(sidWriteError);
+  if (withCause) AppendLine(text, EntryWithText(sidFileErrorCause, failure.Error.message()));
+  if (!failure.KeptCopy.empty()) AppendLine(text, EntryWithText(sidKeptCopy, failure.KeptCopy));
+  return text;
+}
+
+}  // namespace
+
 void ShowWriteError(const TWriteFailure& failure) {
-  std::string text = AppStrings ? AppStrings->Get(sidWriteError) : std::string();
-  if (!failure.KeptCopy.empty()) {
-    text += '\n';
-    text += EntryWithText(sidKeptCopy, failure.KeptCopy);
-  }
+  MessageBox(WriteFailureText(failure, false), nullptr, ErrorBoxFlags);
+}
+
+void ShowWriteErrorWithCause(const TWriteFailure& failure) {
+  MessageBox(WriteFailureText(failure, true), nullptr, ErrorBoxFlags);
+}
+
+void ShowReadErrorWithCause(const std::string& cause) {
+  std::string text = Entry(sidReadError);
+  AppendLine(text, EntryWithText(sidFileErrorCause, cause));
   MessageBox(text, nullptr, ErrorBoxFlags);
 }

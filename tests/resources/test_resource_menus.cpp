@@ -32,6 +32,10 @@ const std::vector<TExpectedMenu> ExpectedMenus = {
     {"~F~ile", 1100,
      {{"~O~pen Textfile...", 1101, 0, "", 1101, false},
       {"~P~rint", 101, 0, "", 1102, false},
+      // Import and export, beside the documented entries.
+      Line,
+      {"~I~mport graph...", 1102, 0, "", 1103, false},
+      {"~E~xport graph...", 1103, 0, "", 1104, false},
       Line,
       {"~C~hange dir...", 35, 0, "", 0xFF06, false},
       {"~D~os shell", 36, 0, "", 0xFF07, false},

@@ -58,9 +58,9 @@ const char* const FileMenuOpen = R"(
 ▒│ Open Textfile...   │▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
 ▒│ Print              │▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
 ▒├────────────────────┤▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒│ Change dir...      │▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒│ Dos shell          │▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒│ Exit         Alt+X │▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒│ Import graph...    │▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒│ Export graph...    │▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒├────────────────────┤▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
 )";
 
 const char* const GraphMenuOpen = R"(

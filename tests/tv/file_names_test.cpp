@@ -10,6 +10,7 @@
 
 #include "test_support/files.h"
 #include "tv/file_dialog.h"
+#include "tv/file_input_line.h"
 #include "tv/file_list.h"
 #include "tv/file_names.h"
 
@@ -79,6 +80,37 @@ TEST(ShortenMiddle, KeepsBothEndsOfATextTooLong) {
   EXPECT_EQ(ShortenMiddle("/short/path", 20, "..."), "/short/path");
   EXPECT_EQ(ShortenMiddle("/a/very/long/directory/name/*.GRF", 20, "..."), "/a/very/l...me/*.GRF");
   EXPECT_EQ(ShortenMiddle("abcdefghij", 5, "~"), "ab~ij");
+}
+
+// A file's path given to the dialog is proposed: its name in the line,
+// its directory listed among the files of its extension, which a name typed
+// without one gets.
+TEST(FileDialogData, AFilesPathIsProposedAmongTheFilesOfItsExtension) {
+  TTempDir dir;
+  for (const char* name : {"old.dot", "other.txt", "plain"}) WriteWholeFile(dir.Path() / name, "x");
+  TFileDialog dialog("*.*", "Export Graph", "O~K~", 101);
+  const std::string proposed = (dir.Path() / "net.dot").string();
+  dialog.SetData(&proposed);
+  std::vector<std::string> listed;
+  for (const TFileEntry& entry : dialog.FileList->Entries) listed.push_back(entry.Name);
+  EXPECT_EQ(listed, (std::vector<std::string>{"..", "old.dot"}));
+  EXPECT_EQ(dialog.FileName->Data, "net.dot");
+  EXPECT_EQ(dialog.WildCard, "*.dot");
+  EXPECT_TRUE(dialog.Valid(cmOK));
+  std::string chosen;
+  dialog.GetData(&chosen);
+  EXPECT_EQ(chosen, proposed);
+  dialog.FileName->Data = "typed";
+  EXPECT_TRUE(dialog.Valid(cmOK));
+  dialog.GetData(&chosen);
+  EXPECT_EQ(chosen, (dir.Path() / "typed.dot").string());
+  // A name without an extension lists what the stored wildcard takes.
+  const std::string bare = (dir.Path() / "GRAPH").string();
+  TFileDialog other("*.*", "Export Graph", "O~K~", 101);
+  other.SetData(&bare);
+  EXPECT_EQ(other.FileName->Data, "GRAPH");
+  EXPECT_EQ(other.WildCard, "*.*");
+  EXPECT_EQ(other.FileList->Entries.size(), 3u);  // "..", old.dot, other.txt
 }
 
 // Root reads every directory, so the unreadable one is read by a child

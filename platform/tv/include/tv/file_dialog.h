@@ -2,7 +2,8 @@
 // line takes a name, a directory or a new wildcard; the list shows the
 // directory; the pane says what is focused. Its data record is a
 // std::string: in, the wildcard (or a path ending in one) that selects the
-// files; out, the chosen file's absolute path, with the wildcard's
+// files, or a file's path whose name is proposed among the files of its
+// extension; out, the chosen file's absolute path, with the wildcard's
 // extension added to a name typed without one. Paths have no length limit.
 #pragma once
 

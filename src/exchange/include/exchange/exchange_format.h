@@ -25,3 +25,8 @@ bool IsWriteOnlyFormat(TExchangeFormat format);
 // True for the formats that need every node's position: a graph without
 // positions is placed first as the screen would place it.
 bool NeedsPositions(TExchangeFormat format);
+
+// The readable format a file name's extension suggests, in either case:
+// .dot and .gv are Graphviz, .graphml and .xml GraphML, .csv a matrix, and
+// any other name an edge list.
+TExchangeFormat FormatOfFileName(std::string_view fileName);

@@ -4,6 +4,7 @@
 // position outside the drawing area, or text that is not the format.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,3 +46,15 @@ TImportResult ReadDot(std::string_view text);
 // `directed` is for the formats that do not say it themselves. A write-only
 // format is refused as a whole.
 TImportResult ImportGraph(std::string_view text, TExchangeFormat format, bool directed);
+
+// The most bytes an import reads: far more than any graph of 26 nodes in any
+// of the formats. A larger file is refused with the words below.
+constexpr size_t LargestImport = 16 * 1024 * 1024;
+constexpr std::string_view LargerThanLargestImport = "larger than 16 MiB";
+
+// Where and why an import was refused, as compilers name a place in a file:
+// "FILE:LINE: REASON", or "FILE: REASON" for line 0, the input as a whole.
+std::string RefusalText(std::string_view fileName, int line, std::string_view reason);
+
+// What a node named otherwise became: "node 'NAME' is L".
+std::string RenamedNodeText(std::string_view name, char letter);

@@ -20,6 +20,11 @@ std::unique_ptr<TDialog> MakeShowResultDialog();
 // "Step through": the algorithm to run step by step, its From and To
 // nodes, and the language of what the steps say.
 std::unique_ptr<TDialog> MakeStepDialog();
+// "Import Format" and "Export Format": the format of the other tool's file
+// (Graphviz DOT, GraphML, edge list, CSV matrix, and for an export the TikZ
+// picture) and, for an import, the Directed check box.
+std::unique_ptr<TDialog> MakeImportDialog();
+std::unique_ptr<TDialog> MakeExportDialog();
 // "Mouse options": the double-click delay bar and the button swap.
 std::unique_ptr<TDialog> MakeMouseDialog();
 // "Change Directory": the directory name line, the directory tree, OK,
@@ -29,5 +34,9 @@ std::unique_ptr<TDialog> MakeChDirDialog();
 // name line's history lists 100 and 101.
 std::unique_ptr<TDialog> MakeOpenDialog();
 std::unique_ptr<TDialog> MakeSaveAsDialog();
+// "Import Graph" and "Export Graph": the same file dialogs, sharing the
+// Open and Save-as dialogs' history lists.
+std::unique_ptr<TDialog> MakeImportFileDialog();
+std::unique_ptr<TDialog> MakeExportFileDialog();
 // "Colors": the colour groups and items, the pickers and the sample.
 std::unique_ptr<TDialog> MakeColorSelectDialog();

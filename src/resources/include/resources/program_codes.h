@@ -11,6 +11,9 @@
 // Commands of the menus, the status line and the shortcut keys.
 constexpr uint16_t cmPrint = 101;
 constexpr uint16_t cmOpenText = 1101;
+// Import and Export in the File menu, exchanging graphs with other tools.
+constexpr uint16_t cmImportGraph = 1102;
+constexpr uint16_t cmExportGraph = 1103;
 constexpr uint16_t cmViewGraph = 1201;
 constexpr uint16_t cmEditGraph = 1202;
 constexpr uint16_t cmReport = 1203;
@@ -41,6 +44,8 @@ constexpr uint16_t hcUsingHelpTopic = 1001;
 constexpr uint16_t hcFileMenu = 1100;
 constexpr uint16_t hcOpenText = 1101;
 constexpr uint16_t hcPrint = 1102;
+constexpr uint16_t hcImportGraph = 1103;
+constexpr uint16_t hcExportGraph = 1104;
 constexpr uint16_t hcGraphMenu = 1200;
 constexpr uint16_t hcViewGraph = 1201;
 constexpr uint16_t hcEditGraph = 1202;
@@ -68,6 +73,11 @@ constexpr uint16_t hcAboutDialog = 2007;
 constexpr uint16_t hcMoreAnalysesDialog = 2008;
 constexpr uint16_t hcShowResultDialog = 2009;
 constexpr uint16_t hcStepDialog = 2010;
+// Import's and Export's dialogs: the format, and the file.
+constexpr uint16_t hcImportDialog = 2013;
+constexpr uint16_t hcExportDialog = 2014;
+constexpr uint16_t hcImportFileDialog = 2015;
+constexpr uint16_t hcExportFileDialog = 2016;
 
 // String-list ids of the messages and of the name indicator.
 constexpr uint16_t sidOutOfMemory = 3001;
@@ -107,6 +117,14 @@ constexpr uint16_t sidDisconnected = 3314;
 constexpr uint16_t sidNeedsDirected = 3315;
 constexpr uint16_t sidDirectedCycle = 3316;
 constexpr uint16_t sidNoFlow = 3317;
+// Import and Export: a refused import ("%s" the file, line and reason), the
+// nodes given letters ("%s" their lines), why a file was not read or
+// written ("%s" the cause), and the question before a file is replaced.
+constexpr uint16_t sidImportRefused = 3340;
+constexpr uint16_t sidNodesRenamed = 3341;
+constexpr uint16_t sidMoreRenamed = 3342;
+constexpr uint16_t sidFileErrorCause = 3343;
+constexpr uint16_t sidOverwriteFile = 3344;
 
 // Stream type numbers of the program's own view types.
 constexpr uint16_t stHintStatusLine = 1001;
@@ -133,3 +151,7 @@ constexpr std::string_view rkAboutDialog = "AboutDialog";
 constexpr std::string_view rkMoreAnalysesDialog = "MoreAnalysesDialog";
 constexpr std::string_view rkShowResultDialog = "ShowResultDialog";
 constexpr std::string_view rkStepDialog = "StepDialog";
+constexpr std::string_view rkImportDialog = "ImportDialog";
+constexpr std::string_view rkExportDialog = "ExportDialog";
+constexpr std::string_view rkImportFileDialog = "ImportFileDialog";
+constexpr std::string_view rkExportFileDialog = "ExportFileDialog";

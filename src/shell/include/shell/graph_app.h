@@ -20,6 +20,7 @@
 #include "graph/graph.h"
 #include "present/presenter_choice.h"
 #include "report/report_run.h"
+#include "shell/exchange_choices.h"
 #include "shell/more_analyses.h"
 #include "shell/graphics_services.h"
 #include "term/screen_encoder.h"
@@ -83,6 +84,19 @@ public:
   void MoreAnalysesCommand();
   TMoreAnalysesOptions MoreAnalysesOptions;  // its dialog's choices, kept for the run
 
+  // Import graph: a file of another tool chosen in the file dialog, its
+  // format and direction in their dialog, read as the batch reads it. The
+  // graph replaces the current one as Open's does, as a changed untitled
+  // document; a refusal says where and why, and nodes given letters are
+  // listed afterwards.
+  void ImportGraphFile();
+  TImportChoices ImportChoices;  // its dialog's choices, kept for the run
+  // Export graph: the format chosen in its dialog, then the file, proposed
+  // beside the graph file; a file that exists is replaced only when the
+  // user says so. The document stays as it is.
+  void ExportGraphFile();
+  TExportChoices ExportChoices;  // its dialog's choice, kept for the run
+
   // Opens a text file in a new text window covering the desktop, titled
   // with the name as given; a file that cannot be read, or too little
   // memory, is said in an error box and opens nothing.
@@ -134,6 +148,9 @@ private:
   bool DoCommand(uint16_t command);
 
   bool OpenRecoveredGraph(const std::string& path);
+  // The graph becomes the document: untitled, and changed from the empty
+  // graph, so that Save asks for a name and Exit asks before dropping it.
+  void TakeChangedUntitledGraph(std::unique_ptr<TGraph> graph);
   // A save of the document opened from a kept graph: that file goes.
   void ForgetRecoveredGraph();
 

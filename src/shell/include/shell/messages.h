@@ -24,6 +24,16 @@ uint16_t MessageById(uint16_t id, const void* params, uint16_t flags);
 // The same with the entry's "%s" replaced by a text (a file's path, in
 // UTF-8 as the file system has it; shown in the screen's code page).
 uint16_t MessageWithText(uint16_t id, const std::string& text, uint16_t flags);
+// The string-list entry Id with its "%s" replaced by a text in UTF-8, all of
+// it in the screen's code page: a part of a longer message.
+std::string EntryWithText(uint16_t id, const std::string& text);
+// Adds a line below a message's text.
+void AppendLine(std::string& text, const std::string& line);
 // "Error writing file." in an error box; below it, where a file rewritten in
 // place was left without its old content, the copy that still holds it.
 void ShowWriteError(const TWriteFailure& failure);
+// The same, with why the write failed below the message in parentheses,
+// as the batch command says it.
+void ShowWriteErrorWithCause(const TWriteFailure& failure);
+// "Error reading file." in an error box, with why below it in parentheses.
+void ShowReadErrorWithCause(const std::string& cause);
