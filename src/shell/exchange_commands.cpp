@@ -3,6 +3,7 @@
 // --import and --export do.
 #include <filesystem>
 #include <new>
+#include <string_view>
 #include <system_error>
 
 #include "codepage/printable_text.h"
@@ -30,6 +31,7 @@ constexpr size_t ListedRenames = 8;
 // screen.
 constexpr size_t ShownNameBytes = 32;
 constexpr size_t ShownRefusalBytes = 200;
+constexpr std::string_view GraphFileItselfCause = "it is the graph file; choose another name";
 
 // `text` cut to at most `limit` bytes, at the start of a UTF-8 character,
 // and marked as cut.
@@ -135,6 +137,12 @@ void TGraphApp::ExportGraphFile() {
   std::string path = FileNameBesideGraph(FileName ? *FileName : std::string(UntitledExportName),
                                          ExchangeExtension(format));
   if (ExecuteResourceDialog(rkExportFileDialog, &path) == cmCancel) return;
+  // The graph's own file replaced by another tool's format would lose the
+  // graph while the desktop still took it for saved there.
+  if (FileName && IsSameFile(path, *FileName)) {
+    ShowWriteErrorWithCause(std::string(GraphFileItselfCause));
+    return;
+  }
   if (FileExists(path) && MessageWithText(sidOverwriteFile, path, ConfirmFlags) != cmYes) return;
   std::string text;
   try {

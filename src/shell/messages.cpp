@@ -61,6 +61,12 @@ void ShowWriteErrorWithCause(const TWriteFailure& failure) {
   MessageBox(WriteFailureText(failure, true), nullptr, ErrorBoxFlags);
 }
 
+void ShowWriteErrorWithCause(const std::string& cause) {
+  std::string text = Entry(sidWriteError);
+  AppendLine(text, EntryWithText(sidFileErrorCause, cause));
+  MessageBox(text, nullptr, ErrorBoxFlags);
+}
+
 void ShowReadErrorWithCause(const std::string& cause) {
   std::string text = Entry(sidReadError);
   AppendLine(text, EntryWithText(sidFileErrorCause, cause));

@@ -167,6 +167,21 @@ TEST_F(ExchangeCommands, AWriteIntoAReadOnlyDirectoryShowsTheWriteErrorAndItsCau
   ExpectOldDocument();
 }
 
+// The graph's own file is never replaced by another tool's format: the
+// desktop would take the graph for saved in a file that no longer holds it.
+TEST_F(ExchangeCommands, AnExportOverTheGraphsOwnFileIsRefused) {
+  Start();
+  const std::string before = ReadWholeFile(Dir.File("old.grf"));
+  std::string shown;
+  Run({OpenExport(), Keys({'e', kbEnter}), TypeLine(Dir.File("old.grf")), Note(shown), Keys({kbEnter})});
+  EXPECT_FALSE(LeftOpen);
+  EXPECT_NE(shown.find("Error writing file."), std::string::npos) << shown;
+  EXPECT_NE(shown.find("(it is the graph file; choose another name)"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("Overwrite"), std::string::npos) << shown;
+  EXPECT_EQ(ReadWholeFile(Dir.File("old.grf")), before);
+  ExpectOldDocument();
+}
+
 // Esc in the format dialog, then in the file dialog.
 class ExportCancelled : public ExchangeCommands, public testing::WithParamInterface<int> {};
 

@@ -35,5 +35,7 @@ void ShowWriteError(const TWriteFailure& failure);
 // The same, with why the write failed below the message in parentheses,
 // as the batch command says it.
 void ShowWriteErrorWithCause(const TWriteFailure& failure);
+// "Error writing file." with a cause of the program's own below it.
+void ShowWriteErrorWithCause(const std::string& cause);
 // "Error reading file." in an error box, with why below it in parentheses.
 void ShowReadErrorWithCause(const std::string& cause);
