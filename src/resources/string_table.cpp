@@ -30,6 +30,7 @@ constexpr TStringEntry ProgramStrings[] = {
     {1205, "Run further analyses on the current graph and show what they found"},
     {1206, "Draw a further analysis result on the graph"},
     {1207, "Run a classic algorithm on the graph one step at a time"},
+    {1208, "Make a new graph of a well-known family, or a random one"},
     {1300, "Set defaults for environment"},
     {1301, "Specify mouse settings"},
     {1302, "Customize colors for windows, menus, etc."},
@@ -79,6 +80,7 @@ constexpr TStringEntry ProgramStrings[] = {
     {3315, "A topological order needs a directed graph."},
     {3316, "No topological order: the graph has the directed cycle\n%s"},
     {3317, "Nothing can flow from the From node to the To node:\nthere is no step to show."},
+    {3320, "Cannot generate the graph:\n%s."},
 };
 
 }  // namespace

@@ -49,12 +49,7 @@ bool TGraphApp::OpenRecoveredGraph(const std::string& path) {
     MessageById(sidReadError, nullptr, ErrorBoxFlags);
     return false;
   }
-  DisposeGraph(Graph);
-  Graph = std::move(kept);
-  SetFileName("");
-  const std::unique_ptr<TGraph> none = CreateGraph();
-  History.Restart(*none);
-  Modified = true;
+  TakeUntitledGraph(std::move(kept));
   RecoveredFrom = path;
   return true;
 }

@@ -16,7 +16,9 @@ constexpr uint16_t ContextsInUse[] = {
     // The further analyses' entries and dialogs.
     1205,   1206,   2008,   2009,
     // Step through's entry and dialog.
-    1207,   2010};
+    1207,   2010,
+    // Generate's entry and dialog.
+    1208,   2011};
 
 TEST(HelpTopics, EveryContextInUseHasATopic) {
   std::optional<THelpFile> help = ReadHelpFile(CompiledHelpFile().string());

@@ -20,6 +20,9 @@ std::unique_ptr<TDialog> MakeShowResultDialog();
 // "Step through": the algorithm to run step by step, its From and To
 // nodes, and the language of what the steps say.
 std::unique_ptr<TDialog> MakeStepDialog();
+// "Generate Graph": the family, its counts and seed, directed or not, and
+// the weights' range and seed.
+std::unique_ptr<TDialog> MakeGenerateDialog();
 // "Mouse options": the double-click delay bar and the button swap.
 std::unique_ptr<TDialog> MakeMouseDialog();
 // "Change Directory": the directory name line, the directory tree, OK,

@@ -20,6 +20,8 @@ constexpr uint16_t cmMoreAnalyses = 1205;
 constexpr uint16_t cmShowResult = 1206;
 // Step through, beside them.
 constexpr uint16_t cmStepThrough = 1207;
+// Generate, in a group of its own after them.
+constexpr uint16_t cmGenerate = 1208;
 constexpr uint16_t cmMouse = 1301;
 constexpr uint16_t cmColors = 1302;
 constexpr uint16_t cmHelpContents = 1501;
@@ -49,6 +51,7 @@ constexpr uint16_t hcShow = 1204;
 constexpr uint16_t hcMoreAnalyses = 1205;
 constexpr uint16_t hcShowResult = 1206;
 constexpr uint16_t hcStepThrough = 1207;
+constexpr uint16_t hcGenerate = 1208;
 constexpr uint16_t hcOptionsMenu = 1300;
 constexpr uint16_t hcMouse = 1301;
 constexpr uint16_t hcColors = 1302;
@@ -68,6 +71,7 @@ constexpr uint16_t hcAboutDialog = 2007;
 constexpr uint16_t hcMoreAnalysesDialog = 2008;
 constexpr uint16_t hcShowResultDialog = 2009;
 constexpr uint16_t hcStepDialog = 2010;
+constexpr uint16_t hcGenerateDialog = 2011;
 
 // String-list ids of the messages and of the name indicator.
 constexpr uint16_t sidOutOfMemory = 3001;
@@ -107,6 +111,9 @@ constexpr uint16_t sidDisconnected = 3314;
 constexpr uint16_t sidNeedsDirected = 3315;
 constexpr uint16_t sidDirectedCycle = 3316;
 constexpr uint16_t sidNoFlow = 3317;
+// Why the Generate dialog's choices make no graph; "%s" stands for the
+// reason.
+constexpr uint16_t sidCannotGenerate = 3320;
 
 // Stream type numbers of the program's own view types.
 constexpr uint16_t stHintStatusLine = 1001;
@@ -133,3 +140,4 @@ constexpr std::string_view rkAboutDialog = "AboutDialog";
 constexpr std::string_view rkMoreAnalysesDialog = "MoreAnalysesDialog";
 constexpr std::string_view rkShowResultDialog = "ShowResultDialog";
 constexpr std::string_view rkStepDialog = "StepDialog";
+constexpr std::string_view rkGenerateDialog = "GenerateDialog";
