@@ -4,6 +4,8 @@
 // as an untitled, changed graph, after "Save current graph?" for a changed
 // one; choices the generator refuses are answered with its reason and
 // leave the graph as it was.
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -168,6 +170,29 @@ INSTANTIATE_TEST_SUITE_P(
                     TMadeCase{"RandomDirected", {9, "5", "15", "", true}, 5, 15, true},
                     TMadeCase{"DirectedCycle", {1, "4", nullptr, nullptr, true}, 4, 4, true}),
     TPrintedName{});
+
+// View draws the graph where the generator placed its nodes, and looking
+// leaves it as it is.
+TEST_F(Generate, ViewShowsTheGeneratedGraphAsItWasPlaced) {
+  Graphics.PushKey(kbEsc);
+  std::array<int16_t, MaxNodes> placed{};
+  App.Script({CloseAbout(), [&] { Fill({3, "5"}); },
+              [&] {
+                ASSERT_NE(App.Graph->NodeX, nullptr);
+                placed = App.Graph->NodeX->Entries;
+                SetGraphicsScreenOpener(LendScreen(Graphics, Opened));
+                App.Key(kbF7);
+              }});
+  EXPECT_EQ(Opened, 1);
+  std::string letters;
+  for (const TTextMark& mark : Graphics.Shown().Texts())
+    if (mark.Text.size() == 1 && mark.Text[0] >= 'A' && mark.Text[0] <= 'Z') letters += mark.Text;
+  std::sort(letters.begin(), letters.end());
+  EXPECT_EQ(letters, "ABCDE");
+  ASSERT_NE(App.Graph->NodeX, nullptr);
+  EXPECT_EQ(App.Graph->NodeX->Entries, placed);
+  EXPECT_TRUE(App.Modified);
+}
 
 TEST_F(Generate, MakesTheFileTheCommandLineMakes) {
   App.Script({CloseAbout(),
