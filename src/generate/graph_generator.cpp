@@ -268,6 +268,28 @@ std::string ReadGenerateRequest(std::string_view description, std::string_view w
   return weights.empty() ? std::string() : ReadWeights(weights, request);
 }
 
+std::string WriteGenerateDescription(TGraphFamily family, std::string_view first,
+                                     std::string_view second, std::string_view seed) {
+  std::string description;
+  for (const TFamilyName& named : FamilyNames) {
+    if (named.Family != family) continue;
+    description.append(named.Name);
+    const bool seeded = named.MostNumbers > named.FewestNumbers;
+    if (named.FewestNumbers > 0) description.append(1, ':').append(first);
+    if (named.FewestNumbers > 1) description.append(1, ',').append(second);
+    if (seeded && !seed.empty()) description.append(1, ',').append(seed);
+  }
+  return description;
+}
+
+std::string WriteWeightsDescription(std::string_view lowest, std::string_view highest,
+                                    std::string_view seed) {
+  std::string weights;
+  weights.append(lowest).append("..").append(highest);
+  if (!seed.empty()) weights.append(1, ',').append(seed);
+  return weights;
+}
+
 std::unique_ptr<TGraph> GenerateGraph(const TGenerateRequest& request) {
   std::unique_ptr<TGraph> graph = MakeFamilyGraph(request);
   if (request.Directed && request.Family != TGraphFamily::Random) {

@@ -20,6 +20,7 @@ bool BuildResources(TResourceFile& store) {
   stored = store.Put(*MakeMoreAnalysesDialog(), rkMoreAnalysesDialog) && stored;
   stored = store.Put(*MakeShowResultDialog(), rkShowResultDialog) && stored;
   stored = store.Put(*MakeStepDialog(), rkStepDialog) && stored;
+  stored = store.Put(*MakeGenerateDialog(), rkGenerateDialog) && stored;
   stored = store.Put(*MakeMouseDialog(), rkMouseDialog) && stored;
   stored = store.Put(*MakeChDirDialog(), rkChDirDialog) && stored;
   stored = store.Put(*MakeOpenDialog(), rkOpenDialog) && stored;

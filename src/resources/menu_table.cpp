@@ -33,6 +33,8 @@ constexpr TMenuEntryData GraphMenu[] = {
     {"Ana~l~yses...", cmMoreAnalyses, kbNoKey, nullptr, hcMoreAnalyses, false},
     {"Show ~m~ore...", cmShowResult, kbNoKey, nullptr, hcShowResult, false},
     {"Ste~p~ through...", cmStepThrough, kbNoKey, nullptr, hcStepThrough, false},
+    Separator,
+    {"~G~enerate...", cmGenerate, kbNoKey, nullptr, hcGenerate, false},
 };
 
 constexpr TMenuEntryData OptionsMenu[] = {

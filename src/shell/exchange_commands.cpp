@@ -125,7 +125,7 @@ void TGraphApp::ImportGraphFile() {
     return;
   }
   if (!ConfirmDiscard()) return;
-  TakeChangedUntitledGraph(std::move(result.Graph));
+  TakeUntitledGraph(std::move(result.Graph));
   if (!result.Renamed.empty()) ShowRenamedNodes(result);
 }
 

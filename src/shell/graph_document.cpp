@@ -59,6 +59,7 @@ bool TGraphApp::DoCommand(uint16_t command) {
     case cmShowResult: LookWithoutChange([this] { ShowMoreCommand(*Graph, ResultOptions); }); return true;
     case cmStepThrough: LookWithoutChange([this] { StepThroughCommand(*Graph, StepOptions); }); return true;
     case cmEditGraph: EditDocument(*this); return true;
+    case cmGenerate: GenerateCommand(); return true;
     default:
       return false;
   }
@@ -127,6 +128,17 @@ void TGraphApp::NewGraph() {
   SetFileName("");
   Modified = false;
   History.Restart(*Graph);
+  RecoveredFrom.clear();
+}
+
+void TGraphApp::TakeUntitledGraph(std::unique_ptr<TGraph> graph) {
+  DisposeGraph(Graph);
+  Graph = std::move(graph);
+  SetFileName("");
+  // Its history starts from an empty graph, from which it differs.
+  const std::unique_ptr<TGraph> none = CreateGraph();
+  History.Restart(*none);
+  Modified = true;
   RecoveredFrom.clear();
 }
 

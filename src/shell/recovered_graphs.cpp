@@ -49,19 +49,9 @@ bool TGraphApp::OpenRecoveredGraph(const std::string& path) {
     MessageById(sidReadError, nullptr, ErrorBoxFlags);
     return false;
   }
-  TakeChangedUntitledGraph(std::move(kept));
+  TakeUntitledGraph(std::move(kept));
   RecoveredFrom = path;
   return true;
-}
-
-void TGraphApp::TakeChangedUntitledGraph(std::unique_ptr<TGraph> graph) {
-  DisposeGraph(Graph);
-  Graph = std::move(graph);
-  SetFileName("");
-  const std::unique_ptr<TGraph> none = CreateGraph();
-  History.Restart(*none);
-  Modified = true;
-  RecoveredFrom.clear();
 }
 
 void TGraphApp::ForgetRecoveredGraph() {

@@ -295,4 +295,64 @@ TEST(GenerateRefusals, UnknownFamilyListsTheFamilies) {
             std::string("unknown graph family ''") + Families);
 }
 
+// The desktop's Generate dialog writes its fields into a description; each
+// family takes its own counts and only tree and random a seed.
+struct TWrittenCase {
+  TGraphFamily Family;
+  const char* First;
+  const char* Second;
+  const char* Seed;
+  const char* Description;
+};
+
+void PrintTo(const TWrittenCase& c, std::ostream* os) { *os << c.Description; }
+
+class WrittenDescriptions : public testing::TestWithParam<TWrittenCase> {};
+
+TEST_P(WrittenDescriptions, TakeTheFamilysCountsAndSeedOnly) {
+  const TWrittenCase& c = GetParam();
+  EXPECT_EQ(WriteGenerateDescription(c.Family, c.First, c.Second, c.Seed), c.Description);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrittenDescriptions,
+    testing::Values(TWrittenCase{TGraphFamily::Complete, "5", "4", "7", "complete:5"},
+                    TWrittenCase{TGraphFamily::Cycle, "6", "4", "7", "cycle:6"},
+                    TWrittenCase{TGraphFamily::Path, "3", "", "", "path:3"},
+                    TWrittenCase{TGraphFamily::Star, "8", "1", "1", "star:8"},
+                    TWrittenCase{TGraphFamily::Wheel, "9", "", "2", "wheel:9"},
+                    TWrittenCase{TGraphFamily::Bipartite, "3", "4", "7", "bipartite:3,4"},
+                    TWrittenCase{TGraphFamily::Grid, "2", "5", "7", "grid:2,5"},
+                    TWrittenCase{TGraphFamily::Petersen, "6", "4", "7", "petersen"},
+                    TWrittenCase{TGraphFamily::Tree, "10", "4", "7", "tree:10,7"},
+                    TWrittenCase{TGraphFamily::Tree, "10", "4", "", "tree:10"},
+                    TWrittenCase{TGraphFamily::Random, "10", "15", "7", "random:10,15,7"},
+                    TWrittenCase{TGraphFamily::Random, "10", "15", "", "random:10,15"},
+                    // Empty or wrong counts are written as typed, for the reading to refuse.
+                    TWrittenCase{TGraphFamily::Cycle, "", "", "", "cycle:"},
+                    TWrittenCase{TGraphFamily::Grid, "x", "", "", "grid:x,"}),
+    TNumberedName());
+
+TEST(WrittenDescriptions, AreReadBackAsTheCountsTyped) {
+  TGenerateRequest request;
+  ASSERT_EQ(ReadGenerateRequest(WriteGenerateDescription(TGraphFamily::Random, "10", "15", "7"),
+                                WriteWeightsDescription("-3", "8", "5"), true, request),
+            "");
+  EXPECT_EQ(request.Family, TGraphFamily::Random);
+  EXPECT_EQ(request.First, 10);
+  EXPECT_EQ(request.Second, 15);
+  EXPECT_EQ(request.Seed, 7u);
+  EXPECT_TRUE(request.Directed);
+  EXPECT_TRUE(request.Weighted);
+  EXPECT_EQ(request.LowestWeight, -3);
+  EXPECT_EQ(request.HighestWeight, 8);
+  EXPECT_EQ(request.WeightSeed, 5u);
+}
+
+TEST(WrittenWeights, LeaveOutAnEmptySeed) {
+  EXPECT_EQ(WriteWeightsDescription("1", "9", ""), "1..9");
+  EXPECT_EQ(WriteWeightsDescription("-5", "5", "3"), "-5..5,3");
+  EXPECT_EQ(WriteWeightsDescription("", "", ""), "..");
+}
+
 }  // namespace

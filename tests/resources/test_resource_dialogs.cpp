@@ -121,6 +121,27 @@ const std::vector<TDialogLayout> Layouts = {
       {TKind::Button, {19, 11, 29, 13}, {"O~K~"}, 10, true},
       {TKind::Button, {31, 11, 41, 13}, {"Cancel"}, 11}},
      0},
+    {rkGenerateDialog, "Generate Graph", {68, 17}, 2011,
+     {{TKind::RadioButtons, {3, 3, 27, 13},
+       {"Complete", "Cycle", "Path", "Star", "Wheel", "Complete bipartite", "Grid", "Petersen", "Tree", "Random"}},
+      {TKind::Label, {3, 2, 10, 3}, {"~F~amily"}, 0},
+      {TKind::InputLine, {52, 3, 59, 4}, {}, 5},
+      {TKind::Label, {29, 3, 52, 4}, {"~N~odes, side A, rows"}, 2},
+      {TKind::InputLine, {52, 4, 59, 5}, {}, 5},
+      {TKind::Label, {29, 4, 52, 5}, {"~E~dges, side B, columns"}, 4},
+      {TKind::InputLine, {52, 5, 65, 6}, {}, 11},
+      {TKind::Label, {29, 5, 52, 6}, {"~S~eed of tree, random"}, 6},
+      {TKind::CheckBoxes, {29, 7, 45, 8}, {"~D~irected"}},
+      {TKind::CheckBoxes, {29, 9, 45, 10}, {"~W~eighted"}},
+      {TKind::InputLine, {52, 10, 59, 11}, {}, 5},
+      {TKind::Label, {29, 10, 52, 11}, {"~L~owest weight"}, 10},
+      {TKind::InputLine, {52, 11, 59, 12}, {}, 5},
+      {TKind::Label, {29, 11, 52, 12}, {"~H~ighest weight"}, 12},
+      {TKind::InputLine, {52, 12, 65, 13}, {}, 11},
+      {TKind::Label, {29, 12, 52, 13}, {"Wei~g~ht seed"}, 14},
+      {TKind::Button, {23, 14, 33, 16}, {"O~K~"}, 10, true},
+      {TKind::Button, {35, 14, 45, 16}, {"Cancel"}, 11}},
+     0},
     {rkMouseDialog, "Mouse options", {34, 12}, 2005,
      {{TKind::ScrollBar, {3, 4, 30, 5}, {}, 20},
       {TKind::Label, {2, 2, 21, 3}, {"~M~ouse double click"}, 0},
@@ -352,6 +373,27 @@ TEST_F(ResourceDialogsTest, StepDialogExchangesAWordTwoLettersAndAWord) {
   const uint8_t in[8] = {6, 0, 1, 'c', 1, 'G', 1, 0};  // the flow, "c", "G", Hungarian
   dialog->SetData(in);
   uint8_t out[8] = {};
+  dialog->GetData(out);
+  EXPECT_EQ(std::memcmp(in, out, sizeof in), 0);
+}
+
+// The family's row, the two counts and the seed, the two check boxes, the
+// weights' range and their seed, each line its length byte and its room.
+TEST_F(ResourceDialogsTest, GenerateDialogExchangesAWordThreeLinesTwoWordsAndThreeLines) {
+  std::unique_ptr<TDialog> dialog = Store.GetAs<TDialog>(rkGenerateDialog);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->DataSize(), 54u);
+  const uint8_t in[54] = {9, 0,                                      // Random
+                          2, '1', '0', 0, 0, 0,                      // "10"
+                          2, '1', '5', 0, 0, 0,                      // "15"
+                          10, '4', '2', '9', '4', '9', '6', '7', '2', '9', '5', 0,  // "4294967295"
+                          1, 0,                                      // directed
+                          1, 0,                                      // weighted
+                          5, '-', '9', '9', '9', '9',                // "-9999"
+                          1, '7', 0, 0, 0, 0,                        // "7"
+                          0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};       // ""
+  dialog->SetData(in);
+  uint8_t out[54] = {};
   dialog->GetData(out);
   EXPECT_EQ(std::memcmp(in, out, sizeof in), 0);
 }

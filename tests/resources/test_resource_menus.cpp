@@ -55,7 +55,10 @@ const std::vector<TExpectedMenu> ExpectedMenus = {
       Line,
       {"Ana~l~yses...", 1205, 0, "", 1205, false},
       {"Show ~m~ore...", 1206, 0, "", 1206, false},
-      {"Ste~p~ through...", 1207, 0, "", 1207, false}}},
+      {"Ste~p~ through...", 1207, 0, "", 1207, false},
+      // Generate, in a group of its own after them.
+      Line,
+      {"~G~enerate...", 1208, 0, "", 1208, false}}},
     {"~O~ptions", 1300,
      {{"~M~ouse...", 1301, 0, "", 1301, false}, {"~C~olors...", 1302, 0, "", 1302, false}}},
     {"~W~indow", 1400,

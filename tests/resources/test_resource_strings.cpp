@@ -32,6 +32,7 @@ const TExpectedString Expected[] = {
     {1205, "Run further analyses on the current graph and show what they found"},
     {1206, "Draw a further analysis result on the graph"},
     {1207, "Run a classic algorithm on the graph one step at a time"},
+    {1208, "Make a new graph of a well-known family, or a random one"},
     {1300, "Set defaults for environment"},
     {1301, "Specify mouse settings"},
     {1302, "Customize colors for windows, menus, etc."},
@@ -91,6 +92,7 @@ const TExpectedString Expected[] = {
     {3342, "and %s more"},
     {3343, "(%s)"},
     {3344, "Overwrite the existing file?\n%s"},
+    {3320, "Cannot generate the graph:\n%s."},
 };
 
 class ResourceStringsTest : public ::testing::Test {

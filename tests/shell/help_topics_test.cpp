@@ -18,7 +18,9 @@ constexpr uint16_t ContextsInUse[] = {
     // Step through's entry and dialog.
     1207,   2010,
     // Import's and Export's entries, format dialogs and file dialogs.
-    1103,   1104,   2013,   2014,   2015,   2016};
+    1103,   1104,   2013,   2014,   2015,   2016,
+    // Generate's entry and dialog.
+    1208,   2011};
 
 TEST(HelpTopics, EveryContextInUseHasATopic) {
   std::optional<THelpFile> help = ReadHelpFile(CompiledHelpFile().string());

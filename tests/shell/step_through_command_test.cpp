@@ -54,12 +54,13 @@ protected:
   std::vector<std::string> Lines;  // of the pictures shown, in order
 };
 
-TEST_F(StepThrough, TheEntryStandsLastInTheGraphMenuWithItsHint) {
+TEST_F(StepThrough, TheEntryEndsTheFurtherAnalysesGroupWithItsHint) {
   std::string status;
   App.Script({CloseAbout(),
               [&] {
                 App.Key(kbAltG);
                 App.Key(kbEnd);
+                App.Key(kbUp);
               },
               [&] {
                 status = TrimRight(Term.Line(24));

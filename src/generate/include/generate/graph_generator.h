@@ -54,6 +54,18 @@ struct TGenerateRequest {
 std::string ReadGenerateRequest(std::string_view description, std::string_view weights,
                                 bool directed, TGenerateRequest& request);
 
+// The description ReadGenerateRequest reads, written from a family and the
+// texts of its counts and seed as they were typed: "cycle:6",
+// "bipartite:3,4", "random:10,15,7", "petersen". The counts the family
+// does not take are left out, and so is the seed of a family without one
+// or an empty seed. The texts are not checked: reading them does that.
+std::string WriteGenerateDescription(TGraphFamily family, std::string_view first,
+                                     std::string_view second, std::string_view seed);
+// The weights as ReadGenerateRequest reads them: "LOW..HIGH", or
+// "LOW..HIGH,SEED" when a seed is given.
+std::string WriteWeightsDescription(std::string_view lowest, std::string_view highest,
+                                    std::string_view seed);
+
 // The graph a request that ReadGenerateRequest accepted describes, with
 // NodeX and NodeY (see LayOutGeneratedGraph) and, when weighted, each
 // edge's weight drawn from the range by the weight seed. The same request

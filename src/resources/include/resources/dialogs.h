@@ -25,6 +25,9 @@ std::unique_ptr<TDialog> MakeStepDialog();
 // picture) and, for an import, the Directed check box.
 std::unique_ptr<TDialog> MakeImportDialog();
 std::unique_ptr<TDialog> MakeExportDialog();
+// "Generate Graph": the family, its counts and seed, directed or not, and
+// the weights' range and seed.
+std::unique_ptr<TDialog> MakeGenerateDialog();
 // "Mouse options": the double-click delay bar and the button swap.
 std::unique_ptr<TDialog> MakeMouseDialog();
 // "Change Directory": the directory name line, the directory tree, OK,

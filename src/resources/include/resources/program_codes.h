@@ -23,6 +23,8 @@ constexpr uint16_t cmMoreAnalyses = 1205;
 constexpr uint16_t cmShowResult = 1206;
 // Step through, beside them.
 constexpr uint16_t cmStepThrough = 1207;
+// Generate, in a group of its own after them.
+constexpr uint16_t cmGenerate = 1208;
 constexpr uint16_t cmMouse = 1301;
 constexpr uint16_t cmColors = 1302;
 constexpr uint16_t cmHelpContents = 1501;
@@ -54,6 +56,7 @@ constexpr uint16_t hcShow = 1204;
 constexpr uint16_t hcMoreAnalyses = 1205;
 constexpr uint16_t hcShowResult = 1206;
 constexpr uint16_t hcStepThrough = 1207;
+constexpr uint16_t hcGenerate = 1208;
 constexpr uint16_t hcOptionsMenu = 1300;
 constexpr uint16_t hcMouse = 1301;
 constexpr uint16_t hcColors = 1302;
@@ -78,6 +81,7 @@ constexpr uint16_t hcImportDialog = 2013;
 constexpr uint16_t hcExportDialog = 2014;
 constexpr uint16_t hcImportFileDialog = 2015;
 constexpr uint16_t hcExportFileDialog = 2016;
+constexpr uint16_t hcGenerateDialog = 2011;
 
 // String-list ids of the messages and of the name indicator.
 constexpr uint16_t sidOutOfMemory = 3001;
@@ -125,6 +129,9 @@ constexpr uint16_t sidNodesRenamed = 3341;
 constexpr uint16_t sidMoreRenamed = 3342;
 constexpr uint16_t sidFileErrorCause = 3343;
 constexpr uint16_t sidOverwriteFile = 3344;
+// Why the Generate dialog's choices make no graph; "%s" stands for the
+// reason.
+constexpr uint16_t sidCannotGenerate = 3320;
 
 // Stream type numbers of the program's own view types.
 constexpr uint16_t stHintStatusLine = 1001;
@@ -155,3 +162,4 @@ constexpr std::string_view rkImportDialog = "ImportDialog";
 constexpr std::string_view rkExportDialog = "ExportDialog";
 constexpr std::string_view rkImportFileDialog = "ImportFileDialog";
 constexpr std::string_view rkExportFileDialog = "ExportFileDialog";
+constexpr std::string_view rkGenerateDialog = "GenerateDialog";

@@ -21,6 +21,7 @@
 #include "present/presenter_choice.h"
 #include "report/report_run.h"
 #include "shell/exchange_choices.h"
+#include "shell/generate_options.h"
 #include "shell/more_analyses.h"
 #include "shell/graphics_services.h"
 #include "term/screen_encoder.h"
@@ -65,6 +66,10 @@ public:
   void SaveGraphAs();
   void NewGraph();
   void OpenGraph(const std::string& name);
+  // A graph not read from a file and not yet saved becomes the document:
+  // untitled and changed, so that Save asks for a name and New, Open and
+  // Exit ask before dropping it. The caller has asked ConfirmDiscard.
+  void TakeUntitledGraph(std::unique_ptr<TGraph> graph);
   // Open: a graph chosen in the file dialog, among "*.GRF".
   void OpenGraphFile();
   void CloseAll();
@@ -96,6 +101,12 @@ public:
   // user says so. The document stays as it is.
   void ExportGraphFile();
   TExportChoices ExportChoices;  // its dialog's choice, kept for the run
+  // Generate: the graph the Generate dialog describes, made and laid out by
+  // the generator, replaces the current one as New does; choices the
+  // generator refuses are answered with its reason in an error box, and the
+  // current graph stays.
+  void GenerateCommand();
+  TGenerateOptions GenerateOptions;  // its dialog's choices, kept for the run
 
   // Opens a text file in a new text window covering the desktop, titled
   // with the name as given; a file that cannot be read, or too little
@@ -148,9 +159,6 @@ private:
   bool DoCommand(uint16_t command);
 
   bool OpenRecoveredGraph(const std::string& path);
-  // The graph becomes the document: untitled, and changed from the empty
-  // graph, so that Save asks for a name and Exit asks before dropping it.
-  void TakeChangedUntitledGraph(std::unique_ptr<TGraph> graph);
   // A save of the document opened from a kept graph: that file goes.
   void ForgetRecoveredGraph();
 
