@@ -8,6 +8,7 @@
 #include "cli/job_files.h"
 #include "codepage/printable_text.h"
 #include "report/json_writer.h"
+#include "report/node_letters.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ constexpr int CompareTrouble = 2;
 int NodeCountOf(const TGraph& graph) { return std::clamp<int>(graph.NodeCount, 0, MaxNodes); }
 
 char MappedLetter(const TIsomorphism& answer, int node) {
-  const int image = answer.Mapping[static_cast<size_t>(node)];
-  return image >= 1 && image <= MaxNodes ? NodeLetter(image) : '?';
+  return NodeLetterOrMark(answer.Mapping[static_cast<size_t>(node)]);
 }
 
 // The verdicts' names, in the order of their values.

@@ -94,7 +94,7 @@ void JsonPrufer(TJsonWriter& json, const TJsonContext& c) {
     return;
   }
   std::string letters;
-  for (int i = 1; i <= c.N - 1; ++i) letters += JsonLetter((*c.Graph.PruferCode)[i]);
+  for (int i = 1; i <= c.N - 1; ++i) letters += NodeLetterOrMark((*c.Graph.PruferCode)[i]);
   json.String(letters);
 }
 
@@ -158,6 +158,6 @@ void JsonTopologicalOrder(TJsonWriter& json, const TJsonContext& c) {
     return;
   }
   std::string letters;
-  for (int i = c.N; i >= 1; --i) letters += JsonLetter((*c.Graph.FinishOrder)[i]);
+  for (int i = c.N; i >= 1; --i) letters += NodeLetterOrMark((*c.Graph.FinishOrder)[i]);
   json.String(letters);
 }

@@ -39,22 +39,6 @@ static_assert(FollowsTheBits(Sections, 0, uint32_t{AnalysisAll} | AnalysisExtra)
 
 }  // namespace
 
-char JsonLetter(int node) { return node >= 1 && node <= MaxNodes ? NodeLetter(node) : '?'; }
-
-std::string SetLetters(TNodeSet set, int n) {
-  std::string letters;
-  for (int v = 1; v <= n; ++v) {
-    if (HasNode(set, v)) letters += NodeLetter(v);
-  }
-  return letters;
-}
-
-std::string WalkLetters(const TWalk& walk) {
-  std::string letters;
-  for (int node : walk) letters += JsonLetter(node);
-  return letters;
-}
-
 void WriteWalk(TJsonWriter& json, const TWalk& walk) {
   if (walk.empty()) {
     json.Null();
@@ -72,7 +56,7 @@ void WriteNode(TJsonWriter& json, int node) {
 }
 
 void WriteEdge(TJsonWriter& json, TNodePair edge) {
-  json.String(std::string{JsonLetter(edge.From), JsonLetter(edge.To)});
+  json.String(EdgeLetters(edge));
 }
 
 void WriteEdges(TJsonWriter& json, const std::vector<TNodePair>& edges) {

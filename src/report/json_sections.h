@@ -9,6 +9,7 @@
 #include "analysis/extra_analyses.h"
 #include "graph/graph.h"
 #include "report/json_writer.h"
+#include "report/node_letters.h"
 
 struct TJsonContext {
   const TGraph& Graph;
@@ -44,12 +45,6 @@ void JsonCliques(TJsonWriter& json, const TJsonContext& context);
 inline constexpr std::string_view EulerReasonNames[] = {"", "no_edges", "odd_degrees",
                                                         "unbalanced_degrees", "separate_pieces"};
 
-// A node's letter; '?' for a number that names no node.
-char JsonLetter(int node);
-// The set's letters in letter order, among the first n nodes.
-std::string SetLetters(TNodeSet set, int n);
-// The walk's letters in walk order.
-std::string WalkLetters(const TWalk& walk);
 // The walk's letters, or null for an empty walk (none exists).
 void WriteWalk(TJsonWriter& json, const TWalk& walk);
 // The node's letter, or null for a number that names no node.

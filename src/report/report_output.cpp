@@ -1,7 +1,7 @@
 #include "report_output.h"
 
 #include "codepage/cp437.h"
-#include "graph/graph.h"
+#include "report/node_letters.h"
 #include "report/report_text_utf8.h"
 
 void TReportOutput::Text(int number) { PutText(ReportText(Language, number)); }
@@ -31,9 +31,7 @@ void TReportOutput::Dashes(int count) {
 }
 
 void TReportOutput::Letter(int node) {
-  // Stored node numbers (orders, codes, the center) may come from a record
-  // built by hand; anything outside A..Z is shown as a question mark.
-  Bytes += (node >= 1 && node <= MaxNodes) ? NodeLetter(node) : '?';
+  Bytes += NodeLetterOrMark(node);
 }
 
 void TReportOutput::Number(int value, int width) {

@@ -6,6 +6,7 @@
 
 #include "codepage/cp437.h"
 #include "codepage/utf8.h"
+#include "report/node_letters.h"
 #include "report/report_text_utf8.h"
 
 namespace {
@@ -130,17 +131,7 @@ std::string Say(TReportLanguage language, TPhrase phrase,
   return text;
 }
 
-std::string Letter(int node) {
-  return std::string(1, node >= 1 && node <= MaxNodes ? NodeLetter(node) : '?');
-}
-
-std::string EdgeText(TNodePair edge) { return Letter(edge.From) + Letter(edge.To); }
-
-std::string PathText(const TWalk& walk) {
-  std::string text;
-  for (int node : walk) text += Letter(node);
-  return text;
-}
+std::string Letter(int node) { return std::string(1, NodeLetterOrMark(node)); }
 
 std::string ListText(TNodeSet set) {
   std::string text;
@@ -165,7 +156,7 @@ std::string Number(int value) { return std::to_string(value); }
 
 std::string EulerStep(const TStepRun& run, size_t index, TReportLanguage language) {
   const TStep& step = run.Steps[index];
-  const std::string edge = EdgeText(step.Edge);
+  const std::string edge = EdgeLetters(step.Edge);
   if (step.Waiting.empty()) return Say(language, EulerDone, {edge});
   const int finishedBefore = index == 0 ? 0 : run.Steps[index - 1].Finished;
   if (step.Finished > finishedBefore)
@@ -186,7 +177,7 @@ std::string StepDeed(const TGraph& graph, const TStepRun& run, size_t index,
     case TStepAlgorithm::Prim:
       if (start) return Say(language, PrimStart, {node});
       return Say(language, PrimAdd,
-                 {node, EdgeText(step.Edge), Number(step.Value), Number(step.Total)});
+                 {node, EdgeLetters(step.Edge), Number(step.Value), Number(step.Total)});
     case TStepAlgorithm::BreadthFirst:
     case TStepAlgorithm::DepthFirst:
       if (start) return Say(language, SearchStart, {node});
@@ -200,7 +191,7 @@ std::string StepDeed(const TGraph& graph, const TStepRun& run, size_t index,
       return EulerStep(run, index, language);
     case TStepAlgorithm::Flow:
       return Say(language, FlowAugment,
-                 {PathText(step.Path), Number(step.Value), Number(step.Total)});
+                 {WalkLetters(step.Path), Number(step.Value), Number(step.Total)});
   }
   return {};
 }
@@ -252,9 +243,9 @@ std::string StepRefusalText(const TStepRun& run, int nodeCount, TReportLanguage 
     case TStepRefusal::SameNode:
       return Say(language, SameNode, {Letter(run.From)});
     case TStepRefusal::NegativeWeight:
-      return Say(language, NegativeWeight, {EdgeText(run.Edge)});
+      return Say(language, NegativeWeight, {EdgeLetters(run.Edge)});
     case TStepRefusal::NegativeCapacity:
-      return Say(language, NegativeCapacity, {EdgeText(run.Edge)});
+      return Say(language, NegativeCapacity, {EdgeLetters(run.Edge)});
     case TStepRefusal::DirectedGraph:
       return Say(language, DirectedGraph);
     case TStepRefusal::Disconnected:
@@ -262,7 +253,7 @@ std::string StepRefusalText(const TStepRun& run, int nodeCount, TReportLanguage 
     case TStepRefusal::UndirectedGraph:
       return Say(language, UndirectedGraph);
     case TStepRefusal::DirectedCycle:
-      return Say(language, DirectedCycle, {PathText(run.Cycle)});
+      return Say(language, DirectedCycle, {WalkLetters(run.Cycle)});
     case TStepRefusal::NoEulerWalk:
       return NoEulerWalk(run, language);
     case TStepRefusal::None:
