@@ -2,6 +2,7 @@
 // bridges and blocks, the maximum flow with its minimum cut, the maximum
 // matching, and the largest clique with the independent set and the cover.
 #include "extra_sections.h"
+#include "flowing_edges.h"
 
 namespace {
 
@@ -31,32 +32,18 @@ void WriteBlocks(TReportOutput& out, const std::vector<TNodeSet>& blocks, int n)
   }
 }
 
-int Capacity(const TGraph& graph, int from, int to) {
-  return graph.EdgeWeights ? graph.EdgeWeights->At(from, to) : 1;
-}
-
-bool IsEdge(const TGraph& graph, int from, int to) {
-  return graph.Adjacency && graph.Adjacency->At(from, to) != 0;
-}
-
 // One line per edge that carries flow, in its flowing way: " AB      3/5".
 void WriteEdgeFlows(TReportOutput& out, const TGraph& graph, const TMaxFlow& flow, int n) {
-  bool any = false;
-  for (int u = 1; u <= n && !any; ++u) {
-    for (int v = 1; v <= n && !any; ++v) any = u != v && IsEdge(graph, u, v) && flow.Flow[u][v] > 0;
-  }
-  WriteListLabel(out, ExtraFlowByEdge, !any);
-  for (int u = 1; u <= n; ++u) {
-    for (int v = 1; v <= n; ++v) {
-      if (u == v || !IsEdge(graph, u, v) || flow.Flow[u][v] <= 0) continue;
-      out.Blanks(1);
-      out.Letter(u);
-      out.Letter(v);
-      out.Number(flow.Flow[u][v], 7);
-      out.Put("/");
-      out.Number(Capacity(graph, u, v));
-      out.EndLine();
-    }
+  const std::vector<TFlowingEdge> edges = FlowingEdges(graph, flow, n);
+  WriteListLabel(out, ExtraFlowByEdge, edges.empty());
+  for (const TFlowingEdge& edge : edges) {
+    out.Blanks(1);
+    out.Letter(edge.Edge.From);
+    out.Letter(edge.Edge.To);
+    out.Number(edge.Flow, 7);
+    out.Put("/");
+    out.Number(edge.Capacity);
+    out.EndLine();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "flowing_edges.h"
 #include "json_sections.h"
 
 namespace {
@@ -47,16 +48,11 @@ bool WriteNullFor(TJsonWriter& json, const std::optional<TResult>& result) {
 // Every edge that carries flow, in the way it flows, with its capacity.
 void WriteEdgeFlows(TJsonWriter& json, const TGraph& graph, const TMaxFlow& flow, int n) {
   json.BeginArray();
-  for (int u = 1; u <= n; ++u) {
-    for (int v = 1; v <= n; ++v) {
-      const bool isEdge = graph.Adjacency && graph.Adjacency->At(u, v) != 0;
-      if (u == v || !isEdge || flow.Flow[u][v] <= 0) continue;
-      json.BeginObject().Key("edge");
-      WriteEdge(json, {u, v});
-      json.Key("flow").Number(flow.Flow[u][v]);
-      json.Key("capacity").Number(graph.EdgeWeights ? graph.EdgeWeights->At(u, v) : 1);
-      json.EndObject();
-    }
+  for (const TFlowingEdge& edge : FlowingEdges(graph, flow, n)) {
+    json.BeginObject().Key("edge");
+    WriteEdge(json, edge.Edge);
+    json.Key("flow").Number(edge.Flow).Key("capacity").Number(edge.Capacity);
+    json.EndObject();
   }
   json.EndArray();
 }
