@@ -1,6 +1,6 @@
 #include "report_section_list.h"
 
-#include <algorithm>
+#include <iterator>
 
 #include "analysis/analysis_kinds.h"
 #include "report/report_labels.h"
@@ -72,17 +72,10 @@ constexpr const TReportSection* InReportOrder[] = {
     &Sections[4], &Sections[5], &Sections[6], &Sections[7],
 };
 
-constexpr bool SectionsFollowTheBits() {
-  for (size_t i = 0; i < std::size(Sections); ++i) {
-    if (Sections[i].Bit != (1u << i)) return false;
-  }
-  return std::size(Sections) == std::size(InReportOrder);
-}
-static_assert(SectionsFollowTheBits());
+static_assert(FollowsTheBits(Sections, 0, AnalysisAll));
+static_assert(std::size(InReportOrder) == std::size(Sections));
 
 }  // namespace
-
-std::span<const TReportSection> ReportSections() { return Sections; }
 
 std::span<const TReportSection* const> SectionsInReportOrder() { return InReportOrder; }
 
@@ -90,11 +83,4 @@ std::vector<std::string_view> ReportAnalysisLabels() {
   std::vector<std::string_view> labels;
   for (const TReportSection& section : Sections) labels.push_back(section.DialogLabel);
   return labels;
-}
-
-bool ReportSectionsMatchAnalyses() {
-  const auto kinds = ReportAnalysisKinds();
-  return kinds.size() == std::size(Sections) &&
-         std::equal(kinds.begin(), kinds.end(), std::begin(Sections),
-                    [](const TAnalysisKind& kind, const TReportSection& section) { return kind.Bit == section.Bit; });
 }

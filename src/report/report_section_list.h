@@ -18,8 +18,6 @@ struct TReportSection {
   void (*Write)(TReportOutput& out, const TGraph& graph, int n);
 };
 
-// In bit order, one for each of the report's analyses.
-std::span<const TReportSection> ReportSections();
-
-// The same sections in the order the report writes them.
+// The sections, one for each of the report's analyses, in the order the
+// report writes them.
 std::span<const TReportSection* const> SectionsInReportOrder();

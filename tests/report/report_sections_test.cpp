@@ -144,7 +144,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TPresenceCase>& caseInfo) { return caseInfo.param.Name; });
 
 TEST(ReportSections, OneSectionAndOneLabelForEachOfTheNineInBitOrder) {
-  EXPECT_TRUE(ReportSectionsMatchAnalyses());
   const std::vector<std::string_view> labels = ReportAnalysisLabels();
   ASSERT_EQ(labels.size(), 9u);
   EXPECT_EQ(labels.front(), "Incidence matrix");
