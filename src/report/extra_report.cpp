@@ -5,7 +5,6 @@
 
 #include "analysis/analysis_kinds.h"
 #include "extra_sections.h"
-#include "report_sections.h"
 
 namespace {
 
@@ -60,26 +59,9 @@ void WriteNumberLine(TReportOutput& out, TExtraText label, int value) {
 void WriteDistanceLine(TReportOutput& out, TExtraText label, int distance) {
   Say(out, label);
   if (distance < 0) {
-    out.Put("+");
-    out.Put(std::string_view(&InfinitySign, 1));
+    out.Infinity();
   } else {
     out.Number(distance);
-  }
-  out.EndLine();
-}
-
-void WriteNodeRow(TReportOutput& out, const std::array<int, MaxNodes + 1>& byNode, int n,
-                  bool infinite) {
-  WriteLetterHeader(out, 1, 5, n);
-  WriteColumnRule(out, 1, 6, n);
-  out.Blanks(1);
-  for (int v = 1; v <= n; ++v) {
-    if (infinite && byNode[v] < 0) {
-      out.Put("    +");
-      out.Put(std::string_view(&InfinitySign, 1));
-    } else {
-      out.Number(byNode[v], 6);
-    }
   }
   out.EndLine();
 }

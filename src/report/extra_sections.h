@@ -3,7 +3,6 @@
 // writes nothing when its result is absent.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,11 +36,6 @@ void WriteHeading(TReportOutput& out, TExtraText heading, bool directionsIgnored
 // for NoDistance.
 void WriteNumberLine(TReportOutput& out, TExtraText label, int value);
 void WriteDistanceLine(TReportOutput& out, TExtraText label, int distance);
-
-// One table row under the node letters: a value per node in width 6, with
-// "+" and the infinity sign for NoDistance when `infinite` allows it.
-void WriteNodeRow(TReportOutput& out, const std::array<int, MaxNodes + 1>& byNode, int n,
-                  bool infinite);
 
 // A label followed by items, on as many lines as they need: no line passes
 // 78 characters and every further line starts under the first item. A set

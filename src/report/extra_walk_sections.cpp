@@ -2,6 +2,7 @@
 // Euler and Hamiltonian walks, the two sides of a bipartite graph and the
 // exact colouring.
 #include "extra_sections.h"
+#include "report_sections.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void WriteDistances(TReportOutput& out, const TGraph&, const TExtraResults& resu
   WriteHeading(out, ExtraDistances);
   Say(out, ExtraEccentricities);
   out.EndLine();
-  WriteNodeRow(out, d.Eccentricity, n, true);
+  WriteNodeValueRow(out, d.Eccentricity, n, [](int value) { return value < 0; });
   WriteDistanceLine(out, ExtraRadius, d.Radius);
   WriteDistanceLine(out, ExtraDiameter, d.Diameter);
   TItemLines(out, ExtraCenter).Set(d.Center, n);
@@ -102,6 +103,6 @@ void WriteColoring(TReportOutput& out, const TGraph& graph, const TExtraResults&
   if (!results.Coloring) return;
   WriteHeading(out, ExtraColoring, graph.Directed != 0);
   WriteNumberLine(out, ExtraChromaticNumber, results.Coloring->ChromaticNumber);
-  WriteNodeRow(out, results.Coloring->ColorOf, n, false);
+  WriteNodeValueRow(out, results.Coloring->ColorOf, n, [](int) { return false; });
   out.EmptyLine();
 }

@@ -40,4 +40,10 @@ void TReportOutput::Number(int value, int width) {
   Bytes += digits;
 }
 
+void TReportOutput::Infinity(int width) {
+  Blanks(width - 2);
+  Put("+");
+  Put(std::string_view(&InfinitySign, 1));
+}
+
 void TReportOutput::EndLine() { Bytes += "\r\n"; }

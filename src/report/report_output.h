@@ -30,6 +30,8 @@ class TReportOutput {
   // The decimal form of `value`, blanks on the left up to `width`; a longer
   // form is written whole.
   void Number(int value, int width = 0);
+  // "+" and the infinity sign, blanks on the left up to `width`.
+  void Infinity(int width = 0);
   void EndLine();
   void EmptyLine() { EndLine(); }
 

@@ -73,18 +73,7 @@ void WriteCenter(TReportOutput& out, int center) {
 void WriteEccentricities(TReportOutput& out, const TNodeArray& eccentricity, int n) {
   out.Text(TextEccentricities);
   out.EndLine();
-  WriteLetterHeader(out, 1, 5, n);
-  WriteColumnRule(out, 1, 6, n);
-  out.Blanks(1);
-  for (int v = 1; v <= n; ++v) {
-    if (eccentricity[v] >= CostInfinity) {
-      out.Put("    +");
-      out.Put(std::string_view(&InfinitySign, 1));
-    } else {
-      out.Number(eccentricity[v], 6);
-    }
-  }
-  out.EndLine();
+  WriteNodeValueRow(out, eccentricity, n, [](int value) { return value >= CostInfinity; });
   out.EmptyLine();
 }
 

@@ -29,5 +29,21 @@ void WriteTopologicalOrder(TReportOutput& out, const TNodeArray& finishOrder, in
 void WriteLetterHeader(TReportOutput& out, int indent, int gap, int n);
 // `indent` blanks, then `width` dashes for each node 1..n.
 void WriteColumnRule(TReportOutput& out, int indent, int width, int n);
+// One row under the node letters: each node's value in width 6, "+" and
+// the infinity sign where `isInfinite(value)`.
+template <class TValues, class TIsInfinite>
+void WriteNodeValueRow(TReportOutput& out, const TValues& values, int n, TIsInfinite isInfinite) {
+  WriteLetterHeader(out, 1, 5, n);
+  WriteColumnRule(out, 1, 6, n);
+  out.Blanks(1);
+  for (int v = 1; v <= n; ++v) {
+    if (isInfinite(values[v])) {
+      out.Infinity(6);
+    } else {
+      out.Number(values[v], 6);
+    }
+  }
+  out.EndLine();
+}
 // Row lines " X|" followed by the entries in width 3.
 void WriteMatrixRows(TReportOutput& out, const TNodeMatrix& matrix, int n);
