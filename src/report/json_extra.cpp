@@ -16,22 +16,6 @@ void WriteDistance(TJsonWriter& json, int distance) {
   }
 }
 
-// An object of each node's letter and its entry; null where `infinite`
-// allows it and the entry is NoDistance.
-void WriteByNode(TJsonWriter& json, const std::array<int, MaxNodes + 1>& values, int n,
-                 bool infinite) {
-  json.BeginObject();
-  for (int v = 1; v <= n; ++v) {
-    json.Key(std::string(1, NodeLetter(v)));
-    if (infinite) {
-      WriteDistance(json, values[v]);
-    } else {
-      json.Number(values[v]);
-    }
-  }
-  json.EndObject();
-}
-
 // The names of the enumerators, in the order of their values.
 constexpr std::string_view EulerKindNames[] = {"circuit", "path", "none"};
 constexpr std::string_view FlowRefusalNames[] = {"", "no_such_node", "same_node",
@@ -63,7 +47,7 @@ void JsonDistances(TJsonWriter& json, const TJsonContext& c) {
   if (WriteNullFor(json, c.Extra.Distances)) return;
   const TDistances& d = *c.Extra.Distances;
   json.BeginObject().Key("eccentricity");
-  WriteByNode(json, d.Eccentricity, c.N, true);
+  WriteByNode(json, d.Eccentricity, c.N, [](int value) { return value < 0; });
   json.Key("radius");
   WriteDistance(json, d.Radius);
   json.Key("diameter");
@@ -117,7 +101,7 @@ void JsonColoring(TJsonWriter& json, const TJsonContext& c) {
   if (WriteNullFor(json, c.Extra.Coloring)) return;
   json.BeginObject().Key("chromatic_number").Number(c.Extra.Coloring->ChromaticNumber);
   json.Key("colors");
-  WriteByNode(json, c.Extra.Coloring->ColorOf, c.N, false);
+  WriteByNode(json, c.Extra.Coloring->ColorOf, c.N, [](int) { return false; });
   json.EndObject();
 }
 

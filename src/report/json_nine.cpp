@@ -19,23 +19,6 @@ void WriteGroups(TJsonWriter& json, const TNodeArray& groupOf, int count, int n)
   json.EndArray();
 }
 
-// An object of each node's letter and its entry of `values`; null where
-// the entry is at least `infinite`.
-void WriteByNode(TJsonWriter& json, const TNodeArray& values, int n, int infinite) {
-  json.BeginObject();
-  for (int v = 1; v <= n; ++v) {
-    json.Key(std::string(1, NodeLetter(v)));
-    if (values[v] >= infinite) {
-      json.Null();
-    } else {
-      json.Number(values[v]);
-    }
-  }
-  json.EndObject();
-}
-
-constexpr int NoInfinity = 1 << 20;
-
 }  // namespace
 
 // One row per edge in the report's order, one entry per node in each.
@@ -78,10 +61,10 @@ void JsonDegrees(TJsonWriter& json, const TJsonContext& c) {
   }
   json.BeginObject();
   json.Key("out");
-  WriteByNode(json, *c.Graph.OutDegree, c.N, NoInfinity);
+  WriteByNode(json, *c.Graph.OutDegree, c.N, [](int) { return false; });
   json.Key("in");
   if (c.Graph.InDegree) {
-    WriteByNode(json, *c.Graph.InDegree, c.N, NoInfinity);
+    WriteByNode(json, *c.Graph.InDegree, c.N, [](int) { return false; });
   } else {
     json.Null();
   }
@@ -128,7 +111,7 @@ void JsonEccentricities(TJsonWriter& json, const TJsonContext& c) {
   json.BeginObject();
   json.Key("eccentricity");
   if (c.Graph.Eccentricity) {
-    WriteByNode(json, *c.Graph.Eccentricity, c.N, CostInfinity);
+    WriteByNode(json, *c.Graph.Eccentricity, c.N, [](int value) { return value >= CostInfinity; });
   } else {
     json.Null();
   }

@@ -51,5 +51,20 @@ void WriteWalk(TJsonWriter& json, const TWalk& walk);
 void WriteNode(TJsonWriter& json, int node);
 void WriteEdge(TJsonWriter& json, TNodePair edge);
 void WriteEdges(TJsonWriter& json, const std::vector<TNodePair>& edges);
+// An object of each node's letter and its value; null where
+// `isInfinite(value)`.
+template <class TValues, class TIsInfinite>
+void WriteByNode(TJsonWriter& json, const TValues& values, int n, TIsInfinite isInfinite) {
+  json.BeginObject();
+  for (int v = 1; v <= n; ++v) {
+    json.Key(std::string(1, NodeLetter(v)));
+    if (isInfinite(values[v])) {
+      json.Null();
+    } else {
+      json.Number(values[v]);
+    }
+  }
+  json.EndObject();
+}
 // An array of each set's letters.
 void WriteSets(TJsonWriter& json, const std::vector<TNodeSet>& sets, int n);
