@@ -1,6 +1,7 @@
 #include "report/step_json.h"
 
 #include "json_sections.h"
+#include "report/step_texts.h"
 
 namespace {
 
@@ -66,12 +67,10 @@ void WriteStepKeys(TJsonWriter& json, const TStepRun& run, const TStep& step) {
 
 void WriteRefusalKeys(TJsonWriter& json, const TStepRun& run, int nodeCount) {
   switch (run.Refusal) {
-    case TStepRefusal::NoSuchNode: {
-      const bool fromMissing = run.From < 1 || run.From > nodeCount;
+    case TStepRefusal::NoSuchNode:
       json.Key("node");
-      WriteNode(json, fromMissing ? run.From : run.To);
+      WriteNode(json, MissingNode(run, nodeCount));
       return;
-    }
     case TStepRefusal::SameNode:
       json.Key("node");
       WriteNode(json, run.From);

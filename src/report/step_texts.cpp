@@ -196,9 +196,8 @@ std::string StepDeed(const TGraph& graph, const TStepRun& run, size_t index,
   return {};
 }
 
-std::string MissingNode(const TStepRun& run, int nodeCount, TReportLanguage language) {
-  const bool fromMissing = run.From < 1 || run.From > nodeCount;
-  const std::string node = Letter(fromMissing ? run.From : run.To);
+std::string NoSuchNodeText(const TStepRun& run, int nodeCount, TReportLanguage language) {
+  const std::string node = Letter(MissingNode(run, nodeCount));
   if (nodeCount <= 0) return Say(language, NoSuchNodeNone, {node});
   if (nodeCount == 1) return Say(language, NoSuchNodeOnly, {node});
   return Say(language, NoSuchNodeAmong, {node, Letter(nodeCount)});
@@ -239,7 +238,7 @@ std::string NoStepsLine(const TStepRun& run, TReportLanguage language) {
 std::string StepRefusalText(const TStepRun& run, int nodeCount, TReportLanguage language) {
   switch (run.Refusal) {
     case TStepRefusal::NoSuchNode:
-      return MissingNode(run, nodeCount, language);
+      return NoSuchNodeText(run, nodeCount, language);
     case TStepRefusal::SameNode:
       return Say(language, SameNode, {Letter(run.From)});
     case TStepRefusal::NegativeWeight:
@@ -260,6 +259,10 @@ std::string StepRefusalText(const TStepRun& run, int nodeCount, TReportLanguage 
       break;
   }
   return {};
+}
+
+int MissingNode(const TStepRun& run, int nodeCount) {
+  return run.From < 1 || run.From > nodeCount ? run.From : run.To;
 }
 
 std::string StepTextOnScreen(std::string_view utf8) {

@@ -32,6 +32,9 @@ std::string NoStepsLine(const TStepRun& run, TReportLanguage language);
 // graph's, kept to 0..26, for the nodes a missing node is not among.
 std::string StepRefusalText(const TStepRun& run, int nodeCount, TReportLanguage language);
 
+// The node a NoSuchNode refusal names: From when it is missing, else To.
+int MissingNode(const TStepRun& run, int nodeCount);
+
 // The text in code page 437, as the report's Hungarian is written there:
 // ő as ô, ű as û, Á as Å; any other letter the code page lacks as '?'.
 std::string StepTextOnScreen(std::string_view utf8);
