@@ -1,5 +1,6 @@
 #include "cli/batch_options.h"
 
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -99,6 +100,18 @@ std::string Quoted(std::string_view text) {
   quoted.reserve(text.size() + 2);
   quoted.append(1, '\'').append(text).append(1, '\'');
   return quoted;
+}
+
+// The names of a table's entries as a sentence lists them: "a, b or c".
+template <class TEntries>
+std::string ChoiceList(const TEntries& entries) {
+  std::string names;
+  const size_t count = std::size(entries);
+  for (size_t row = 0; row < count; ++row) {
+    if (row > 0) names += row + 1 == count ? " or " : ", ";
+    names += std::data(entries)[row].Name;
+  }
+  return names;
 }
 
 bool FindName(std::span<const TListName> names, std::string_view name, uint32_t& bit) {
@@ -388,8 +401,7 @@ std::string TOptionParser::SameNodeProblem() const {
 void TOptionParser::Show(const std::string& value) {
   uint32_t drawing = 0;
   if (!FindName(ShowNames, value, drawing)) {
-    Fail("unknown drawing " + Quoted(value) +
-         " (path, tree, euler, hamiltonian, bipartite, coloring, cuts, flow, matching or clique)");
+    Fail("unknown drawing " + Quoted(value) + " (" + ChoiceList(ShowNames) + ")");
     return;
   }
   Result.Show = static_cast<TShowDrawing>(drawing);
@@ -583,12 +595,7 @@ void TOptionParser::Steps(const std::string& value) {
     SeenSteps = true;
     return;
   }
-  std::string names;
-  for (size_t row = 0; row < StepAlgorithms.size(); ++row) {
-    if (row > 0) names += row + 1 == StepAlgorithms.size() ? " or " : ", ";
-    names += StepAlgorithms[row].Name;
-  }
-  Fail("unknown algorithm " + Quoted(value) + " (" + names + ")");
+  Fail("unknown algorithm " + Quoted(value) + " (" + ChoiceList(StepAlgorithms) + ")");
 }
 
 // A step run reads the graph files, the language, the format and the nodes
