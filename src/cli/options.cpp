@@ -18,15 +18,17 @@ struct TListName {
 };
 
 // The names of --analyses: each analysis by its own name, and "extra" for
-// all the further ones ("all" stays the report's nine).
-std::vector<TListName> MakeAnalysisNames() {
-  std::vector<TListName> names;
-  for (const TAnalysisKind& kind : AnalysisKinds()) names.push_back({kind.OptionName, kind.Bit});
-  names.push_back({"extra", AnalysisExtra});
+// all the further ones ("all" stays the report's nine). Made when
+// --analyses is first read, not at every start.
+const std::vector<TListName>& AnalysisNames() {
+  static const std::vector<TListName> names = [] {
+    std::vector<TListName> list;
+    for (const TAnalysisKind& kind : AnalysisKinds()) list.push_back({kind.OptionName, kind.Bit});
+    list.push_back({"extra", AnalysisExtra});
+    return list;
+  }();
   return names;
 }
-
-const std::vector<TListName> AnalysisNames = MakeAnalysisNames();
 
 constexpr TListName InputNames[] = {
     {"nodeweights", InputNodeWeights},
@@ -217,7 +219,7 @@ class TOptionParser {
     Choose(LanguageNames, "language", value, Result.Language);
   }
   void Analyses(const std::string& value) {
-    List(AnalysisNames, AnalysisAll, "analysis", value, Result.Analyses);
+    List(AnalysisNames(), AnalysisAll, "analysis", value, Result.Analyses);
   }
   void Input(const std::string& value) {
     List(InputNames, InputAll, "input data", value, Result.InputData);
