@@ -87,10 +87,6 @@ constexpr std::string_view StepSettingNames[] = {"--lang", "--from", "--to"};
 // The report's settings a path drawn by --render --show=path reads.
 constexpr std::string_view PathSettingNames[] = {"--from", "--to"};
 
-bool IsReportOnlyOption(std::string_view name) { return IsOneOf(ReportOnlyOptionNames, name); }
-bool IsPathSetting(std::string_view name) { return IsOneOf(PathSettingNames, name); }
-bool IsStepSetting(std::string_view name) { return IsOneOf(StepSettingNames, name); }
-bool IsTextOnlyOption(std::string_view name) { return IsOneOf(TextOnlyOptionNames, name); }
 
 // The problem may quote an argument, which goes to the terminal escaped.
 std::string UsageHint(const std::string& problem) {
@@ -176,6 +172,10 @@ class TOptionParser {
   bool TakeValue(const std::string& name, bool hasValue, std::string& value);
   void ReadGraphFile(const std::string& argument);
   std::string SingleOutputOption() const;
+  // The first option given that is among `among` and not among `except`,
+  // to name it when it is misplaced; empty when none is.
+  std::string FirstGiven(std::span<const std::string_view> among,
+                         std::span<const std::string_view> except = {}) const;
   std::string ReportSettingProblem() const;
   std::string SettingProblem(const std::string& firstSetting) const;
   void Finish();
@@ -255,10 +255,7 @@ class TOptionParser {
   bool SeenGenerate = false;
   std::string GenerateFamily;
   std::string WeightsValue;  // of --weights, empty when not given
-  std::string FirstReportOnlySetting;  // to name it when --report is missing
-  std::string FirstNonStepSetting;     // a setting of the report alone, given with --steps
-  std::string FirstNonPathSetting;     // a setting of the report that a drawn path does not read
-  std::string FirstTextOnlySetting;    // to name it when JSON is asked for
+  std::vector<std::string> Given;  // the options taken, in the order given
   bool SeenFormat = false;
 };
 
@@ -341,14 +338,7 @@ void TOptionParser::ReadOption(const std::string& argument) {
     Fail("option " + Quoted(name) + " takes no value");
   } else if (!option->TakesValue || (option->ValueOptional && !hasValue) ||
              TakeValue(name, hasValue, value)) {
-    if (IsReportOnlyOption(name) && FirstReportOnlySetting.empty()) FirstReportOnlySetting = name;
-    if (IsReportOnlyOption(name) && !IsStepSetting(name) && FirstNonStepSetting.empty()) {
-      FirstNonStepSetting = name;
-    }
-    if (IsReportOnlyOption(name) && !IsPathSetting(name) && FirstNonPathSetting.empty()) {
-      FirstNonPathSetting = name;
-    }
-    if (IsTextOnlyOption(name) && FirstTextOnlySetting.empty()) FirstTextOnlySetting = name;
+    Given.push_back(name);
     (this->*option->Apply)(value);
     Answered = Result.Action == TBatchAction::Help || Result.Action == TBatchAction::Version;
   }
@@ -420,7 +410,7 @@ void TOptionParser::Scale(const std::string& value) {
 // A drawn path or flow reads --from and --to; nothing else of the report's.
 std::string TOptionParser::RenderSettingProblem() const {
   if (!ReadsEndNodes(Result.Show)) return ReportSettingProblem();
-  return SettingProblem(FirstNonPathSetting);
+  return SettingProblem(FirstGiven(ReportOnlyOptionNames, PathSettingNames));
 }
 
 void TOptionParser::Format(const std::string& value) {
@@ -464,8 +454,18 @@ void TOptionParser::ReadGraphFile(const std::string& argument) {
   Result.GraphFiles.push_back(argument);
 }
 
+std::string TOptionParser::FirstGiven(std::span<const std::string_view> among,
+                                      std::span<const std::string_view> except) const {
+  for (const std::string& name : Given) {
+    if (IsOneOf(among, name) && !IsOneOf(except, name)) return name;
+  }
+  return {};
+}
+
 // A setting of the report given to another command, or to none.
-std::string TOptionParser::ReportSettingProblem() const { return SettingProblem(FirstReportOnlySetting); }
+std::string TOptionParser::ReportSettingProblem() const {
+  return SettingProblem(FirstGiven(ReportOnlyOptionNames));
+}
 
 // The first misplaced setting of the report, or --format given to none of
 // the commands that read it.
@@ -578,7 +578,7 @@ void TOptionParser::FinishGenerate() {
 void TOptionParser::FinishCompare() {
   const size_t files = Result.GraphFiles.size();
   if (const std::string problem =
-          OwnCommandProblem("--compare", OtherCommand(), FirstReportOnlySetting);
+          OwnCommandProblem("--compare", OtherCommand(), FirstGiven(ReportOnlyOptionNames));
       !problem.empty()) {
     Fail(problem);
   } else if (Result.HasOutput) {
@@ -608,11 +608,13 @@ void TOptionParser::FinishSteps() {
   const std::string steps = "--steps=" + std::string(algorithm.Name);
   const char* other = SeenCompare ? "--compare" : OtherCommand();
   const size_t files = Result.GraphFiles.size();
-  if (const std::string problem = OwnCommandProblem("--steps", other, FirstNonStepSetting);
+  if (const std::string problem =
+          OwnCommandProblem("--steps", other, FirstGiven(ReportOnlyOptionNames, StepSettingNames));
       !problem.empty()) {
     Fail(problem);
-  } else if (Result.ReportFormat == TReportFormat::Json && !FirstTextOnlySetting.empty()) {
-    Fail("option " + Quoted(FirstTextOnlySetting) + " is for the text lines, not --format=json");
+  } else if (const std::string textOnly = FirstGiven(TextOnlyOptionNames);
+             Result.ReportFormat == TReportFormat::Json && !textOnly.empty()) {
+    Fail("option " + Quoted(textOnly) + " is for the text lines, not --format=json");
   } else if (files == 0) {
     Fail("no graph file given");
   } else if (Result.HasOutput && files > 1) {
@@ -669,8 +671,9 @@ void TOptionParser::Finish() {
     Fail(misplaced);
   } else if (!SeenRender && !SeenReport) {
     Fail("no batch command given");
-  } else if (Result.ReportFormat == TReportFormat::Json && !FirstTextOnlySetting.empty()) {
-    Fail("option " + Quoted(FirstTextOnlySetting) + " is for the text report, not --format=json");
+  } else if (const std::string textOnly = FirstGiven(TextOnlyOptionNames);
+             Result.ReportFormat == TReportFormat::Json && !textOnly.empty()) {
+    Fail("option " + Quoted(textOnly) + " is for the text report, not --format=json");
   } else if (!Result.RenderPath.empty() && Result.HasOutput) {
     Fail("--render=" + Result.RenderPath + " and --output=" + Result.Output +
          " both name the picture; give one");
