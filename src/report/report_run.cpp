@@ -12,8 +12,7 @@ void RunChosenAnalyses(TGraph& graph, const TReportOptions& options) {
 }  // namespace
 
 std::string AnalyseForReport(TGraph& graph, const TReportOptions& options) {
-  RunChosenAnalyses(graph, options);
-  return BuildReport(graph, options.InputData, options.Analyses, options.Language);
+  return AnalyseForReport(graph, options, options.Analyses, TExtraRequest{});
 }
 
 std::string AnalyseForReport(TGraph& graph, const TReportOptions& options, uint32_t analyses,
