@@ -73,10 +73,9 @@ bool LetterOrderBefore(TNodeSet a, TNodeSet b) {
 }  // namespace
 
 TCuts FindCuts(const TGraph& graph) {
-  const int n = ClampedNodeCount(graph);
-  const TNeighbourSets neighbours = UnderlyingNeighbours(graph);
-  TBlockSearch search(neighbours);
-  for (int node = 1; node <= n; ++node) search.SearchFrom(node);
+  const TNodeRows rows = ReadNodeRows(graph);
+  TBlockSearch search(rows.Joined);
+  for (int node = 1; node <= rows.Count; ++node) search.SearchFrom(node);
 
   TCuts cuts;
   cuts.Blocks = std::move(search.Blocks);

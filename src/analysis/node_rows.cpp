@@ -1,12 +1,10 @@
 #include "node_rows.h"
 
-#include <algorithm>
-
 #include "adjacency.h"
 
 TNodeRows ReadNodeRows(const TGraph& graph) {
   TNodeRows rows;
-  rows.Count = std::clamp<int>(graph.NodeCount, 0, MaxNodes);
+  rows.Count = ClampedNodeCount(graph);
   rows.Directed = graph.Directed != 0;
   rows.All = AllNodes(rows.Count);
   for (int i = 1; i <= rows.Count; ++i) {

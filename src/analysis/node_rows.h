@@ -2,10 +2,14 @@
 // node, so that their searches work on whole rows at once.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
 #include "analysis/node_set.h"
+
+// The record's node count kept to 0..26.
+inline int ClampedNodeCount(const TGraph& graph) { return std::clamp<int>(graph.NodeCount, 0, MaxNodes); }
 
 struct TNodeRows {
   int Count = 0;  // nodes 1..Count: the record's count kept to 0..26
