@@ -24,6 +24,14 @@ TNodeRows ReadNodeRows(const TGraph& graph) {
   return rows;
 }
 
+std::array<TNodeSet, MaxNodes + 1> EdgesWithLoops(const TNodeRows& rows) {
+  std::array<TNodeSet, MaxNodes + 1> edges = rows.Out;
+  for (int node = 1; node <= rows.Count; ++node) {
+    if (HasNode(rows.Loops, node)) edges[node] |= NodeBit(node);
+  }
+  return edges;
+}
+
 TNodeLevels LevelsFrom(const std::array<TNodeSet, MaxNodes + 1>& rows, int source) {
   TNodeLevels levels;
   levels.Level.fill(-1);

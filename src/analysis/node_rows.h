@@ -25,6 +25,10 @@ struct TNodeRows {
 // undirected record's rows are made symmetric (an entry either way joins).
 TNodeRows ReadNodeRows(const TGraph& graph);
 
+// Each node's row of Out with its loop put back: the edges an Euler walk
+// takes, a loop walked once as a step from its node to itself.
+std::array<TNodeSet, MaxNodes + 1> EdgesWithLoops(const TNodeRows& rows);
+
 struct TNodeLevels {
   std::array<int, MaxNodes + 1> Level;  // by node: edges from the source, -1 where not reached
   TNodeSet Reached = 0;
