@@ -4,9 +4,12 @@
 #include <bit>
 #include <utility>
 
-#include "underlying.h"
+#include "node_rows.h"
 
 namespace {
+
+// Row i holds the nodes joined to i either way; a loop is not its own neighbour.
+using TNeighbourSets = std::array<TNodeSet, MaxNodes + 1>;
 
 class TBlockSearch {
  public:

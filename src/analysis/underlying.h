@@ -3,13 +3,9 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 
 #include "adjacency.h"
 #include "node_rows.h"
-
-// Row i holds the nodes joined to i either way; a loop is not its own neighbour.
-using TNeighbourSets = std::array<TNodeSet, MaxNodes + 1>;
 
 // The weight written for the edge from `from` to `to`; 1 without weights.
 inline int EdgeWeightAt(const TGraph& graph, int from, int to) {
