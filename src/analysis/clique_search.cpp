@@ -1,55 +1,67 @@
 #include "clique_search.h"
 
+#include <bit>
+
 #include "node_rows.h"
 
 namespace {
 
 using TRows = std::array<TNodeSet, MaxNodes + 1>;
 
-struct TCliqueSearch {
+class TCliqueSearch {
+ public:
+  explicit TCliqueSearch(const TRows& joined) : Joined(joined) {}
+
+  TNodeSet Largest(TNodeSet nodes) {
+    Expand(0, 0, nodes);
+    return Best;
+  }
+
+ private:
+  // bound[v]: the colours a greedy colouring gives the candidates from v on,
+  // coloured from the highest node down; a clique among them has no more
+  // nodes than that.
+  void ColourBounds(TNodeSet candidates, std::array<int, MaxNodes + 1>& bound) const {
+    std::array<TNodeSet, MaxNodes> classes{};
+    int colours = 0;
+    for (TNodeSet rest = candidates; rest != 0;) {
+      const int node = static_cast<int>(std::bit_width(rest));
+      rest &= ~NodeBit(node);
+      int colour = 0;
+      while (colour < colours && (classes[colour] & Joined[node]) != 0) ++colour;
+      if (colour == colours) ++colours;
+      classes[colour] |= NodeBit(node);
+      bound[node] = colours;
+    }
+  }
+
+  // Nodes are branched on in letter order, so that the first largest clique
+  // reached is the first by letters.
+  void Expand(TNodeSet clique, int size, TNodeSet candidates) {
+    if (candidates == 0) {
+      if (size > BestSize) {
+        Best = clique;
+        BestSize = size;
+      }
+      return;
+    }
+    std::array<int, MaxNodes + 1> bound{};
+    ColourBounds(candidates, bound);
+    for (TNodeSet rest = candidates; rest != 0; rest &= rest - 1) {
+      const int node = LowestNode(rest);
+      if (size + bound[node] <= BestSize) return;
+      Expand(clique | NodeBit(node), size + 1, candidates & Joined[node] & NodesAbove(node));
+    }
+  }
+
   const TRows& Joined;
   TNodeSet Best = 0;
   int BestSize = 0;
-
-  void Grow(TNodeSet clique, int size, TNodeSet candidates) {
-    std::array<int, MaxNodes> order{};
-    std::array<int, MaxNodes> bound{};
-    int count = 0;
-    int colour = 0;
-    for (TNodeSet uncoloured = candidates; uncoloured != 0;) {
-      ++colour;
-      for (TNodeSet open = uncoloured; open != 0;) {
-        const int node = LowestNode(open);
-        open &= ~Joined[node] & ~NodeBit(node);
-        uncoloured &= ~NodeBit(node);
-        order[count] = node;
-        bound[count++] = colour;
-      }
-    }
-    for (int k = count - 1; k >= 0; --k) {
-      if (size + bound[k] <= BestSize) return;
-      const int node = order[k];
-      const TNodeSet next = candidates & Joined[node];
-      if (next == 0) {
-        if (size + 1 > BestSize) {
-          Best = clique | NodeBit(node);
-          BestSize = size + 1;
-        }
-      } else {
-        Grow(clique | NodeBit(node), size + 1, next);
-      }
-      candidates &= ~NodeBit(node);
-    }
-  }
 };
 
 }  // namespace
 
-TNodeSet FindLargestClique(const TRows& joined, TNodeSet nodes) {
-  TCliqueSearch search{joined};
-  search.Grow(0, 0, nodes);
-  return search.Best;
-}
+TNodeSet FindLargestClique(const TRows& joined, TNodeSet nodes) { return TCliqueSearch(joined).Largest(nodes); }
 
 TRows ComplementRows(const TRows& joined, TNodeSet nodes) {
   TRows apart{};

@@ -4,9 +4,12 @@
 #include <bit>
 #include <utility>
 
-#include "underlying.h"
+#include "node_rows.h"
 
 namespace {
+
+// Row i holds the nodes joined to i either way; a loop is not its own neighbour.
+using TNeighbourSets = std::array<TNodeSet, MaxNodes + 1>;
 
 class TBlockSearch {
  public:
@@ -73,10 +76,9 @@ bool LetterOrderBefore(TNodeSet a, TNodeSet b) {
 }  // namespace
 
 TCuts FindCuts(const TGraph& graph) {
-  const int n = ClampedNodeCount(graph);
-  const TNeighbourSets neighbours = UnderlyingNeighbours(graph);
-  TBlockSearch search(neighbours);
-  for (int node = 1; node <= n; ++node) search.SearchFrom(node);
+  const TNodeRows rows = ReadNodeRows(graph);
+  TBlockSearch search(rows.Joined);
+  for (int node = 1; node <= rows.Count; ++node) search.SearchFrom(node);
 
   TCuts cuts;
   cuts.Blocks = std::move(search.Blocks);

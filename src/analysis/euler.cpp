@@ -8,15 +8,6 @@ namespace {
 
 using TRows = std::array<TNodeSet, MaxNodes + 1>;
 
-// Each node's edges, its loop among them.
-TRows EdgesWithLoops(const TNodeRows& rows) {
-  TRows edges = rows.Out;
-  for (int node = 1; node <= rows.Count; ++node) {
-    if (HasNode(rows.Loops, node)) edges[node] |= NodeBit(node);
-  }
-  return edges;
-}
-
 // Where the walk must begin, or the degrees' reason against any walk. A
 // loop adds as much to a node's in-degree as to its out-degree, and 2 to
 // an undirected degree, so it never unbalances a node.

@@ -3,19 +3,6 @@
 #include "step_recorders.h"
 #include "step_support.h"
 
-namespace {
-
-// Each node's edges not walked yet, its loop among them.
-std::array<TNodeSet, MaxNodes + 1> EdgesToWalk(const TNodeRows& rows) {
-  std::array<TNodeSet, MaxNodes + 1> edges = rows.Out;
-  for (int node = 1; node <= rows.Count; ++node) {
-    if (HasNode(rows.Loops, node)) edges[node] |= NodeBit(node);
-  }
-  return edges;
-}
-
-}  // namespace
-
 // Hierholzer's walk with the trail as its stack: walk the lowest unused
 // edge from the trail's last node, then back up while the last node has no
 // unused edge; the nodes backed up from, in reverse, are the walk.
@@ -28,7 +15,7 @@ TStepRun RecordEulerSteps(const TGraph& graph) {
     return Refuse(run, TStepRefusal::NoEulerWalk);
   }
   const TNodeRows rows = ReadNodeRows(graph);
-  std::array<TNodeSet, MaxNodes + 1> unused = EdgesToWalk(rows);
+  std::array<TNodeSet, MaxNodes + 1> unused = EdgesWithLoops(rows);
   TWalk backedUp;
   TStep state;
   state.Waiting = {euler.Walk.front()};

@@ -7,16 +7,6 @@
 
 namespace {
 
-TFlowMatrix Capacities(const TGraph& graph, const TNodeRows& rows) {
-  TFlowMatrix capacity{};
-  for (int u = 1; u <= rows.Count; ++u) {
-    for (TNodeSet heads = rows.Out[u]; heads != 0; heads &= heads - 1) {
-      capacity[u][LowestNode(heads)] = StepWeight(graph, u, LowestNode(heads));
-    }
-  }
-  return capacity;
-}
-
 // The path the search reached `to` by, From first.
 TWalk PathTo(const std::array<int, MaxNodes + 1>& parent, int from, int to) {
   TWalk path = {to};
@@ -61,7 +51,7 @@ TStepRun RecordFlowSteps(const TGraph& graph, int from, int to) {
   if (!IsNodeOf(rows, from) || !IsNodeOf(rows, to)) return Refuse(run, TStepRefusal::NoSuchNode);
   if (from == to) return Refuse(run, TStepRefusal::SameNode);
   if (FindNegativeEdge(graph, rows.Count, run.Edge)) return Refuse(run, TStepRefusal::NegativeCapacity);
-  const TFlowMatrix capacity = Capacities(graph, rows);
+  const TFlowMatrix capacity = FlowCapacities(graph, rows);
   TFlowMatrix residual = capacity;
   std::array<int, MaxNodes + 1> parent{};
   TStep state;

@@ -318,12 +318,12 @@ class TWeightedBlossom {
 }  // namespace
 
 TMatching FindMaxMatching(const TGraph& graph) {
-  const int n = ClampedNodeCount(graph);
-  const TNeighbourSets neighbours = UnderlyingNeighbours(graph);
+  const TNodeRows rows = ReadNodeRows(graph);
+  const int n = rows.Count;
   TWeights weights{};
   for (int u = 1; u <= n; ++u) {
     for (int v = 1; v <= n; ++v) {
-      if (HasNode(neighbours[u], v)) weights[u][v] = UnderlyingWeight(graph, u, v) + CardinalityBonus;
+      if (HasNode(rows.Joined[u], v)) weights[u][v] = UnderlyingWeight(graph, u, v) + CardinalityBonus;
     }
   }
   const std::array<int, MaxNodes + 1> partner = TWeightedBlossom(n, weights).Solve();

@@ -4,34 +4,9 @@
 #include <limits>
 
 #include "residual_reach.h"
-#include "underlying.h"
+#include "step_weight.h"
 
 namespace {
-
-// The edge from `from` to `to` as the flow counts it: in an undirected graph
-// either way of a pair joined underneath; never a loop.
-bool CarriesFlow(const TGraph& graph, int from, int to) {
-  if (from == to) return false;
-  if (AdjacencyAt(graph, from, to) != 0) return true;
-  return !graph.Directed && AdjacencyAt(graph, to, from) != 0;
-}
-
-int CapacityOf(const TGraph& graph, int from, int to) {
-  return graph.Directed ? EdgeWeightAt(graph, from, to) : UnderlyingWeight(graph, from, to);
-}
-
-// The first edge in letter order whose capacity is negative, if any.
-bool FindNegative(const TGraph& graph, int n, TNodePair& negative) {
-  for (int i = 1; i <= n; ++i) {
-    for (int j = graph.Directed ? 1 : i + 1; j <= n; ++j) {
-      if (CarriesFlow(graph, i, j) && CapacityOf(graph, i, j) < 0) {
-        negative = {i, j};
-        return true;
-      }
-    }
-  }
-  return false;
-}
 
 void Augment(TMaxFlow& result, const TFlowMatrix& capacity, int n) {
   TFlowMatrix residual = capacity;
@@ -59,7 +34,8 @@ TMaxFlow FindMaxFlow(const TGraph& graph, int from, int to) {
   TMaxFlow result;
   result.From = from;
   result.To = to;
-  const int n = ClampedNodeCount(graph);
+  const TNodeRows rows = ReadNodeRows(graph);
+  const int n = rows.Count;
   if (from < 1 || from > n || to < 1 || to > n) {
     result.Refusal = TFlowRefusal::NoSuchNode;
     return result;
@@ -68,20 +44,15 @@ TMaxFlow FindMaxFlow(const TGraph& graph, int from, int to) {
     result.Refusal = TFlowRefusal::SameNode;
     return result;
   }
-  if (FindNegative(graph, n, result.Negative)) {
+  if (FindNegativeEdge(graph, n, result.Negative)) {
     result.Refusal = TFlowRefusal::NegativeCapacity;
     return result;
   }
-  TFlowMatrix capacity{};
-  for (int u = 1; u <= n; ++u) {
-    for (int v = 1; v <= n; ++v) capacity[u][v] = CarriesFlow(graph, u, v) ? CapacityOf(graph, u, v) : 0;
-  }
-  Augment(result, capacity, n);
-  for (int u = 1; u <= n; ++u) {
-    for (int v = 1; v <= n; ++v) {
-      if (HasNode(result.SourceSide, u) && !HasNode(result.SourceSide, v) && CarriesFlow(graph, u, v)) {
-        result.MinCut.push_back({u, v});
-      }
+  Augment(result, FlowCapacities(graph, rows), n);
+  for (TNodeSet tails = result.SourceSide; tails != 0; tails &= tails - 1) {
+    const int u = LowestNode(tails);
+    for (TNodeSet heads = rows.Out[u] & ~result.SourceSide; heads != 0; heads &= heads - 1) {
+      result.MinCut.push_back({u, LowestNode(heads)});
     }
   }
   return result;

@@ -1,12 +1,10 @@
 #include "node_rows.h"
 
-#include <algorithm>
-
 #include "adjacency.h"
 
 TNodeRows ReadNodeRows(const TGraph& graph) {
   TNodeRows rows;
-  rows.Count = std::clamp<int>(graph.NodeCount, 0, MaxNodes);
+  rows.Count = ClampedNodeCount(graph);
   rows.Directed = graph.Directed != 0;
   rows.All = AllNodes(rows.Count);
   for (int i = 1; i <= rows.Count; ++i) {
@@ -24,6 +22,14 @@ TNodeRows ReadNodeRows(const TGraph& graph) {
   }
   if (!rows.Directed) rows.Out = rows.In = rows.Joined;
   return rows;
+}
+
+std::array<TNodeSet, MaxNodes + 1> EdgesWithLoops(const TNodeRows& rows) {
+  std::array<TNodeSet, MaxNodes + 1> edges = rows.Out;
+  for (int node = 1; node <= rows.Count; ++node) {
+    if (HasNode(rows.Loops, node)) edges[node] |= NodeBit(node);
+  }
+  return edges;
 }
 
 TNodeLevels LevelsFrom(const std::array<TNodeSet, MaxNodes + 1>& rows, int source) {

@@ -2,10 +2,14 @@
 // node, so that their searches work on whole rows at once.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
 #include "analysis/node_set.h"
+
+// The record's node count kept to 0..26.
+inline int ClampedNodeCount(const TGraph& graph) { return std::clamp<int>(graph.NodeCount, 0, MaxNodes); }
 
 struct TNodeRows {
   int Count = 0;  // nodes 1..Count: the record's count kept to 0..26
@@ -20,6 +24,10 @@ struct TNodeRows {
 // The rows of a record; loops stand only in Loops, never in a row. An
 // undirected record's rows are made symmetric (an entry either way joins).
 TNodeRows ReadNodeRows(const TGraph& graph);
+
+// Each node's row of Out with its loop put back: the edges an Euler walk
+// takes, a loop walked once as a step from its node to itself.
+std::array<TNodeSet, MaxNodes + 1> EdgesWithLoops(const TNodeRows& rows);
 
 struct TNodeLevels {
   std::array<int, MaxNodes + 1> Level;  // by node: edges from the source, -1 where not reached

@@ -6,7 +6,7 @@ TStepRun RecordPrimSteps(const TGraph& graph, int from) {
   const TNodeRows rows = ReadNodeRows(graph);
   if (!IsNodeOf(rows, from)) return Refuse(run, TStepRefusal::NoSuchNode);
   if (rows.Directed) return Refuse(run, TStepRefusal::DirectedGraph);
-  run.Nodes = rows.All & ~ReachedFrom(rows.Joined, from);
+  run.Nodes = rows.All & ~LevelsFrom(rows.Joined, from).Reached;
   if (run.Nodes != 0) return Refuse(run, TStepRefusal::Disconnected);
   GrowCheapestFirst(graph, rows, from, TOfferedCost::EdgeWeight, run);
   return run;

@@ -1,5 +1,17 @@
 #include "residual_reach.h"
 
+#include "step_weight.h"
+
+TFlowMatrix FlowCapacities(const TGraph& graph, const TNodeRows& rows) {
+  TFlowMatrix capacity{};
+  for (int u = 1; u <= rows.Count; ++u) {
+    for (TNodeSet heads = rows.Out[u]; heads != 0; heads &= heads - 1) {
+      capacity[u][LowestNode(heads)] = StepWeight(graph, u, LowestNode(heads));
+    }
+  }
+  return capacity;
+}
+
 TNodeSet ResidualReach(const TFlowMatrix& residual, int n, int from, std::array<int, MaxNodes + 1>& parent) {
   std::array<int, MaxNodes> queue{};
   int head = 0;

@@ -52,15 +52,3 @@ int CheapestNode(TNodeSet set, const TStepNodeValues& cost) {
   }
   return best;
 }
-
-TNodeSet ReachedFrom(const std::array<TNodeSet, MaxNodes + 1>& rows, int from) {
-  TNodeSet reached = NodeBit(from);
-  TNodeSet layer = reached;
-  while (layer != 0) {
-    TNodeSet next = 0;
-    for (; layer != 0; layer &= layer - 1) next |= rows[LowestNode(layer)];
-    layer = next & ~reached;
-    reached |= layer;
-  }
-  return reached;
-}

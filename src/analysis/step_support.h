@@ -29,6 +29,3 @@ TWalk NodesByCost(TNodeSet set, const TStepNodeValues& cost);
 // The node of least cost in a set that is not empty, the lower letter
 // among equals.
 int CheapestNode(TNodeSet set, const TStepNodeValues& cost);
-
-// Everything `from` reaches along `rows`, `from` included.
-TNodeSet ReachedFrom(const std::array<TNodeSet, MaxNodes + 1>& rows, int from);

@@ -1,5 +1,6 @@
-// The weight of an edge as the step runs read it, kept apart from the rows
-// they walk so that the two ways of reading the record meet in one place.
+// The weight of an edge as the step runs and the maximum flow read it, kept
+// apart from the rows they walk so that the two ways of reading the record
+// meet in one place.
 #pragma once
 
 #include "analysis/node_set.h"

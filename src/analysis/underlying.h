@@ -1,32 +1,11 @@
-// The record as the structural analyses read it: the node count kept to
-// 0..26, each node's neighbours in the undirected graph underneath as a set,
-// and the weights of edges, 1 where the record has no weights.
+// The weights of edges as the structural analyses read them, 1 where the
+// record has no weights; their rows of neighbours are ReadNodeRows'.
 #pragma once
 
 #include <algorithm>
-#include <array>
-#include <bit>
 
 #include "adjacency.h"
-#include "analysis/node_set.h"
-
-inline int ClampedNodeCount(const TGraph& graph) { return std::clamp<int>(graph.NodeCount, 0, MaxNodes); }
-
-// Row i holds the nodes joined to i either way; a loop is not its own neighbour.
-using TNeighbourSets = std::array<TNodeSet, MaxNodes + 1>;
-
-inline TNeighbourSets UnderlyingNeighbours(const TGraph& graph) {
-  TNeighbourSets neighbours{};
-  const int n = ClampedNodeCount(graph);
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) {
-      if (i != j && (AdjacencyAt(graph, i, j) != 0 || AdjacencyAt(graph, j, i) != 0)) {
-        neighbours[i] |= NodeBit(j);
-      }
-    }
-  }
-  return neighbours;
-}
+#include "node_rows.h"
 
 // The weight written for the edge from `from` to `to`; 1 without weights.
 inline int EdgeWeightAt(const TGraph& graph, int from, int to) {
@@ -46,6 +25,3 @@ inline int UnderlyingWeight(const TGraph& graph, int i, int j) {
   if (forward && backward) return std::max(EdgeWeightAt(graph, low, high), EdgeWeightAt(graph, high, low));
   return forward ? EdgeWeightAt(graph, low, high) : EdgeWeightAt(graph, high, low);
 }
-
-// The lowest node of a set that is not empty.
-inline int LowestNode(TNodeSet set) { return std::countr_zero(set) + 1; }

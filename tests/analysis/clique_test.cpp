@@ -6,7 +6,7 @@
 #include <string>
 
 #include "graph/graph_families.h"
-#include "structure_support.h"
+#include "search_support.h"
 #include "test_support/letter_graph.h"
 
 namespace {

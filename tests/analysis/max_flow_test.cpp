@@ -6,7 +6,7 @@
 #include <string>
 
 #include "graph/graph_families.h"
-#include "structure_support.h"
+#include "search_support.h"
 #include "test_support/letter_graph.h"
 
 namespace {
@@ -20,7 +20,7 @@ int Capacity(const TGraph& graph, int u, int v) {
   return 0;
 }
 
-bool Joined(const TGraph& graph, int u, int v) {
+bool CarriesFlow(const TGraph& graph, int u, int v) {
   return u != v && (HasGraphEdge(graph, u, v) || (!graph.Directed && HasGraphEdge(graph, v, u)));
 }
 
@@ -34,7 +34,7 @@ void ExpectWitnesses(const TGraph& graph, const TMaxFlow& flow) {
     int balance = 0;
     for (int v = 1; v <= n; ++v) {
       EXPECT_GE(flow.Flow[u][v], 0);
-      if (!Joined(graph, u, v)) {
+      if (!CarriesFlow(graph, u, v)) {
         EXPECT_EQ(flow.Flow[u][v], 0) << NodeLetter(u) << NodeLetter(v);
       }
       EXPECT_LE(flow.Flow[u][v], Capacity(graph, u, v)) << NodeLetter(u) << NodeLetter(v);
@@ -51,7 +51,7 @@ void ExpectWitnesses(const TGraph& graph, const TMaxFlow& flow) {
   int cutCapacity = 0;
   for (int u = 1; u <= n; ++u) {
     for (int v = 1; v <= n; ++v) {
-      if (HasNode(flow.SourceSide, u) && !HasNode(flow.SourceSide, v) && Joined(graph, u, v)) {
+      if (HasNode(flow.SourceSide, u) && !HasNode(flow.SourceSide, v) && CarriesFlow(graph, u, v)) {
         crossing.push_back({u, v});
         cutCapacity += Capacity(graph, u, v);
       }

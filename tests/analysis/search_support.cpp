@@ -4,12 +4,33 @@
 
 #include "graph/graph_families.h"
 
-std::string LettersOfSet(TNodeSet set) {
+std::string SetLetters(TNodeSet set) {
   std::string text;
   for (int node = 1; node <= MaxNodes; ++node) {
     if (HasNode(set, node)) text += NodeLetter(node);
   }
-  return text.empty() ? "-" : text;
+  return text;
+}
+
+std::string LettersOfSet(TNodeSet set) { return set == 0 ? "-" : SetLetters(set); }
+
+std::string PairLetters(const std::vector<TNodePair>& pairs) {
+  std::string letters;
+  for (const TNodePair& pair : pairs) {
+    if (!letters.empty()) letters += ' ';
+    letters += NodeLetter(pair.From);
+    letters += NodeLetter(pair.To);
+  }
+  return letters;
+}
+
+std::string SetListLetters(const std::vector<TNodeSet>& sets) {
+  std::string letters;
+  for (TNodeSet set : sets) {
+    if (!letters.empty()) letters += ' ';
+    letters += SetLetters(set);
+  }
+  return letters;
 }
 
 std::string LettersOfWalk(const TWalk& walk) {
@@ -49,3 +70,7 @@ bool HasEdge(const TGraph& graph, int from, int to) {
 }
 
 bool Joined(const TGraph& graph, int a, int b) { return HasEdge(graph, a, b) || HasEdge(graph, b, a); }
+
+bool JoinedUnderneath(const TGraph& graph, int u, int v) { return u != v && Joined(graph, u, v); }
+
+int WeightOn(const TGraph& graph, int u, int v) { return graph.EdgeWeights ? graph.EdgeWeights->At(u, v) : 1; }
