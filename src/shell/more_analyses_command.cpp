@@ -21,11 +21,12 @@ std::string SectionTitle(const std::unique_ptr<std::string>& fileName) {
   return title;
 }
 
-}  // namespace
-
+// The message that says why the flow cannot run between the dialog's nodes.
 uint16_t FlowRefusalMessage(TFlowRefusal refusal) {
   return refusal == TFlowRefusal::SameNode ? sidSameFlowNodes : sidNoFlowNode;
 }
+
+}  // namespace
 
 void TGraphApp::MoreAnalysesCommand() {
   TMoreAnalysesOptions choices;
