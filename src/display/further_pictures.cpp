@@ -38,10 +38,6 @@ void ColourNodes(const TGraph& graph, TNodeSet set, int colour, TResultPicture& 
 
 bool IsClosed(const TWalk& walk) { return walk.size() > 1 && walk.front() == walk.back(); }
 
-int Capacity(const TGraph& graph, int from, int to) {
-  return graph.EdgeWeights ? graph.EdgeWeights->At(from, to) : 1;
-}
-
 bool InCut(const TMaxFlow& result, int a, int b, bool directed) {
   for (const TNodePair& pair : result.MinCut)
     if ((pair.From == a && pair.To == b) || (!directed && pair.From == b && pair.To == a)) return true;
@@ -174,13 +170,18 @@ TResultPicture CutsPicture(const TGraph& graph, const TCuts& result) {
   return picture;
 }
 
+std::string FlowOverCapacity(const TGraph& graph, int from, int to, int amount) {
+  const int capacity = graph.EdgeWeights ? graph.EdgeWeights->At(from, to) : 1;
+  return std::to_string(amount) + "/" + std::to_string(capacity);
+}
+
 // O(n^2).
 void AddFlowLabels(const TGraph& graph, const TFlowAmounts& flow, const TFlowColour& colour,
                    TResultPicture& picture) {
   const int n = graph.NodeCount;
   const auto add = [&](int from, int to, int amount) {
-    picture.EdgeLabels.push_back({from, to, std::to_string(amount) + "/" + std::to_string(Capacity(graph, from, to)),
-                                  colour(from, to, amount), amount > 0});
+    picture.EdgeLabels.push_back({from, to, FlowOverCapacity(graph, from, to, amount), colour(from, to, amount),
+                                  amount > 0});
   };
   for (int i = 1; i <= n && i <= MaxNodes; ++i) {
     for (int j = graph.Directed ? 1 : i + 1; j <= n && j <= MaxNodes; ++j) {

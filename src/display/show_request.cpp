@@ -61,10 +61,6 @@ TShowRefusal ResolveShowRequestWhy(TGraph& graph, const TShowOptions& options, T
   }
 }
 
-bool ResolveShowRequest(TGraph& graph, const TShowOptions& options, TShowPicture& picture) {
-  return ResolveShowRequestWhy(graph, options, picture) == TShowRefusal::None;
-}
-
 void DrawShowPicture(const TGraph& graph, const TShowPicture& picture) {
   DrawGraph(graph, 0, picture.Start, &picture.Marks);
 }

@@ -9,7 +9,7 @@ TShowOutcome ShowResults(TGraph& graph, TShowOptions& options, const TShowDialog
   if (!askUser(options)) return TShowOutcome::Cancelled;
   if (!EnterGraphics()) return TShowOutcome::NoGraphics;
   TShowPicture picture;
-  if (!EnsurePositions(graph) || !ResolveShowRequest(graph, options, picture)) {
+  if (!EnsurePositions(graph) || ResolveShowRequestWhy(graph, options, picture) != TShowRefusal::None) {
     LeaveGraphics();
     return TShowOutcome::CannotShow;
   }

@@ -287,8 +287,8 @@ void FlowStepPicture(const TStepSight& s, TStepPicture& picture) {
   for (const TEdgeFlow& flow : step.Flow) {
     const bool onPath = OnPath(step.Path, flow.Edge.From, flow.Edge.To, directed);
     graph.ColouredEdges.push_back({flow.Edge.From, flow.Edge.To, StepDoneColour});
-    const int capacity = s.Graph.EdgeWeights ? s.Graph.EdgeWeights->At(flow.Edge.From, flow.Edge.To) : 1;
-    cells.push_back({Cell(EdgeLetters(flow.Edge), ' ', std::to_string(flow.Amount) + "/" + std::to_string(capacity), ""),
+    cells.push_back({Cell(EdgeLetters(flow.Edge), ' ',
+                          FlowOverCapacity(s.Graph, flow.Edge.From, flow.Edge.To, flow.Amount), ""),
                      onPath ? StepNowColour : StepDoneColour});
   }
   for (const TNodePair& edge : cut) graph.ColouredEdges.push_back({edge.From, edge.To, MarkColour});

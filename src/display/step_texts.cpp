@@ -1,8 +1,9 @@
 #include "step_texts.h"
 
-#include <array>
 #include <cstddef>
 #include <iterator>
+
+#include "report/step_texts.h"
 
 namespace {
 
@@ -93,17 +94,5 @@ static_assert(TextsInEnumOrder());
 
 std::string StepText(TStepText text, uint16_t language, std::initializer_list<std::string_view> values) {
   const TStepTextRow& row = Texts[static_cast<std::size_t>(text)];
-  const std::string_view pattern = language == 0 ? row.English : row.Hungarian;
-  std::string filled;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-    const auto index = static_cast<std::size_t>(next - '1');
-    if (pattern[i] == '%' && next >= '1' && next <= '9' && index < values.size()) {
-      filled += std::data(values)[index];
-      ++i;
-    } else {
-      filled += pattern[i];
-    }
-  }
-  return filled;
+  return FillStepPattern(language == 0 ? row.English : row.Hungarian, values);
 }

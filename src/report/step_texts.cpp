@@ -114,21 +114,9 @@ static_assert(PhrasesInEnumOrder());
 
 // The phrase in the language with its values put in.
 std::string Say(TReportLanguage language, TPhrase phrase,
-                std::initializer_list<std::string> values = {}) {
+                std::initializer_list<std::string_view> values = {}) {
   const TPhraseRow& row = Phrases[phrase];
-  const std::string_view pattern = language == LanguageEnglish ? row.English : row.Hungarian;
-  std::string text;
-  for (size_t at = 0; at < pattern.size(); ++at) {
-    const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
-    const auto value = static_cast<size_t>(next - '1');
-    if (pattern[at] == '%' && next >= '1' && next <= '9' && value < values.size()) {
-      text += std::data(values)[value];
-      ++at;
-    } else {
-      text += pattern[at];
-    }
-  }
-  return text;
+  return FillStepPattern(language == LanguageEnglish ? row.English : row.Hungarian, values);
 }
 
 std::string Letter(int node) { return std::string(1, NodeLetterOrMark(node)); }
@@ -282,4 +270,19 @@ std::string StepTextOnScreen(std::string_view utf8) {
     bytes += static_cast<char>(byte.value_or('?'));
   }
   return bytes;
+}
+
+std::string FillStepPattern(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  std::string text;
+  for (size_t at = 0; at < pattern.size(); ++at) {
+    const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
+    const auto value = static_cast<size_t>(next - '1');
+    if (pattern[at] == '%' && next >= '1' && next <= '9' && value < values.size()) {
+      text += std::data(values)[value];
+      ++at;
+    } else {
+      text += pattern[at];
+    }
+  }
+  return text;
 }

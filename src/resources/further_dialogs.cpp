@@ -11,7 +11,6 @@
 #include "resources/dialogs.h"
 #include "resources/program_codes.h"
 #include "tv/cluster.h"
-#include "tv/input_line.h"
 
 namespace {
 
@@ -32,22 +31,13 @@ constexpr const char* ResultLabels[] = {
     "Cut nodes and bridges", "Maximum flow",      "Maximum matching", "Largest clique",
 };
 
-// The flow's From and To lines, one letter each, as the Show dialog has
-// them, with their labels left of them from column x.
-void InsertFlowNodes(TDialog& dialog, int x, int y) {
-  InsertLabelled(dialog, new TInputLine(TRect(x + 11, y, x + 15, y + 1), 1), TRect(x, y, x + 11, y + 1),
-                 "Flow from  ");
-  InsertLabelled(dialog, new TInputLine(TRect(x + 11, y + 2, x + 15, y + 3), 1),
-                 TRect(x, y + 2, x + 11, y + 3), "Flow to    ");
-}
-
 }  // namespace
 
 std::unique_ptr<TDialog> MakeMoreAnalysesDialog() {
   auto dialog = NewDialog(62, 16, "More Analyses", hcMoreAnalysesDialog);
   InsertLabelled(*dialog, new TCheckBoxes(TRect(3, 3, 33, 12), {std::begin(AnalysisLabels), std::end(AnalysisLabels)}), TRect(3, 2, 12, 3),
                  "Analyses");
-  InsertFlowNodes(*dialog, 36, 3);
+  InsertNodeLines(*dialog, 36, 3, "Flow from  ", "Flow to    ");
   InsertLabelled(*dialog, new TRadioButtons(TRect(36, 9, 58, 11), {"~E~nglish", "~H~ungarian"}),
                  TRect(36, 8, 52, 9), "Report language");
   InsertOkCancel(*dialog, 36, 13);
@@ -59,7 +49,7 @@ std::unique_ptr<TDialog> MakeShowResultDialog() {
   auto dialog = NewDialog(50, 15, "Show Result", hcShowResultDialog);
   InsertLabelled(*dialog, new TRadioButtons(TRect(3, 3, 31, 11), {std::begin(ResultLabels), std::end(ResultLabels)}),
                  TRect(3, 2, 8, 3), "Show");
-  InsertFlowNodes(*dialog, 33, 3);
+  InsertNodeLines(*dialog, 33, 3, "Flow from  ", "Flow to    ");
   InsertOkCancel(*dialog, 14, 12);
   dialog->SelectNext(true);
   return dialog;

@@ -7,7 +7,6 @@
 #include "report/report_labels.h"
 #include "resources/program_codes.h"
 #include "tv/cluster.h"
-#include "tv/input_line.h"
 
 namespace {
 
@@ -38,8 +37,7 @@ std::unique_ptr<TDialog> MakeReportDialog() {
 
 std::unique_ptr<TDialog> MakeShowDialog() {
   auto dialog = NewDialog(35, 13, "Show", hcShowDialog);
-  InsertLabelled(*dialog, new TInputLine(TRect(14, 2, 18, 3), 1), TRect(3, 2, 14, 3), "From node  ");
-  InsertLabelled(*dialog, new TInputLine(TRect(14, 4, 18, 5), 1), TRect(3, 4, 14, 5), "To node    ");
+  InsertNodeLines(*dialog, 3, 2, "From node  ", "To node    ");
   InsertLabelled(*dialog, new TRadioButtons(TRect(3, 7, 32, 9), {"Min. cost path", "Min. cost spanning tree"}),
                  TRect(3, 6, 30, 7), "Show");
   InsertOkCancel(*dialog, 5, 10);

@@ -9,7 +9,6 @@
 #include "resources/dialogs.h"
 #include "resources/program_codes.h"
 #include "tv/cluster.h"
-#include "tv/input_line.h"
 
 namespace {
 
@@ -26,8 +25,7 @@ std::unique_ptr<TDialog> MakeStepDialog() {
   const int rows = static_cast<int>(StepAlgorithms.size());
   InsertLabelled(*dialog, new TRadioButtons(TRect(3, 3, 37, 3 + rows), AlgorithmTitles()), TRect(3, 2, 13, 3),
                  "Algorithm");
-  InsertLabelled(*dialog, new TInputLine(TRect(50, 3, 54, 4), 1), TRect(39, 3, 50, 4), "From node  ");
-  InsertLabelled(*dialog, new TInputLine(TRect(50, 5, 54, 6), 1), TRect(39, 5, 50, 6), "To node    ");
+  InsertNodeLines(*dialog, 39, 3, "From node  ", "To node    ");
   InsertLabelled(*dialog, new TRadioButtons(TRect(39, 8, 56, 10), {"~E~nglish", "~H~ungarian"}),
                  TRect(39, 7, 48, 8), "Language");
   InsertOkCancel(*dialog, 19, 11);

@@ -42,11 +42,17 @@ uint16_t MessageWithText(uint16_t id, const std::string& text, uint16_t flags) {
 
 namespace {
 
+// The entry Id with why below it, in parentheses.
+std::string WithCause(uint16_t id, const std::string& cause) {
+  std::string text = Entry(id);
+  AppendLine(text, EntryWithText(sidFileErrorCause, cause));
+  return text;
+}
+
 // "Error writing file.", with the cause below it when asked for, and the
 // copy that holds the old content where a rewrite in place lost it.
 std::string WriteFailureText(const TWriteFailure& failure, bool withCause) {
-  std::string text = Entry(sidWriteError);
-  if (withCause) AppendLine(text, EntryWithText(sidFileErrorCause, failure.Error.message()));
+  std::string text = withCause ? WithCause(sidWriteError, failure.Error.message()) : Entry(sidWriteError);
   if (!failure.KeptCopy.empty()) AppendLine(text, EntryWithText(sidKeptCopy, failure.KeptCopy));
   return text;
 }
@@ -62,13 +68,9 @@ void ShowWriteErrorWithCause(const TWriteFailure& failure) {
 }
 
 void ShowWriteErrorWithCause(const std::string& cause) {
-  std::string text = Entry(sidWriteError);
-  AppendLine(text, EntryWithText(sidFileErrorCause, cause));
-  MessageBox(text, nullptr, ErrorBoxFlags);
+  MessageBox(WithCause(sidWriteError, cause), nullptr, ErrorBoxFlags);
 }
 
 void ShowReadErrorWithCause(const std::string& cause) {
-  std::string text = Entry(sidReadError);
-  AppendLine(text, EntryWithText(sidFileErrorCause, cause));
-  MessageBox(text, nullptr, ErrorBoxFlags);
+  MessageBox(WithCause(sidReadError, cause), nullptr, ErrorBoxFlags);
 }

@@ -7,6 +7,7 @@
 #include "resources/program_codes.h"
 #include "shell/graph_app.h"
 #include "shell/graph_name_view.h"
+#include "shell/last_node_dialog.h"
 #include "shell/messages.h"
 #include "shell/more_analyses.h"
 
@@ -20,20 +21,18 @@ std::string SectionTitle(const std::unique_ptr<std::string>& fileName) {
   return title;
 }
 
-}  // namespace
-
+// The message that says why the flow cannot run between the dialog's nodes.
 uint16_t FlowRefusalMessage(TFlowRefusal refusal) {
   return refusal == TFlowRefusal::SameNode ? sidSameFlowNodes : sidNoFlowNode;
 }
 
+}  // namespace
+
 void TGraphApp::MoreAnalysesCommand() {
-  const TLetterField keptTo = MoreAnalysesOptions.FlowTo;
-  TMoreAnalysesOptions choices = MoreAnalysesOptions;
-  choices.FlowTo = FlowToShown(keptTo, *Graph);
-  const TLetterField shownTo = choices.FlowTo;
-  if (ExecuteResourceDialog(rkMoreAnalysesDialog, &choices) == cmCancel) return;
-  MoreAnalysesOptions = choices;
-  MoreAnalysesOptions.FlowTo = FlowToKept(keptTo, shownTo, choices.FlowTo);
+  TMoreAnalysesOptions choices;
+  if (!AskFollowingLastNode(*Graph, rkMoreAnalysesDialog, &TMoreAnalysesOptions::FlowTo, MoreAnalysesOptions,
+                            choices))
+    return;
   const uint32_t analyses = SelectedExtraAnalyses(choices.Analyses);
   if (analyses == 0) return;
   TExtraRequest request;

@@ -1,9 +1,9 @@
 // Show more and Step through on the desktop: the stored dialog over the
 // choices kept for the run, the result or the run on the graphics screen,
 // and the message that says why there is nothing to show.
-#include "display/flow_nodes.h"
 #include "resources/program_codes.h"
 #include "shell/graph_app.h"
+#include "shell/last_node_dialog.h"
 #include "shell/messages.h"
 #include "shell/show_command.h"
 
@@ -44,23 +44,13 @@ void SayNothingToShow(const TResultOutcome& outcome) {
   MessageById(sidNoResult, nullptr, InfoBoxFlags);
 }
 
-// The dialog opens with its To node at the graph's last node while the
-// user has not named another; `show` asks with it, then shows.
+// Asks with the dialog, its To node following the graph's last node, then
+// shows; says why nothing was shown.
 template <class TOptions, class TShow>
 void ShowFollowingLastNode(TGraph& graph, TOptions& options, TLetterField TOptions::*to, std::string_view dialog,
                            TShow show) {
-  const TLetterField keptTo = options.*to;
+  const auto askUser = [&](TOptions& record) { return AskFollowingLastNode(graph, dialog, to, options, record); };
   TOptions choices = options;
-  choices.*to = FlowToShown(keptTo, graph);
-  const TLetterField shownTo = choices.*to;
-  // ExecuteDialog writes the controls back into the record only when the
-  // dialog is not cancelled.
-  const auto askUser = [&](TOptions& record) {
-    if (ExecuteResourceDialog(dialog, &record) == cmCancel) return false;
-    options = record;
-    options.*to = FlowToKept(keptTo, shownTo, record.*to);
-    return true;
-  };
   const TResultOutcome outcome = show(graph, choices, askUser);
   switch (outcome.Outcome) {
     case TShowOutcome::NoGraphics: MessageById(sidNoGraphics, nullptr, ErrorBoxFlags); return;

@@ -1,5 +1,7 @@
 #include "shell/text_window.h"
 
+#include <utility>
+
 #include "resources/program_codes.h"
 #include "shell/graph_name_view.h"
 #include "shell/text_viewer.h"
@@ -19,22 +21,21 @@ TRect Inside(const TWindow& window) {
 TTextWindow::TTextWindow(const TRect& bounds, const std::string& fileName)
     // The frame draws code page 437 bytes; the name on disk is UTF-8.
     : TWindow(bounds, FileNameToScreenText(fileName), wnNoNumber) {
-  Prepare();
-  Viewer = new TTextViewer(Inside(*this), HScrollBar, VScrollBar, fileName);
-  Insert(Viewer);
+  InsertViewer(fileName);
 }
 
 TTextWindow::TTextWindow(const TRect& bounds, const std::string& title, TTextLineCollection lines)
     : TWindow(bounds, title, wnNoNumber) {
-  Prepare();
-  Viewer = new TTextViewer(Inside(*this), HScrollBar, VScrollBar, std::move(lines));
-  Insert(Viewer);
+  InsertViewer(std::move(lines));
 }
 
-void TTextWindow::Prepare() {
+template <class TSource>
+void TTextWindow::InsertViewer(TSource&& source) {
   Palette = wpBlueWindow;
   Options |= ofTileable;
   HelpCtx = hcTextWindow;
-  HScrollBar = StandardScrollBar(sbHorizontal | sbHandleKeyboard);
-  VScrollBar = StandardScrollBar(sbVertical | sbHandleKeyboard);
+  TScrollBar* hScrollBar = StandardScrollBar(sbHorizontal | sbHandleKeyboard);
+  TScrollBar* vScrollBar = StandardScrollBar(sbVertical | sbHandleKeyboard);
+  Viewer = new TTextViewer(Inside(*this), hScrollBar, vScrollBar, std::forward<TSource>(source));
+  Insert(Viewer);
 }

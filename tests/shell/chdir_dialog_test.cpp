@@ -131,10 +131,6 @@ void PrintTo(const TChdirWay& way, std::ostream* out) { *out << way.Name; }
 
 constexpr int MyProjectsRow = TreeY + 3;
 
-void TypeText(TShellTestApp& app, const std::string& text) {
-  for (char c : text) app.Key(static_cast<uint8_t>(c));
-}
-
 const TChdirWay ChdirWays[] = {
     {"Tab to the tree, Down, Alt+C",
      [](TShellTestApp& app) {
@@ -150,7 +146,7 @@ const TChdirWay ChdirWays[] = {
      }},
     {"the name typed, Alt+C",
      [](TShellTestApp& app) {
-       TypeText(app, "My Projects");
+       app.Type("My Projects");
        app.Key(kbAltC);
      }},
     {"a double click on the entry",
@@ -250,7 +246,7 @@ TEST_P(ChDirRevert, ShowsTheCurrentDirectoryAgain) {
   App.Script({CloseAbout(), OpenChDirDialog(),
               [&] {
                 opened = TreeRows();
-                TypeText(App, "My Projects/inner");
+                App.Type("My Projects/inner");
                 App.Key(kbAltC);
               },
               [&] {
@@ -302,7 +298,7 @@ TEST_F(ChDirCommand, AnUnreadableDirectoryShowsNoSubdirectoriesAndCannotBeEntere
     if (!unprivileged.Dropped) GTEST_SKIP() << "cannot act as an unprivileged user";
     App.Script({CloseAbout(), OpenChDirDialog(),
                 [&] {
-                  TypeText(App, "locked");
+                  App.Type("locked");
                   App.Key(kbAltC);
                 },
                 [&] {

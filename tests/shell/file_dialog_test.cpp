@@ -57,9 +57,6 @@ protected:
   // The 6 letters that make the scratch directory's name its own.
   std::string DirSuffix() const { return Dir.Path().string().substr(Dir.Path().string().size() - 6); }
 
-  void Type(const std::string& text) {
-    for (char c : text) App.Key(static_cast<uint8_t>(c));
-  }
   // The file dialog running, if it is the modal view.
   static TFileDialog* Running() { return dynamic_cast<TFileDialog*>(TheTopView); }
   // The names the running dialog lists, in its order.
@@ -190,7 +187,7 @@ TEST_P(TypedNameTest, GivesTheAbsolutePathWithTheWildcardsExtensionWhenTheNameHa
   if (mark != std::string::npos) typed.replace(mark, 5, Dir.Path().string());
   App.Script({[&] { App.Key(kbEnter); }, Run(rkOpenDialog, data, result),
               [&] {
-                Type(typed);
+                App.Type(typed);
                 App.Key(kbEnter);
               }});
   EXPECT_EQ(result, cmFileOpen);
@@ -230,22 +227,22 @@ TEST_F(DirectoryTest, ListsDirectoriesAndTheFilesTheWildcardTakesInAnyCase) {
               [&] {
                 note();
                 longShown = ScreenRegion(Term, DialogX + 4, DialogY + 7, 14, 1);
-                Type("*.txt");
+                App.Type("*.txt");
                 App.Key(kbEnter);
               },
               [&] {
                 note();
-                Type("sub/*.GRF");
+                App.Type("sub/*.GRF");
                 App.Key(kbEnter);
               },
               [&] {
                 note();
-                Type("..");
+                App.Type("..");
                 App.Key(kbEnter);
               },
               [&] {
                 note();
-                Type(Dir.Path().string() + "/sub");
+                App.Type(Dir.Path().string() + "/sub");
                 App.Key(kbEnter);
               },
               [&] {
@@ -315,7 +312,7 @@ TEST_F(FileDialogTest, CancelLeavesTheDataAsItWas) {
   std::vector<uint16_t> results;
   App.Script({[&] { App.Key(kbEnter); }, Run(rkOpenDialog, byEsc, result),
               [&] {
-                Type("changed");
+                App.Type("changed");
                 App.Key(kbEsc);
               },
               [&] { results.push_back(result); }, Run(rkSaveAsDialog, byButton, result),
@@ -338,12 +335,12 @@ TEST_F(FileDialogTest, TheHistoryKeepsTypedNamesAcrossRuns) {
   std::string byKey, popup;
   App.Script({[&] { App.Key(kbEnter); }, Run(rkOpenDialog, first, result),
               [&] {
-                Type("report");
+                App.Type("report");
                 App.Key(kbEnter);
               },
               Run(rkSaveAsDialog, saved, result),
               [&] {
-                Type("other");
+                App.Type("other");
                 App.Key(kbEnter);
               },
               Run(rkOpenDialog, second, result),

@@ -184,7 +184,7 @@ protected:
 
   void Do(TShellTestApp& app, TAct act) {
     auto type = [&](const std::string& text) {
-      for (char c : text) app.Key(static_cast<uint8_t>(c));
+      app.Type(text);
       app.Key(kbEnter);
     };
     switch (act) {

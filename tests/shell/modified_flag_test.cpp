@@ -119,7 +119,7 @@ protected:
       case A::New: app.Key(kbAltG); app.Key('n'); break;
       case A::OpenWeighted:
         app.Key(kbF3);
-        for (char c : std::string("weighted.grf")) app.Key(static_cast<uint8_t>(c));
+        app.Type("weighted.grf");
         app.Key(kbEnter);
         break;
       case A::No: app.Key('n'); break;

@@ -30,9 +30,6 @@ protected:
     SetGraphicsScreenOpener(LendScreen(Graphics, Opened));
     App.Key(kbF8);
   }
-  void Type(const std::string& text) {
-    for (char c : text) App.Key(static_cast<uint8_t>(c));
-  }
   std::string Dialog() const { return ScreenRegion(Term, DialogX, DialogY, 35, 13); }
 
   TMemoryTerminal Term;
@@ -89,9 +86,9 @@ TEST_F(ShowOnWeighted, TypedLowerCaseLettersShowThePathAndStayForTheNextRun) {
   App.Script({CloseAbout(),
               [&] {
                 PressShow();
-                Type("a");
+                App.Type("a");
                 App.Key(kbTab);
-                Type("g");
+                App.Type("g");
                 App.Key(kbEnter);
               },
               [&] {
@@ -122,7 +119,7 @@ TEST_F(ShowOnWeighted, CancelShowsNothingAndKeepsTheLastChoices) {
   App.Script({CloseAbout(),
               [&] {
                 PressShow();
-                Type("b");
+                App.Type("b");
                 App.Key(kbEsc);
               },
               [&] {
@@ -143,9 +140,9 @@ TEST_F(ShowOnWeighted, WithoutAGraphicsScreenItSaysGraphicsCannotStart) {
               [&] {
                 PressShow();
                 SetGraphicsScreenOpener([]() -> std::unique_ptr<TPresenter> { return nullptr; });
-                Type("A");
+                App.Type("A");
                 App.Key(kbTab);
-                Type("G");
+                App.Type("G");
                 App.Key(kbEnter);
               },
               [&] {

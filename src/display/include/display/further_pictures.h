@@ -75,13 +75,17 @@ TResultPicture FlowPicture(const TGraph& graph, const TMaxFlow& result);
 TResultPicture MatchingPicture(const TGraph& graph, const TMatching& result);
 TResultPicture CliquePicture(const TGraph& graph, const TCliques& result);
 
+// "3/5": the amount flowing from `from` to `to` over the edge's capacity,
+// its weight, or 1 in a graph without weights.
+std::string FlowOverCapacity(const TGraph& graph, int from, int to, int amount);
+
 // What flows along each edge, [from][to], as TMaxFlow holds it.
 using TFlowAmounts = decltype(TMaxFlow::Flow);
 // The colour of the label of the edge from `from` to `to` carrying `flow`.
 using TFlowColour = std::function<int(int from, int to, int flow)>;
 // Labels each edge of the graph with its flow over its capacity, an
 // undirected edge the way its flow goes, with an arrowhead when it carries
-// any; the edge weights are the capacities, 1 without weights.
+// any; the labels are FlowOverCapacity's.
 void AddFlowLabels(const TGraph& graph, const TFlowAmounts& flow, const TFlowColour& colour,
                    TResultPicture& picture);
 

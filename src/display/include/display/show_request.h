@@ -23,12 +23,10 @@ enum class TShowRefusal {
 };
 
 // Runs the cheapest paths or the spanning tree on the graph and marks the
-// result's edges. False when the request cannot be met: a node letter empty,
-// not one of the graph's or the same twice, no path between the two, or no
-// result for the graph (no weights, no nodes; for the tree also directed or
-// not connected).
-bool ResolveShowRequest(TGraph& graph, const TShowOptions& options, TShowPicture& picture);
-// The same, saying why it cannot be met.
+// result's edges. None when the picture is there, else why the request
+// cannot be met: a node letter empty, not one of the graph's or the same
+// twice, no path between the two, or no result for the graph (no weights,
+// no nodes; for the tree also directed or not connected).
 TShowRefusal ResolveShowRequestWhy(TGraph& graph, const TShowOptions& options, TShowPicture& picture);
 
 // Draws the graph as Show draws the picture: DrawGraph with the marked

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -38,3 +39,8 @@ int MissingNode(const TStepRun& run, int nodeCount);
 // The text in code page 437, as the report's Hungarian is written there:
 // ő as ô, ű as û, Á as Å; any other letter the code page lacks as '?'.
 std::string StepTextOnScreen(std::string_view utf8);
+
+// The pattern with %1, %2, ... standing for the values in their order; a
+// mark without its value stays as it is. The sentences above and the texts
+// the graphics screen shows beside a step are filled by it.
+std::string FillStepPattern(std::string_view pattern, std::initializer_list<std::string_view> values);

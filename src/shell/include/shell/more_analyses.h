@@ -22,6 +22,3 @@ static_assert(sizeof(TMoreAnalysesOptions) == 8, "the dialog transfers 2 + 2 + 2
 constexpr uint32_t SelectedExtraAnalyses(uint16_t word) {
   return (uint32_t{word} * AnalysisDistances) & AnalysisExtra;
 }
-
-// The message that says why the flow cannot run between the dialog's nodes.
-uint16_t FlowRefusalMessage(TFlowRefusal refusal);

@@ -7,7 +7,6 @@
 #include "shell/text_lines.h"
 #include "tv/window.h"
 
-class TScrollBar;
 class TTextViewer;
 
 class TTextWindow : public TWindow {
@@ -20,8 +19,8 @@ public:
   TTextViewer* Viewer = nullptr;
 
 private:
-  // The palette, the help context and the two scroll bars of either kind.
-  void Prepare();
-  TScrollBar* HScrollBar = nullptr;
-  TScrollBar* VScrollBar = nullptr;
+  // The palette, the help context, the two scroll bars and the viewer
+  // between them, of a file's name or of lines.
+  template <class TSource>
+  void InsertViewer(TSource&& source);
 };
