@@ -46,6 +46,12 @@ TPixelRect TextBox(const TTextMark& text) {
   return {text.At.X, text.At.Y, text.At.X + width - 1, text.At.Y + GlyphHeight - 1};
 }
 
+TPixelRect WingsBox(const TArrowMark& arrow) {
+  const auto [left, right] = std::minmax({arrow.Tip.X, arrow.Wings[0].X, arrow.Wings[1].X});
+  const auto [top, bottom] = std::minmax({arrow.Tip.Y, arrow.Wings[0].Y, arrow.Wings[1].Y});
+  return {left, top, right, bottom};
+}
+
 TFrameBuffer::TFrameBuffer() : Pixels(static_cast<size_t>(ScreenWidth) * ScreenHeight, 0) {}
 
 uint8_t TFrameBuffer::At(int x, int y) const {

@@ -13,11 +13,7 @@ TPixelRect BoxOf(const TLineShape& line) {
 
 TPixelRect BoxOf(const TBoxShape& box) { return box.Box; }
 TPixelRect BoxOf(const TTextMark& text) { return TextBox(text); }
-TPixelRect BoxOf(const TArrowMark& arrow) {
-  const auto [left, right] = std::minmax({arrow.Tip.X, arrow.Wings[0].X, arrow.Wings[1].X});
-  const auto [top, bottom] = std::minmax({arrow.Tip.Y, arrow.Wings[0].Y, arrow.Wings[1].Y});
-  return {left, top, right, bottom};
-}
+TPixelRect BoxOf(const TArrowMark& arrow) { return WingsBox(arrow); }
 
 bool Inside(const TPixelRect& inner, const TPixelRect& outer) {
   return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&

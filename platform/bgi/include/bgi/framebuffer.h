@@ -77,6 +77,9 @@ struct TArrowMark {
   bool operator==(const TArrowMark&) const = default;
 };
 
+// The box around an arrowhead's tip and wing ends, both corners included.
+TPixelRect WingsBox(const TArrowMark& arrow);
+
 class TFrameBuffer {
  public:
   TFrameBuffer();
