@@ -73,12 +73,8 @@ void TFrameBuffer::Fill(const TPixelRect& rect, uint8_t colour) {
     std::fill(row + clipped.Left, row + clipped.Right + 1, static_cast<uint8_t>(colour & 0x0F));
   }
   MarkChanged(clipped);
-  const auto inside = [&clipped](const TPixelRect& box) {
-    return box.Left >= clipped.Left && box.Top >= clipped.Top && box.Right <= clipped.Right &&
-           box.Bottom <= clipped.Bottom;
-  };
-  std::erase_if(TextMarks, [&](const TTextMark& mark) { return inside(TextBox(mark)); });
-  std::erase_if(ArrowMarks, [&](const TArrowMark& mark) { return inside(mark.Box); });
+  std::erase_if(TextMarks, [&](const TTextMark& mark) { return clipped.Contains(TextBox(mark)); });
+  std::erase_if(ArrowMarks, [&](const TArrowMark& mark) { return clipped.Contains(mark.Box); });
 }
 
 void TFrameBuffer::AddText(TTextMark mark) { TextMarks.push_back(std::move(mark)); }

@@ -15,15 +15,6 @@ TPixelRect BoxOf(const TBoxShape& box) { return box.Box; }
 TPixelRect BoxOf(const TTextMark& text) { return TextBox(text); }
 TPixelRect BoxOf(const TArrowMark& arrow) { return WingsBox(arrow); }
 
-bool Inside(const TPixelRect& inner, const TPixelRect& outer) {
-  return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
-         inner.Bottom <= outer.Bottom;
-}
-
-bool Overlap(const TPixelRect& a, const TPixelRect& b) {
-  return a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom && b.Top <= a.Bottom;
-}
-
 bool SamePixels(const TLineShape& a, const TLineShape& b) { return a.From == b.From && a.To == b.To; }
 bool SamePixels(const TBoxShape&, const TBoxShape&) { return false; }  // Fill paints boxes over
 bool SamePixels(const TTextMark& a, const TTextMark& b) {
@@ -50,9 +41,9 @@ TPixelRect ShapeBox(const TShape& shape) {
 }
 
 void TShapeRecord::Fill(const TPixelRect& box, uint8_t colour) {
-  std::erase_if(List, [&box](const TShape& shape) { return Inside(ShapeBox(shape), box); });
+  std::erase_if(List, [&box](const TShape& shape) { return box.Contains(ShapeBox(shape)); });
   const bool coversSome = std::any_of(List.begin(), List.end(), [&box](const TShape& shape) {
-    return Overlap(ShapeBox(shape), box);
+    return box.Overlaps(ShapeBox(shape));
   });
   if (colour != Black || coversSome) List.push_back(TBoxShape{box, colour});
 }
