@@ -15,6 +15,11 @@ TPixelRect BoxOf(const TBoxShape& box) { return box.Box; }
 TPixelRect BoxOf(const TTextMark& text) { return TextBox(text); }
 TPixelRect BoxOf(const TArrowMark& arrow) { return WingsBox(arrow); }
 
+// The pixels a shape covers, both corners included.
+TPixelRect ShapeBox(const TShape& shape) {
+  return std::visit([](const auto& s) { return BoxOf(s); }, shape);
+}
+
 bool SamePixels(const TLineShape& a, const TLineShape& b) { return a.From == b.From && a.To == b.To; }
 bool SamePixels(const TBoxShape&, const TBoxShape&) { return false; }  // Fill paints boxes over
 bool SamePixels(const TTextMark& a, const TTextMark& b) {
@@ -34,10 +39,6 @@ bool SamePixels(const TShape& a, const TShape& b) {
 void TShapeRecord::Add(TShape shape) {
   std::erase_if(List, [&shape](const TShape& kept) { return SamePixels(kept, shape); });
   List.push_back(std::move(shape));
-}
-
-TPixelRect ShapeBox(const TShape& shape) {
-  return std::visit([](const auto& s) { return BoxOf(s); }, shape);
 }
 
 void TShapeRecord::Fill(const TPixelRect& box, uint8_t colour) {
