@@ -46,6 +46,12 @@ TPixelRect TextBox(const TTextMark& text) {
   return {text.At.X, text.At.Y, text.At.X + width - 1, text.At.Y + GlyphHeight - 1};
 }
 
+TPixelRect WingsBox(const TArrowMark& arrow) {
+  const auto [left, right] = std::minmax({arrow.Tip.X, arrow.Wings[0].X, arrow.Wings[1].X});
+  const auto [top, bottom] = std::minmax({arrow.Tip.Y, arrow.Wings[0].Y, arrow.Wings[1].Y});
+  return {left, top, right, bottom};
+}
+
 TFrameBuffer::TFrameBuffer() : Pixels(static_cast<size_t>(ScreenWidth) * ScreenHeight, 0) {}
 
 uint8_t TFrameBuffer::At(int x, int y) const {
@@ -67,12 +73,8 @@ void TFrameBuffer::Fill(const TPixelRect& rect, uint8_t colour) {
     std::fill(row + clipped.Left, row + clipped.Right + 1, static_cast<uint8_t>(colour & 0x0F));
   }
   MarkChanged(clipped);
-  const auto inside = [&clipped](const TPixelRect& box) {
-    return box.Left >= clipped.Left && box.Top >= clipped.Top && box.Right <= clipped.Right &&
-           box.Bottom <= clipped.Bottom;
-  };
-  std::erase_if(TextMarks, [&](const TTextMark& mark) { return inside(TextBox(mark)); });
-  std::erase_if(ArrowMarks, [&](const TArrowMark& mark) { return inside(mark.Box); });
+  std::erase_if(TextMarks, [&](const TTextMark& mark) { return clipped.Contains(TextBox(mark)); });
+  std::erase_if(ArrowMarks, [&](const TArrowMark& mark) { return clipped.Contains(mark.Box); });
 }
 
 void TFrameBuffer::AddText(TTextMark mark) { TextMarks.push_back(std::move(mark)); }

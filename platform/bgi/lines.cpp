@@ -89,19 +89,16 @@ void Arrowhead(int x, int y, double angle, int length, double opening) {
   LineTo(x, y);
   LineTo(second.X, second.Y);
   state.InArrowhead = false;
-  const TPixelRect clip = ClipRect(state);
+  if (!state.Active) return;
   const TPixelPoint tip = OnScreen(state, {x, y});
-  if (state.Active && state.Record)
-    state.Record->Add(TArrowMark{tip, {OnScreen(state, first), OnScreen(state, second)}, angle,
-                                 static_cast<uint8_t>(state.Colour & 0x0F), {}});
-  if (!state.Active || tip.X < clip.Left || tip.X > clip.Right || tip.Y < clip.Top || tip.Y > clip.Bottom)
-    return;
   TArrowMark mark{tip, {OnScreen(state, first), OnScreen(state, second)}, angle,
                   static_cast<uint8_t>(state.Colour & 0x0F), {}};
-  const auto [left, right] = std::minmax({tip.X, mark.Wings[0].X, mark.Wings[1].X});
-  const auto [top, bottom] = std::minmax({tip.Y, mark.Wings[0].Y, mark.Wings[1].Y});
-  mark.Box = {std::max(left, clip.Left), std::max(top, clip.Top), std::min(right, clip.Right),
-              std::min(bottom, clip.Bottom)};
+  if (state.Record) state.Record->Add(mark);
+  const TPixelRect clip = ClipRect(state);
+  if (tip.X < clip.Left || tip.X > clip.Right || tip.Y < clip.Top || tip.Y > clip.Bottom) return;
+  const TPixelRect wings = WingsBox(mark);
+  mark.Box = {std::max(wings.Left, clip.Left), std::max(wings.Top, clip.Top),
+              std::min(wings.Right, clip.Right), std::min(wings.Bottom, clip.Bottom)};
   state.Frame.AddArrow(mark);
 }
 

@@ -13,19 +13,11 @@ TPixelRect BoxOf(const TLineShape& line) {
 
 TPixelRect BoxOf(const TBoxShape& box) { return box.Box; }
 TPixelRect BoxOf(const TTextMark& text) { return TextBox(text); }
-TPixelRect BoxOf(const TArrowMark& arrow) {
-  const auto [left, right] = std::minmax({arrow.Tip.X, arrow.Wings[0].X, arrow.Wings[1].X});
-  const auto [top, bottom] = std::minmax({arrow.Tip.Y, arrow.Wings[0].Y, arrow.Wings[1].Y});
-  return {left, top, right, bottom};
-}
+TPixelRect BoxOf(const TArrowMark& arrow) { return WingsBox(arrow); }
 
-bool Inside(const TPixelRect& inner, const TPixelRect& outer) {
-  return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
-         inner.Bottom <= outer.Bottom;
-}
-
-bool Overlap(const TPixelRect& a, const TPixelRect& b) {
-  return a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom && b.Top <= a.Bottom;
+// The pixels a shape covers, both corners included.
+TPixelRect ShapeBox(const TShape& shape) {
+  return std::visit([](const auto& s) { return BoxOf(s); }, shape);
 }
 
 bool SamePixels(const TLineShape& a, const TLineShape& b) { return a.From == b.From && a.To == b.To; }
@@ -49,14 +41,10 @@ void TShapeRecord::Add(TShape shape) {
   List.push_back(std::move(shape));
 }
 
-TPixelRect ShapeBox(const TShape& shape) {
-  return std::visit([](const auto& s) { return BoxOf(s); }, shape);
-}
-
 void TShapeRecord::Fill(const TPixelRect& box, uint8_t colour) {
-  std::erase_if(List, [&box](const TShape& shape) { return Inside(ShapeBox(shape), box); });
+  std::erase_if(List, [&box](const TShape& shape) { return box.Contains(ShapeBox(shape)); });
   const bool coversSome = std::any_of(List.begin(), List.end(), [&box](const TShape& shape) {
-    return Overlap(ShapeBox(shape), box);
+    return box.Overlaps(ShapeBox(shape));
   });
   if (colour != Black || coversSome) List.push_back(TBoxShape{box, colour});
 }

@@ -91,22 +91,24 @@ void TGraphBuilder::SetPosition(int node, TAreaPoint at, int line) {
 // the names between left out become nodes on no edge. Any other names
 // make every node renamed A.. in order of appearance.
 std::vector<int> TGraphBuilder::Numbering(TImportResult& result) const {
-  bool keepLetters = true, byValue = true, zero = false;
+  bool keepLetters = true, integers = true, zero = false;
+  int largest = 0;
   for (const TNode& node : Nodes) {
     keepLetters = keepLetters && IsLetterAmong(node.Name, MaxNodes);
     const std::optional<int> value = IntegerName(node.Name);
-    byValue = byValue && value && *value <= MaxNodes;
+    integers = integers && value;
     zero = zero || value == 0;
+    largest = std::max(largest, value.value_or(0));
   }
-  for (const TNode& node : Nodes) byValue = byValue && (!zero || *IntegerName(node.Name) < MaxNodes);
+  const int shift = zero ? 1 : 0;  // 0..25 or 1..26 are A..Z
+  const bool byValue = integers && largest + shift <= MaxNodes;
   std::vector<int> numbers;
   for (size_t i = 0; i < Nodes.size(); ++i) {
     if (keepLetters) {
       numbers.push_back(NodeOfLetter(Nodes[i].Name[0]));
       continue;
     }
-    numbers.push_back(byValue ? *IntegerName(Nodes[i].Name) + (zero ? 1 : 0)
-                              : static_cast<int>(i) + 1);
+    numbers.push_back(byValue ? *IntegerName(Nodes[i].Name) + shift : static_cast<int>(i) + 1);
     result.Renamed.emplace_back(Nodes[i].Name, NodeLetter(numbers.back()));
   }
   return numbers;

@@ -51,6 +51,10 @@ std::string Counted(int64_t count, const std::string& thing) {
   return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }
 
+// A family that may take a number past its counts takes it as the seed
+// (tree, random).
+bool TakesSeed(const TFamilyName& family) { return family.MostNumbers > family.FewestNumbers; }
+
 const TFamilyName* FindFamily(std::string_view name) {
   for (const TFamilyName& family : FamilyNames) {
     if (family.Name == name) return &family;
@@ -142,8 +146,7 @@ std::string ReadDescription(std::string_view description, TGenerateRequest& requ
     return "write it as " + std::string(family->Form);
   }
   request.Family = family->Family;
-  const bool seeded =
-      request.Family == TGraphFamily::Tree || request.Family == TGraphFamily::Random;
+  const bool seeded = TakesSeed(*family);
   const int counts = seeded ? family->FewestNumbers : count;
   for (int index = 0; index < counts; ++index) {
     if (numbers[static_cast<size_t>(index)] > LargestCount)
@@ -274,10 +277,9 @@ std::string WriteGenerateDescription(TGraphFamily family, std::string_view first
   for (const TFamilyName& named : FamilyNames) {
     if (named.Family != family) continue;
     description.append(named.Name);
-    const bool seeded = named.MostNumbers > named.FewestNumbers;
     if (named.FewestNumbers > 0) description.append(1, ':').append(first);
     if (named.FewestNumbers > 1) description.append(1, ',').append(second);
-    if (seeded && !seed.empty()) description.append(1, ',').append(seed);
+    if (TakesSeed(named) && !seed.empty()) description.append(1, ',').append(seed);
   }
   return description;
 }

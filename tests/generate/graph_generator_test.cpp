@@ -161,17 +161,21 @@ TEST(GeneratedProperties, DirectedFamiliesPointFromTheLowerLetter) {
 }
 
 TEST(GeneratedWeights, LieInTheRangeAndAreTheSameBothWays) {
-  for (const char* range : {"1..9", "-9999..9999", "-5..-2", "7..7"}) {
-    TGenerateRequest request;
-    ASSERT_EQ(ReadGenerateRequest("complete:8", range, false, request), "");
-    const std::unique_ptr<TGraph> graph = GenerateGraph(request);
-    ASSERT_NE(graph->EdgeWeights, nullptr);
+  struct TRange {
+    const char* Text;
+    int Lowest;
+    int Highest;
+  };
+  for (const TRange& range : {TRange{"1..9", 1, 9}, TRange{"-9999..9999", -9999, 9999},
+                              TRange{"-5..-2", -5, -2}, TRange{"7..7", 7, 7}}) {
+    const std::unique_ptr<TGraph> graph = Generate("complete:8", false, range.Text);
+    ASSERT_NE(graph->EdgeWeights, nullptr) << range.Text;
     for (int i = 1; i <= 8; ++i) {
       for (int j = i + 1; j <= 8; ++j) {
         const int weight = graph->EdgeWeights->At(i, j);
-        EXPECT_GE(weight, request.LowestWeight) << range;
-        EXPECT_LE(weight, request.HighestWeight) << range;
-        EXPECT_EQ(graph->EdgeWeights->At(j, i), weight) << range;
+        EXPECT_GE(weight, range.Lowest) << range.Text;
+        EXPECT_LE(weight, range.Highest) << range.Text;
+        EXPECT_EQ(graph->EdgeWeights->At(j, i), weight) << range.Text;
       }
     }
   }

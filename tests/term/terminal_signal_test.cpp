@@ -7,6 +7,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <string>
+
 #include "pty_pair.h"
 #include "term/keys.h"
 #include "term/linux_terminal.h"
@@ -105,9 +107,11 @@ class TerminalEndRequest : public testing::TestWithParam<TNotedSignal> {};
 
 // A child on the pty raises the signal (and, where `second` is set, the
 // other noted one too) and then does `rest`, which never returns; the
-// test checks how the child ended and that the terminal was handed back.
+// test checks how the child ended and that the terminal was handed back
+// (its modes alone where the test stops reading once the signal is noted).
 void ExpectEndedBy(const TNotedSignal& noted, bool second,
-                   void (*rest)(std::unique_ptr<TLinuxTerminal>&, const TNotedSignal&)) {
+                   void (*rest)(std::unique_ptr<TLinuxTerminal>&, const TNotedSignal&),
+                   bool outputRead = true) {
   TPtyPair pty;
   const termios before = pty.Modes();
   const pid_t child = fork();
@@ -124,7 +128,11 @@ void ExpectEndedBy(const TNotedSignal& noted, bool second,
   ASSERT_TRUE(pty.WaitFor("NOTED"));
   const int status = EndStatus(child);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == noted.Signal) << "status " << status;
-  ExpectHandedBack(pty, before);
+  if (outputRead) {
+    ExpectHandedBack(pty, before);
+  } else {
+    EXPECT_TRUE(SameModes(pty.Modes(), before));
+  }
 }
 
 // A hang-up or termination is only noted; the program's wait for input
@@ -142,11 +150,24 @@ TEST_P(TerminalEndRequest, EndsTheWaitForInputAndThenTheProgramBySignal) {
 }
 
 // The program has a bound to end in: one that never reads again, whatever
-// it does meanwhile (a hung write, a second signal), ends by the first
-// signal all the same, with the terminal handed back.
+// it does meanwhile (here a second signal), ends by the first signal all
+// the same, with the terminal handed back.
 TEST_P(TerminalEndRequest, AProgramThatDoesNotEndIsEndedWithinTheBound) {
   ExpectEndedBy(GetParam(), true,
                 [](std::unique_ptr<TLinuxTerminal>&, const TNotedSignal&) { for (;;) pause(); });
+}
+
+// A program stuck writing to a terminal that reads nothing more is ended
+// within the bound too: the terminal's modes are put back without waiting
+// for its output to drain (what it would not take is dropped).
+TEST_P(TerminalEndRequest, AHungWriteDoesNotHoldTheEnd) {
+  ExpectEndedBy(
+      GetParam(), false,
+      [](std::unique_ptr<TLinuxTerminal>& terminal, const TNotedSignal&) {
+        // Far more than a pseudo-terminal holds while nobody reads it.
+        for (;;) terminal->WriteRaw(std::string(1 << 20, 'x'));
+      },
+      false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminalEndRequest,

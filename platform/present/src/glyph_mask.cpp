@@ -57,10 +57,6 @@ std::vector<TPixelRect> Changed(const std::vector<TMark>& before, std::span<cons
   return changed;
 }
 
-bool Overlap(const TPixelRect& a, const TPixelRect& b) {
-  return a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom && b.Top <= a.Bottom;
-}
-
 }  // namespace
 
 TGlyphMask::TGlyphMask()
@@ -91,7 +87,7 @@ void TGlyphMask::StampOver(const std::vector<TMark>& marks, const std::vector<TP
     const TPixelRect box = BoxOf(mark);
     if (box.Empty()) continue;
     std::fill(RowHasGlyphs.begin() + box.Top, RowHasGlyphs.begin() + box.Bottom + 1, 1);
-    if (std::any_of(changed.begin(), changed.end(), [&](const TPixelRect& c) { return Overlap(box, c); }))
+    if (std::any_of(changed.begin(), changed.end(), [&](const TPixelRect& c) { return box.Overlaps(c); }))
       Stamp(mark);
   }
 }

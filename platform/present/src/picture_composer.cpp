@@ -77,7 +77,7 @@ std::vector<TPixelRect> TPictureComposer::Compose(const TFrameBuffer& frame,
     const TPixelRect changed = Recompose(frame, rect);
     if (!changed.Empty()) differ.push_back(changed);
   }
-  return MergeRects(std::move(differ), Overlap);
+  return MergeRects(std::move(differ), &TPixelRect::Overlaps);
 }
 
 void TPictureComposer::Start(const TFrameBuffer& frame, TPixelExtent size) {
@@ -129,7 +129,7 @@ std::vector<TPixelRect> TPictureComposer::Dirty(const TFrameBuffer& frame,
     TakeTexts(texts);
   }
   // Overlapping rectangles are composed once, as one.
-  return MergeRects(std::move(dirty), Overlap);
+  return MergeRects(std::move(dirty), &TPixelRect::Overlaps);
 }
 
 void TPictureComposer::TakeTexts(std::span<const TTextMark> texts) {
@@ -144,7 +144,7 @@ void TPictureComposer::AddTextsOver(const TPixelRect& screenBox, std::span<const
                                     std::vector<TPixelRect>& dirty) const {
   for (const TTextMark& text : texts) {
     const TPixelRect box = TextBox(text);
-    if (!Overlap({box.Left - 2, box.Top - 2, box.Right + 2, box.Bottom + 2}, screenBox)) continue;
+    if (!TPixelRect{box.Left - 2, box.Top - 2, box.Right + 2, box.Bottom + 2}.Overlaps(screenBox)) continue;
     const TPixelRect place = Intersect(TextPlace(text, {Width(), Height()}), Whole());
     if (!place.Empty()) dirty.push_back(place);
     const TPixelRect onScreen = Intersect(box, ScreenRect);
@@ -190,9 +190,9 @@ void TPictureComposer::Compose(const TFrameBuffer& frame, const TCanvas& canvas)
   Pool(frame, canvas);
   OnCanvas.clear();
   for (size_t i = 0; i < Texts.size(); ++i) {
-    if (!Overlap(Places[i], canvas.Rect)) continue;
+    if (!Places[i].Overlaps(canvas.Rect)) continue;
     for (const size_t earlier : OnCanvas)
-      if (Overlap(Places[earlier], Places[i]) && !SameText(earlier, i))
+      if (Places[earlier].Overlaps(Places[i]) && !SameText(earlier, i))
         canvas.Fill(Intersect(Places[earlier], Places[i]), 0);
     OnCanvas.push_back(i);
     DrawText(frame, Texts[i], Places[i], canvas);

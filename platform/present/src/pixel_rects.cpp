@@ -22,10 +22,6 @@ long TotalArea(std::span<const TPixelRect> rects) {
   return area;
 }
 
-bool Overlap(const TPixelRect& a, const TPixelRect& b) {
-  return a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom && b.Top <= a.Bottom;
-}
-
 std::vector<TPixelRect> MergeRects(
     std::vector<TPixelRect> rects,
     const std::function<bool(const TPixelRect&, const TPixelRect&)>& worthMerging) {

@@ -13,7 +13,6 @@ TPixelRect Union(const TPixelRect& a, const TPixelRect& b);
 TPixelRect Intersect(const TPixelRect& a, const TPixelRect& b);
 long Area(const TPixelRect& rect);
 long TotalArea(std::span<const TPixelRect> rects);
-bool Overlap(const TPixelRect& a, const TPixelRect& b);
 
 // Replaces two rectangles by their union while any pair is worth it.
 std::vector<TPixelRect> MergeRects(

@@ -76,7 +76,7 @@ void TSixelEncoder::Encode(const TFrameBuffer& frame, std::span<const TPixelRect
   for (const TPixelRect& rect : differ)
     patches.push_back(CellAligned(rect, geometry, layout.Width, layout.Height));
   // Patches that overlap are sent as one.
-  patches = MergeRects(std::move(patches), Overlap);
+  patches = MergeRects(std::move(patches), &TPixelRect::Overlaps);
   if (TotalArea(patches) * WholePictureShare > Area(whole)) {
     AppendImageAt(out, frame, *Picture, whole, layout, geometry);
     return;

@@ -284,15 +284,14 @@ bool TLinuxTerminal::ReadTerminal() {
     return true;
   }
   if (count < 0 && (errno == EINTR || errno == EAGAIN)) return true;
-  if (!Closed) ClosedBy = count == 0 ? TInputEnd::EndOfFile : TInputEnd::ReadError;
-  Closed = true;
+  if (!Closed) Closed = count == 0 ? TInputEnd::EndOfFile : TInputEnd::ReadError;
   return false;
 }
 
 // A lost terminal ends the program as a hang-up does, within the same bound.
 void TLinuxTerminal::EndInput() {
   if (Handlers) terminal_signals::BeginEnding(SIGHUP);
-  throw TInputEnded(ClosedBy);
+  throw TInputEnded(*Closed);
 }
 
 void EndLikeSignal(int signal) { terminal_signals::EndBy(signal); }

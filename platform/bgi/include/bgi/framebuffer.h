@@ -30,6 +30,14 @@ struct TPixelRect {
   constexpr bool Empty() const { return Right < Left || Bottom < Top; }
   constexpr int Width() const { return Empty() ? 0 : Right - Left + 1; }
   constexpr int Height() const { return Empty() ? 0 : Bottom - Top + 1; }
+  // Every pixel of `inner` is one of these.
+  constexpr bool Contains(const TPixelRect& inner) const {
+    return inner.Left >= Left && inner.Top >= Top && inner.Right <= Right && inner.Bottom <= Bottom;
+  }
+  // Some pixel is in both.
+  constexpr bool Overlaps(const TPixelRect& other) const {
+    return Left <= other.Right && other.Left <= Right && Top <= other.Bottom && other.Top <= Bottom;
+  }
   bool operator==(const TPixelRect&) const = default;
 };
 
@@ -76,6 +84,9 @@ struct TArrowMark {
   TPixelRect Box;  // the part of the box around its lines inside the clip it was drawn in
   bool operator==(const TArrowMark&) const = default;
 };
+
+// The box around an arrowhead's tip and wing ends, both corners included.
+TPixelRect WingsBox(const TArrowMark& arrow);
 
 class TFrameBuffer {
  public:

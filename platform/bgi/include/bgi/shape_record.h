@@ -26,9 +26,6 @@ struct TBoxShape {
 // arrowhead as an open V of two wings meeting at its tip.
 using TShape = std::variant<TLineShape, TBoxShape, TTextMark, TArrowMark>;
 
-// The pixels a shape covers, both corners included.
-TPixelRect ShapeBox(const TShape& shape);
-
 class TShapeRecord;
 
 // The pixels the recorded shapes cover, but boxes of the background colour

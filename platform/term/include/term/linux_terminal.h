@@ -91,8 +91,7 @@ class TLinuxTerminal : public TTerminal {
   std::string EscPrefixRestore;  // gives the terminal's own setting back
   TPixelMouseMode PixelMouse;
   bool MotionMouse = false;
-  bool Closed = false;  // no input will ever come, for the reason ClosedBy says
-  TInputEnd ClosedBy = TInputEnd::EndOfFile;
+  std::optional<TInputEnd> Closed;  // once no input will ever come: why
   std::string RestoreExtra;
   TTermSize ScreenSize;
   TScreenEncoder Encoder;

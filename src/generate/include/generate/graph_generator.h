@@ -24,9 +24,10 @@ enum class TGraphFamily {
   Random
 };
 
-// Lowest and highest edge weight a generated graph may have.
-constexpr int LowestGeneratedWeight = -9999;
-constexpr int HighestGeneratedWeight = 9999;
+// Lowest and highest edge weight a generated graph may have: the weights
+// an import takes, short of the analyses' cost of no path.
+constexpr int LowestGeneratedWeight = 1 - CostInfinity;
+constexpr int HighestGeneratedWeight = CostInfinity - 1;
 
 // A description read into numbers. First and Second are the family's
 // counts: N (and M of random), A and B of bipartite, R and C of grid.
