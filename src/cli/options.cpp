@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/analysis_kinds.h"
+#include "bgi/png_writer.h"
 #include "codepage/printable_text.h"
 
 namespace {
@@ -399,8 +400,11 @@ void TOptionParser::Show(const std::string& value) {
   Result.Show = static_cast<TShowDrawing>(drawing);
 }
 
+// The message names the scales the PNG writer takes.
+static_assert(MaxPngScale == 4, "the --scale message lists 1 to 4");
+
 void TOptionParser::Scale(const std::string& value) {
-  if (value.size() != 1 || value[0] < '1' || value[0] > '4') {
+  if (value.size() != 1 || value[0] < '1' || value[0] > '0' + MaxPngScale) {
     Fail("option '--scale' takes 1, 2, 3 or 4, not " + Quoted(value));
     return;
   }

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr double CircleRadius = 210.5;
-
 // Nearest integer, halves away from zero.
 int RoundAway(double value) { return static_cast<int>(std::lround(value)); }
 
@@ -17,8 +15,8 @@ bool PlaceOnCircle(TGraph& graph) {
   const int n = graph.NodeCount;
   for (int i = 1; i <= n; ++i) {
     const double angle = 2.0 * i * std::numbers::pi / n;
-    SetNodePosition(graph, i, {RoundAway(CircleRadius * std::cos(angle)) + AreaCentre.X,
-                               RoundAway(CircleRadius * std::sin(angle)) + AreaCentre.Y});
+    SetNodePosition(graph, i, {RoundAway(DefaultCircleRadius * std::cos(angle)) + AreaCentre.X,
+                               RoundAway(DefaultCircleRadius * std::sin(angle)) + AreaCentre.Y});
   }
   return true;
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr int Margin = 25;
 constexpr int Width = LastNodeX - 2 * Margin;
 constexpr int Height = LastNodeY - 2 * Margin;
-constexpr double RimRadius = 210.5;
+constexpr double RimRadius = DefaultCircleRadius;
 constexpr double InnerRadius = 100.0;
 // The most a row or a column of nodes is spread, so that a small grid stays compact.
 constexpr int LongestStep = 120;

@@ -46,8 +46,11 @@ TAreaPoint EdgeMiddle(const TGraph& graph, int a, int b);
 // otherwise.
 TAreaPoint EdgeWeightTop(const TGraph& graph, int from, int to);
 
+// The default circle's radius, in pixels of the drawing area.
+inline constexpr double DefaultCircleRadius = 210.5;
+
 // Gives every node its place on the default circle, centred at AreaCentre,
-// (230, 235), with radius 210.5, node n at the right end of the horizontal diameter and
+// (230, 235), with radius DefaultCircleRadius, node n at the right end of the horizontal diameter and
 // the others clockwise after it; creates NodeX and NodeY when absent. All
 // existing positions are overwritten. False when memory ran out (positions
 // then stay as they were).
